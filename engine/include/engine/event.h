@@ -6,8 +6,7 @@
 
 namespace eng {
 
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -30,7 +29,8 @@ public:
     // Calls every listener; iterates over a copy so a listener may add or remove listeners.
     void Invoke(Args... args) const {
         auto copy = listeners_;
-        for (auto& entry : copy) entry.second(args...);
+        for (auto& entry : copy)
+            entry.second(args...);
     }
 
 private:

@@ -12,11 +12,15 @@ class Log {
 public:
     // Writes "[module] text" at the given level, unless logging is switched off.
     static void Write(LogLevel level, const std::string& module, const std::string& text);
-    static void Info(const std::string& module, const std::string& text) { Write(LogLevel::Info, module, text); }
+    static void Info(const std::string& module, const std::string& text) {
+        Write(LogLevel::Info, module, text);
+    }
     static void Warning(const std::string& module, const std::string& text) {
         Write(LogLevel::Warning, module, text);
     }
-    static void Error(const std::string& module, const std::string& text) { Write(LogLevel::Error, module, text); }
+    static void Error(const std::string& module, const std::string& text) {
+        Write(LogLevel::Error, module, text);
+    }
 
     // The global switch (the pre-load scene turns it off for a whole run).
     static void SetEnabled(bool enabled);

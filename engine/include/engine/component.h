@@ -1,0 +1,102 @@
+#pragma once
+// Behaviour attached to a scene object. Lifecycle, in order:
+//   Awake (once, when the object is first active) -> OnEnable -> Start (before its first Update)
+//   -> Update / LateUpdate every frame -> OnDisable -> OnDestroy (at the end of the frame of Destroy).
+// Objects built inside a ConstructionScope (templates, scene builders) get Awake/OnEnable after the
+// whole tree is built, so fields set by the builder are in place when Awake runs.
+#include <memory>
+#include <string>
+
+#include "engine/pointer_event.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, awake and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // 2D trigger overlap reports (collected during the physics step, delivered after it).
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+    // Pointer on a world collider of this object: down, up (wherever released, after a down here),
+    // up over the same collider it went down on, enter, exit.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnMouseEnter() {}
+    virtual void OnMouseExit() {}
+
+    // Pointer on a UI element of this object (topmost hit wins).
+    virtual void OnPointerDown(const PointerEventData&) {}
+    virtual void OnPointerUp(const PointerEventData&) {}
+    virtual void OnPointerClick(const PointerEventData&) {}
+    virtual void OnPointerEnter(const PointerEventData&) {}
+    virtual void OnPointerExit(const PointerEventData&) {}
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
+    virtual void OnScroll(float /*wheelDelta*/) {}
+    // Whether this component takes UI pointer events at all (graphics that can be hit say yes).
+    virtual bool HandlesPointer() const { return false; }
+
+    // Deferred routines owned by this component; they stop when the object is deactivated or destroyed.
+    // The routine runs at once up to its first wait.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Called when this object's transform (or an ancestor's) changes, for components that watch it.
+    virtual void OnTransformChanged() {}
+
+    template <class T = Component> Ref<T> ref() {
+        return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+    }
+
+protected:
+    // Opt in to OnTransformChanged (engine components such as colliders use it).
+    void WatchTransform();
+
+private:
+    friend class GameObject;
+    friend class World;
+    bool watchesTransform_ = false;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not
+    bool destroyed_ = false;
+    bool awakeQueued_ = false;
+    bool startQueued_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,121 @@
+#include "routine_scheduler.h"
+
+#include <algorithm>
+
+#include "engine/time.h"
+
+namespace eng {
+namespace {
+constexpr double kTimeEpsilon = 1e-6; // absorbs rounding of summed frame steps
+
+using detail::WaitKind;
+
+bool WaitOver(detail::RoutinePromise& p) {
+    switch (p.wait) {
+    case WaitKind::None:
+        return true;
+    case WaitKind::Frame:
+        return Time::frameCount() > p.frame;
+    case WaitKind::GameTime:
+        return Time::time() + kTimeEpsilon >= p.until;
+    case WaitKind::RealTime:
+        return Time::realtimeSinceStartup() + kTimeEpsilon >= p.until;
+    case WaitKind::Until:
+        return Time::frameCount() > p.frame && p.predicate && p.predicate();
+    case WaitKind::Child:
+        return false;
+    }
+    return true;
+}
+
+// Resumes one segment; a freshly awaited child routine runs its first segment at once, like a call.
+void RunSegment(Routine& r) {
+    r.handle().resume();
+    while (!r.done()) {
+        auto& p = r.handle().promise();
+        if (p.wait != WaitKind::Child || p.childStarted) return;
+        p.childStarted = true;
+        RunSegment(p.child);
+        if (!p.child.done()) return;
+        p.child = Routine();
+        p.wait = WaitKind::None;
+        r.handle().resume();
+    }
+}
+
+void TickRoutine(Routine& r) {
+    if (r.done()) return;
+    auto& p = r.handle().promise();
+    if (p.wait == WaitKind::Child) {
+        TickRoutine(p.child);
+        if (!p.child.done()) return;
+        p.child = Routine();
+        p.wait = WaitKind::None;
+        RunSegment(r);
+        return;
+    }
+    if (!WaitOver(p)) return;
+    p.wait = WaitKind::None;
+    p.predicate = nullptr;
+    RunSegment(r);
+}
+} // namespace
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+    if (!routine.valid()) return {};
+    unsigned long long id = nextId_++;
+    // The entry holds an empty routine while the first segment runs, so a stop from inside is safe.
+    entries_.push_back({id, owner, Routine()});
+    ++running_;
+    RunSegment(routine);
+    for (auto& e : entries_)
+        if (e.id == id) e.routine = std::move(routine);
+    --running_;
+    Prune();
+    return {id};
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_)
+        if (e.id == handle.id) e.stopped = true;
+    Prune();
+}
+
+void RoutineScheduler::StopAllOwnedBy(Component* owner) {
+    bool any = false;
+    for (auto& e : entries_)
+        if (e.owner == owner) {
+            e.stopped = true;
+            any = true;
+        }
+    if (any) Prune();
+}
+
+void RoutineScheduler::Step() {
+    std::vector<unsigned long long> ids;
+    ids.reserve(entries_.size());
+    for (auto& e : entries_)
+        ids.push_back(e.id);
+    ++running_;
+    for (unsigned long long id : ids) {
+        auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+        if (it == entries_.end() || it->stopped) continue;
+        // Take the routine out while it runs, so a stop from inside it cannot free its frame.
+        Routine r = std::move(it->routine);
+        TickRoutine(r);
+        auto back =
+            std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+        if (back != entries_.end()) back->routine = std::move(r);
+    }
+    --running_;
+    Prune();
+}
+
+void RoutineScheduler::Prune() {
+    if (running_ > 0) return;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const Entry& e) { return e.stopped || e.routine.done(); }),
+                   entries_.end());
+}
+
+} // namespace eng

@@ -1,0 +1,71 @@
+#include "engine/time.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+struct Clock {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    double time = 0;
+    double unscaledTime = 0;
+    double realtime = 0;
+    long long frameCount = 0;
+    float timeScale = 1;
+    int targetFrameRate = 60;
+};
+Clock& C() {
+    static Clock clock;
+    return clock;
+}
+} // namespace
+
+float Time::deltaTime() {
+    return C().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return C().unscaledDeltaTime;
+}
+double Time::time() {
+    return C().time;
+}
+double Time::unscaledTime() {
+    return C().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return C().realtime;
+}
+long long Time::frameCount() {
+    return C().frameCount;
+}
+float Time::timeScale() {
+    return C().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    C().timeScale = std::max(0.0f, scale);
+}
+int Time::targetFrameRate() {
+    return C().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    C().targetFrameRate = fps;
+}
+
+void Time::Advance(double realSeconds) {
+    Clock& c = C();
+    realSeconds = std::max(0.0, realSeconds);
+    c.realtime += realSeconds;
+    // A long stall (a breakpoint, a slow load) must not make the game jump ahead.
+    double step = std::min(realSeconds, static_cast<double>(kMaximumDeltaTime));
+    c.unscaledDeltaTime = static_cast<float>(step);
+    c.unscaledTime += step;
+    c.deltaTime = static_cast<float>(step * c.timeScale);
+    c.time += step * c.timeScale;
+    ++c.frameCount;
+}
+
+void Time::Reset() {
+    C() = Clock();
+}
+
+} // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+// Internal: the registry of every live object and component, the lifecycle driver and the
+// deferred-destroy queue.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+
+namespace eng {
+
+class World {
+public:
+    static constexpr int kPersistentScene = 1;
+
+    GameObject* CreateObject(const std::string& name, Transform* parent);
+    void OnAttached(Component* c);
+
+    // Lifecycle.
+    void Activate(Component* c);   // Awake (first time) and OnEnable, or queued while constructing
+    void Deactivate(Component* c); // OnDisable and stop its routines
+    void PropagateActive(GameObject* go, bool nowActive);
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+    bool constructing() const { return constructionDepth_ > 0; }
+
+    // Frame steps.
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed(); // processes the destroy queue until it is empty
+
+    void QueueDestroy(GameObject* go);
+    void QueueDestroy(Component* c);
+    void QueueDestroyDelayed(GameObject* go, double atGameTime);
+    void MakePersistent(GameObject* go);
+    void DestroyScene(int sceneId); // every root of the scene, now
+    void DestroyAll();
+
+    // Roots in creation order; a root's sceneId says where it lives.
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    void AddRoot(GameObject* go);
+    void RemoveRoot(GameObject* go);
+    GameObject* Find(const std::string& nameOrPath) const;
+    std::size_t objectCount() const { return objects_.size(); }
+
+    int activeScene = 2;
+
+private:
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
+    void CompactComponents();
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_; // creation order; destroyed ones are removed by CompactComponents
+    std::vector<std::shared_ptr<GameObject>> graveyard_; // destroyed this flush, freed at its end
+    std::vector<std::shared_ptr<Component>> componentGraveyard_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<std::weak_ptr<GameObject>> destroyQueue_;
+    std::vector<std::weak_ptr<Component>> destroyComponentQueue_;
+    struct Delayed {
+        double at;
+        std::weak_ptr<GameObject> object;
+    };
+    std::vector<Delayed> delayed_;
+    int constructionDepth_ = 0;
+    bool needsCompaction_ = false;
+};
+
+} // namespace eng

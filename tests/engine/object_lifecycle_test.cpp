@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void Awake() override { g_calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tag + ".Start"); }
+    void Update() override { g_calls.push_back(tag + ".Update"); }
+    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+struct Fixture : ::testing::Test {
+    Engine engine;
+    void SetUp() override { g_calls.clear(); }
+};
+} // namespace
+
+using ObjectLifecycle = Fixture;
+
+TEST_F(ObjectLifecycle, RunsAwakeEnableStartUpdateDisableDestroyInOrder) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine.StepFrames(2);
+    Destroy(go);
+    EXPECT_EQ(g_calls.size(), 5u) << "destroy waits for the end of the frame";
+    engine.StepFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update",
+                                                 "r.Update", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(ObjectLifecycle, InactiveObjectWaitsForAwakeUntilActivated) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    engine.StepFrames(1);
+    EXPECT_TRUE(g_calls.empty());
+    go->SetActive(true);
+    engine.StepFrames(1);
+    go->SetActive(false);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable"}));
+}
+
+TEST_F(ObjectLifecycle, DeactivatingAParentDisablesTheSubtreeButNotInactiveChildren) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", parent->transform());
+    GameObject* off = GameObject::Create("off", parent->transform());
+    off->SetActive(false);
+    child->AddComponent<Recorder>("c");
+    off->AddComponent<Recorder>("off");
+    g_calls.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable"}));
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls.back(), "c.OnEnable");
+    EXPECT_FALSE(off->activeInHierarchy());
+}
+
+TEST_F(ObjectLifecycle, ConstructionScopeDefersAwakeUntilTheTreeIsBuilt) {
+    struct NeedsField : Component {
+        int* field = nullptr;
+        int seen = -1;
+        void Awake() override { seen = field ? *field : -1; }
+    };
+    int value = 42;
+    NeedsField* c;
+    {
+        ConstructionScope scope;
+        GameObject* go = GameObject::Create("t");
+        c = go->AddComponent<NeedsField>();
+        c->field = &value;
+        EXPECT_EQ(c->seen, -1);
+    }
+    EXPECT_EQ(c->seen, 42);
+}
+
+TEST_F(ObjectLifecycle, RefsReadEmptyOnlyAfterTheDestroyIsFlushed) {
+    GameObject* go = GameObject::Create("a");
+    GameObject* child = GameObject::Create("b", go->transform());
+    auto* rec = child->AddComponent<Recorder>();
+    Ref<GameObject> ref = go->ref();
+    Ref<Recorder> cref = rec->ref<Recorder>();
+    Destroy(go);
+    EXPECT_TRUE(ref) << "still alive within the frame";
+    engine.StepFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(cref);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(ObjectLifecycle, DestroyingAComponentKeepsItsObject) {
+    GameObject* go = GameObject::Create("a");
+    auto* rec = go->AddComponent<Recorder>();
+    Destroy(rec);
+    engine.StepFrames(1);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(g_calls.back(), "r.OnDestroy");
+}
+
+TEST_F(ObjectLifecycle, DelayedDestroyHappensAfterTheGameTimeHasPassed) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref = go->ref();
+    Destroy(go, 0.5f);
+    engine.AdvanceSeconds(0.45);
+    EXPECT_TRUE(ref);
+    engine.AdvanceSeconds(0.1);
+    EXPECT_FALSE(ref);
+}
+
+TEST(SceneLoading, LoadingDestroysTheOldSceneButKeepsSurvivors) {
+    Engine engine;
+    int builtB = 0;
+    SceneManager::Register("A", [] {
+        GameObject::Create("inA");
+        DontDestroyOnLoad(GameObject::Create("manager"));
+    });
+    SceneManager::Register("B", [&] {
+        ++builtB;
+        GameObject::Create("inB");
+    });
+    SceneManager::LoadScene("A");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "A");
+    engine.StepFrames(1);
+    SceneManager::LoadScene("B");
+    engine.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
+    EXPECT_EQ(GameObject::Find("inA"), nullptr);
+    EXPECT_NE(GameObject::Find("manager"), nullptr);
+    EXPECT_NE(GameObject::Find("inB"), nullptr);
+    EXPECT_EQ(builtB, 1);
+}
+
+TEST(SceneLoading, AsyncLoadSwitchesOnALaterFrameAndWaitsForPermission) {
+    Engine engine;
+    SceneManager::Register("A", [] { GameObject::Create("inA"); });
+    SceneManager::Register("B", [] { GameObject::Create("inB"); });
+    SceneManager::LoadScene("A");
+    auto op = SceneManager::LoadSceneAsync("B");
+    op->allowSceneActivation = false;
+    engine.StepFrames(5);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    op->allowSceneActivation = true;
+    engine.StepFrames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
+}
