@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/pointer_event.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -73,6 +75,10 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
+
+    // Adds what a tester needs to see of this component to the object's dump entry
+    // (sprite name, sorting layer, text, interactable, ...).
+    virtual void Describe(nlohmann::json& /*entry*/) const {}
 
     // Called when this object's transform (or an ancestor's) changes, for components that watch it.
     virtual void OnTransformChanged() {}

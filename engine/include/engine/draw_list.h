@@ -1,0 +1,65 @@
+#pragma once
+// What a frame draws, as a backend-neutral list in screen pixels (origin top left, y down).
+// The world renderer and the UI canvases append commands in drawing order; a backend (window or
+// headless) turns them into pixels. Nothing here knows SDL.
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace eng {
+
+enum class TextAlignH { Left, Center, Right };
+enum class TextAlignV { Top, Middle, Bottom };
+
+struct Vertex {
+    Vec2 position; // screen pixels
+    Color color;
+    Vec2 uv;       // texture coordinates 0..1
+};
+
+struct DrawCommand {
+    enum class Kind { Quad, Triangles, RoundedRect, Text, PushClip, PopClip };
+    Kind kind = Kind::Quad;
+
+    Rect dst;             // screen rectangle (Quad, RoundedRect, Text, PushClip)
+    Color color;          // tint (Quad, Triangles), fill (RoundedRect), text colour (Text)
+    float rotation = 0;   // degrees, clockwise on screen, about `pivot` (Quad)
+    Vec2 pivot{0.5f, 0.5f};
+
+    // Quad / Triangles: the picture, by asset path ("Sprite/fruits/7") or generated sprite name.
+    std::string texture;  // empty = untextured (plain colour)
+    Rect uv{0, 0, 1, 1};  // part of the texture (Quad)
+    bool flipX = false, flipY = false;
+    std::vector<Vertex> vertices; // Triangles: every three make a triangle
+
+    // RoundedRect.
+    float radius = 0;
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 0};
+    float shadowBlur = 0;  // pixels; 0 = no shadow
+    Vec2 shadowOffset;     // pixels
+    Color shadowColor{0, 0, 0, 0};
+
+    // Text.
+    std::string text;      // UTF-8
+    std::string font;      // asset path of a TTF ("Font/Quicksand-Bold"); empty = the default font
+    float fontSize = 32;   // pixels
+    TextAlignH alignH = TextAlignH::Center;
+    TextAlignV alignV = TextAlignV::Middle;
+    bool wrap = false;
+    float outlineText = 0; // pixels of dark outline around glyphs (0 = none)
+};
+
+class DrawList {
+public:
+    void Clear() { commands_.clear(); }
+    void Add(DrawCommand c) { commands_.push_back(std::move(c)); }
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    std::size_t size() const { return commands_.size(); }
+
+private:
+    std::vector<DrawCommand> commands_;
+};
+
+} // namespace eng

@@ -1,0 +1,21 @@
+#pragma once
+// The output surface: its size in pixels and the safe area (the part no notch or rounded corner covers).
+#include "engine/math.h"
+
+namespace eng {
+
+class Screen {
+public:
+    static int width();
+    static int height();
+    static float dpi();
+    // Pixels, origin bottom left (as the safe area is usually given).
+    static Rect safeArea();
+    // Set by the backend when the window opens or is resized; tests set it directly.
+    static void SetSize(int width, int height, float dpi = 96);
+    static void SetSafeArea(Rect area); // reset to the full screen by SetSize
+    // Bumped on every change, so layout can notice a resize without polling sizes.
+    static unsigned version();
+};
+
+} // namespace eng

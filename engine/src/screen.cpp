@@ -1,0 +1,38 @@
+#include "engine/screen.h"
+
+namespace eng {
+namespace {
+struct ScreenState {
+    int width = 540, height = 960;
+    float dpi = 96;
+    Rect safe{0, 0, 540, 960};
+    unsigned version = 1;
+};
+ScreenState& S() {
+    static ScreenState s;
+    return s;
+}
+} // namespace
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::dpi() { return S().dpi; }
+Rect Screen::safeArea() { return S().safe; }
+unsigned Screen::version() { return S().version; }
+
+void Screen::SetSize(int width, int height, float dpi) {
+    ScreenState& s = S();
+    if (s.width == width && s.height == height && s.dpi == dpi) return;
+    s.width = width;
+    s.height = height;
+    s.dpi = dpi;
+    s.safe = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    ++s.version;
+}
+
+void Screen::SetSafeArea(Rect area) {
+    S().safe = area;
+    ++S().version;
+}
+
+} // namespace eng
