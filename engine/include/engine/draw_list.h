@@ -2,6 +2,7 @@
 // What a frame draws, as a backend-neutral list in screen pixels (origin top left, y down).
 // The world renderer and the UI canvases append commands in drawing order; a backend (window or
 // headless) turns them into pixels. Nothing here knows SDL.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,21 @@ public:
 
 private:
     std::vector<DrawCommand> commands_;
+};
+
+} // namespace eng
+
+namespace eng {
+
+// The passes that fill a frame's draw list, run in ascending order: the world renderer is 0,
+// UI canvases come after it (100 + their sorting order), debug overlays last.
+class DrawPasses {
+public:
+    using Pass = std::function<void(DrawList&)>;
+    static int Add(int order, Pass pass); // returns an id for Remove
+    static void Remove(int id);
+    static void Build(DrawList& out);     // clears `out`, then runs every pass in order
+    static void Clear();
 };
 
 } // namespace eng
