@@ -1,0 +1,101 @@
+#pragma once
+// The persistent key-value store: integers and strings keyed by text, kept in one SQLite file per user.
+//
+// Writes collect in an open transaction and reach the disk when Save() commits it. The file runs in WAL
+// mode with synchronous=FULL, so once Save() has returned true the write survives a crash of the program
+// and a power loss. Destroying the store commits what is still pending, like a save at quit.
+//
+// A file that is not a database or is damaged is renamed to "<name>.damaged-<time>" (its WAL with it),
+// an error is logged and a fresh store starts; a file that cannot be opened at all (no directory, no
+// permission) leaves everything on disk untouched and the store runs in memory for this run.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+namespace detail {
+struct StoreConnection; // the SQLite connection and its statements (engine internals)
+}
+
+class KeyValueStore {
+public:
+    // The path that gives a store living only as long as the object (tests).
+    static constexpr const char* kMemoryPath = ":memory:";
+
+    // How opening went.
+    enum class OpenResult {
+        Memory,         // asked for kMemoryPath
+        Opened,         // the file was opened or created
+        Recovered,      // the file was damaged, moved aside (damagedCopyPath()) and a fresh file started
+        MemoryFallback, // the file could not be used; nothing on disk was changed; writes are lost at exit
+    };
+    // What a key holds.
+    enum class ValueType { None, Integer, Text };
+
+    // Opens or creates the store at path (parent directories are created), or kMemoryPath.
+    explicit KeyValueStore(const std::string& path = kMemoryPath);
+    // Commits pending writes.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // $XDG_DATA_HOME/tiletrio/tiletrio.db, else $HOME/.local/share/tiletrio/tiletrio.db; "" when neither is
+    // set.
+    static std::string DefaultPath();
+
+    bool HasKey(const std::string& key) const;
+    // The kind of value under key (None when absent).
+    ValueType TypeOf(const std::string& key) const;
+    // All keys, sorted.
+    std::vector<std::string> Keys() const;
+
+    // The integer under key; defaultValue when absent, not an integer, or outside 32 bits.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    // The integer under key in full 64 bits; defaultValue when absent or not an integer.
+    std::int64_t GetInt64(const std::string& key, std::int64_t defaultValue = 0) const;
+    void SetInt64(const std::string& key, std::int64_t value);
+    // The text under key; defaultValue when absent or not a text.
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetString(const std::string& key, const std::string& value);
+
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Commits every write since the last save; true when it is on disk (always true in memory).
+    bool Save();
+
+    const std::string& path() const { return path_; }
+    OpenResult openResult() const { return openResult_; }
+    // Where a damaged file was moved (OpenResult::Recovered), else "".
+    const std::string& damagedCopyPath() const { return damagedCopyPath_; }
+    // True when values outlive the process.
+    bool IsPersistent() const {
+        return openResult_ == OpenResult::Opened || openResult_ == OpenResult::Recovered;
+    }
+
+private:
+    std::unique_ptr<detail::StoreConnection> impl_;
+    std::string path_;
+    OpenResult openResult_ = OpenResult::Memory;
+    std::string damagedCopyPath_;
+};
+
+// The one store of the running program. The program opens it at start with Store::Open(path)
+// (KeyValueStore::DefaultPath() or the --store option); tests call Store::UseInMemory(). Game code only
+// calls Store::Current(). Single-threaded, like the rest of the game.
+class Store {
+public:
+    // The active store; if none was opened, an in-memory one (with a warning, since nothing is kept).
+    static KeyValueStore& Current();
+    // Saves and closes the active store and opens the one at path.
+    static KeyValueStore& Open(const std::string& path);
+    // Replaces the active store with a fresh, empty in-memory one.
+    static KeyValueStore& UseInMemory();
+    // Saves and closes the active store (Current() afterwards makes an in-memory one).
+    static void Close();
+};
+
+} // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// Internals of KeyValueStore shared by its source files: the connection and its prepared statements.
+#include <sqlite3.h>
+
+#include <string>
+
+#include "engine/store.h"
+
+namespace eng {
+
+// Owns one prepared statement; Reset() makes it ready for the next binding.
+class SqlStatement {
+public:
+    SqlStatement() = default;
+    ~SqlStatement() { Finalize(); }
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    // Returns the SQLite result code.
+    int Prepare(sqlite3* db, const char* sql) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        return sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+    }
+    void Finalize() {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+    void Reset() const {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+struct detail::StoreConnection {
+    sqlite3* db = nullptr;
+    SqlStatement select; // value, typeof(value) by key
+    SqlStatement upsert; // key, value
+    SqlStatement remove; // by key
+    SqlStatement clear;  // every row
+    SqlStatement keys;   // every key, sorted
+    SqlStatement begin;  // BEGIN IMMEDIATE
+    SqlStatement commit; // COMMIT
+
+    ~StoreConnection() { Close(); }
+    // Finalises the statements before the connection closes.
+    void Close() {
+        for (SqlStatement* s : {&select, &upsert, &remove, &clear, &keys, &begin, &commit})
+            s->Finalize();
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+};
+
+// Opens path (or ":memory:") and makes it ready: integrity check of an existing file, WAL, the table and
+// the statements. Returns the SQLite result code; on failure *error says why and *out is closed.
+int OpenStoreDatabase(const std::string& path, bool checkIntegrity, detail::StoreConnection* out,
+                      std::string* error);
+
+} // namespace eng

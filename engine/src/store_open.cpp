@@ -1,0 +1,195 @@
+// Opening the store file: checks, recovery from a damaged file, and the fallback to memory.
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/log.h"
+#include "store_impl.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Exec(sqlite3* db, const char* sql, std::string* error) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) *error = std::string(sql) + ": " + (message ? message : sqlite3_errstr(rc));
+    sqlite3_free(message);
+    return rc;
+}
+
+// Reads the whole file through SQLite's own check; a file that is not a database fails here too.
+int QuickCheck(sqlite3* db, std::string* error) {
+    SqlStatement check;
+    int rc = check.Prepare(db, "PRAGMA quick_check(1)");
+    if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) {
+        *error = std::string("integrity check: ") + sqlite3_errmsg(db);
+        return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+    }
+    const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (verdict && std::string(verdict) == "ok") return SQLITE_OK;
+    *error = std::string("integrity check: ") + (verdict ? verdict : "no answer");
+    return SQLITE_CORRUPT;
+}
+
+int PrepareStatements(detail::StoreConnection* s, std::string* error) {
+    struct Entry {
+        SqlStatement* statement;
+        const char* sql;
+    };
+    const Entry entries[] = {
+        {&s->select, "SELECT value, typeof(value) FROM kv WHERE key = ?1"},
+        {&s->upsert, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"},
+        {&s->remove, "DELETE FROM kv WHERE key = ?1"},
+        {&s->clear, "DELETE FROM kv"},
+        {&s->keys, "SELECT key FROM kv ORDER BY key"},
+        {&s->begin, "BEGIN IMMEDIATE"},
+        {&s->commit, "COMMIT"},
+    };
+    for (const Entry& e : entries) {
+        int rc = e.statement->Prepare(s->db, e.sql);
+        if (rc != SQLITE_OK) {
+            *error = std::string("prepare: ") + sqlite3_errmsg(s->db);
+            return rc;
+        }
+    }
+    return SQLITE_OK;
+}
+
+// Local time as 20260314-093000, for the name of a damaged copy.
+std::string TimeTag() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames the damaged file (and its WAL and index, which belong to it) to a free "<path>.damaged-<time>".
+bool MoveAside(const std::string& path, std::string* movedTo, std::string* error) {
+    std::string target = path + ".damaged-" + TimeTag();
+    std::error_code ec;
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = path + ".damaged-" + TimeTag() + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        *error = "cannot move it aside to " + target + ": " + ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
+    }
+    *movedTo = target;
+    return true;
+}
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+} // namespace
+
+int OpenStoreDatabase(const std::string& path, bool checkIntegrity, detail::StoreConnection* out,
+                      std::string* error) {
+    const bool memory = path == KeyValueStore::kMemoryPath;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &out->db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        *error = std::string("open: ") + (out->db ? sqlite3_errmsg(out->db) : sqlite3_errstr(rc));
+        out->Close();
+        return rc;
+    }
+    sqlite3_extended_result_codes(out->db, 1);
+    if (!memory && sqlite3_db_readonly(out->db, "main") == 1) {
+        *error = "the file is read-only";
+        out->Close();
+        return SQLITE_READONLY;
+    }
+    // Another copy of the game may hold the file for a moment.
+    sqlite3_busy_timeout(out->db, 2000);
+    rc = SQLITE_OK;
+    if (!memory && checkIntegrity) rc = QuickCheck(out->db, error);
+    // FULL: in WAL mode every commit syncs the WAL, so a returned Save() survives a power loss too.
+    if (rc == SQLITE_OK && !memory) rc = Exec(out->db, "PRAGMA journal_mode=WAL", error);
+    if (rc == SQLITE_OK && !memory) rc = Exec(out->db, "PRAGMA synchronous=FULL", error);
+    if (rc == SQLITE_OK)
+        rc =
+            Exec(out->db,
+                 "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+                 error);
+    if (rc == SQLITE_OK) rc = PrepareStatements(out, error);
+    if (rc != SQLITE_OK) out->Close();
+    return rc;
+}
+
+KeyValueStore::KeyValueStore(const std::string& path)
+    : impl_(std::make_unique<detail::StoreConnection>()), path_(path) {
+    std::string error;
+    if (path == kMemoryPath) {
+        int rc = OpenStoreDatabase(path, false, impl_.get(), &error);
+        if (rc != SQLITE_OK) Log::Error("store", "cannot open a store in memory: " + error);
+        openResult_ = OpenResult::Memory;
+        return;
+    }
+    auto fallBack = [&](const std::string& why) {
+        Log::Error("store", "cannot use " + (path.empty() ? std::string("an empty path") : path) + " (" +
+                                why + "); keeping this run's values in memory only");
+        std::string memoryError;
+        OpenStoreDatabase(kMemoryPath, false, impl_.get(), &memoryError);
+        openResult_ = OpenResult::MemoryFallback;
+    };
+    if (path.empty()) {
+        fallBack("no data directory: neither XDG_DATA_HOME nor HOME is set");
+        return;
+    }
+
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (ec) {
+        fallBack("cannot create its directory: " + ec.message());
+        return;
+    }
+
+    const bool existed = fs::exists(path, ec);
+    int rc = OpenStoreDatabase(path, existed, impl_.get(), &error);
+    if (rc == SQLITE_OK) {
+        openResult_ = OpenResult::Opened;
+        return;
+    }
+    if (!IsDamage(rc)) {
+        fallBack(error);
+        return;
+    }
+
+    std::string moveError;
+    if (!MoveAside(path, &damagedCopyPath_, &moveError)) {
+        fallBack("damaged (" + error + "), " + moveError);
+        return;
+    }
+    Log::Error("store", "the store " + path + " is damaged (" + error + "); kept it as " + damagedCopyPath_ +
+                            " and started a fresh store");
+    rc = OpenStoreDatabase(path, false, impl_.get(), &error);
+    if (rc != SQLITE_OK) {
+        fallBack(error);
+        return;
+    }
+    openResult_ = OpenResult::Recovered;
+}
+
+std::string KeyValueStore::DefaultPath() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / "tiletrio" / "tiletrio.db").string();
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0')
+        return (fs::path(home) / ".local" / "share" / "tiletrio" / "tiletrio.db").string();
+    return "";
+}
+
+} // namespace eng

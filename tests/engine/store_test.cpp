@@ -1,0 +1,295 @@
+#include "engine/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "engine/log.h"
+
+namespace fs = std::filesystem;
+using eng::KeyValueStore;
+
+namespace {
+
+// A private directory per test, removed afterwards.
+class StoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() / ("tt_store_" + std::to_string(::getpid()) + "_" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+    fs::path dir_;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+} // namespace
+
+TEST_F(StoreFileTest, ValuesSurviveCloseAndReopen) {
+    const std::string path = PathOf("sub/dir/tiletrio.db");
+    {
+        KeyValueStore store(path);
+        EXPECT_EQ(store.openResult(), KeyValueStore::OpenResult::Opened);
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("coin", -250);
+        store.SetInt64("big", std::numeric_limits<std::int64_t>::min());
+        store.SetString("levelStar", "[\"1_3\",\"2_2\"]");
+        store.SetString("empty", "");
+        store.SetString("text", "Füße ✓");
+        EXPECT_TRUE(store.Save());
+        store.SetInt("coin", 7); // pending at close: the destructor commits it
+    }
+    KeyValueStore store(path);
+    EXPECT_EQ(store.openResult(), KeyValueStore::OpenResult::Opened);
+    EXPECT_EQ(store.GetInt("coin", 100), 7);
+    EXPECT_EQ(store.GetInt64("big"), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(store.GetString("levelStar"), "[\"1_3\",\"2_2\"]");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+    EXPECT_EQ(store.GetString("text"), "Füße ✓");
+}
+
+TEST_F(StoreFileTest, SaveCommitsSoAnotherConnectionSeesTheWrite) {
+    const std::string path = PathOf("tiletrio.db");
+    KeyValueStore writer(path);
+    writer.SetInt("coin", 1);
+    writer.Save();
+    writer.SetInt("coin", 2);
+    {
+        KeyValueStore reader(path);
+        EXPECT_EQ(reader.GetInt("coin"), 1) << "a write before Save() must not be visible yet";
+    }
+    EXPECT_TRUE(writer.Save());
+    KeyValueStore reader(path);
+    EXPECT_EQ(reader.GetInt("coin"), 2);
+}
+
+TEST(StoreTest, HasKeyDeleteAndTypes) {
+    KeyValueStore store;
+    EXPECT_EQ(store.openResult(), KeyValueStore::OpenResult::Memory);
+    EXPECT_FALSE(store.HasKey("coin"));
+    EXPECT_EQ(store.GetInt("coin", 100), 100);
+    store.SetInt("coin", 5);
+    store.SetString("name", "x");
+    EXPECT_TRUE(store.HasKey("coin"));
+    EXPECT_EQ(store.TypeOf("coin"), KeyValueStore::ValueType::Integer);
+    EXPECT_EQ(store.TypeOf("name"), KeyValueStore::ValueType::Text);
+    EXPECT_EQ(store.TypeOf("none"), KeyValueStore::ValueType::None);
+
+    // A value of the other kind reads as the default, like an absent key.
+    EXPECT_EQ(store.GetString("coin", "d"), "d");
+    EXPECT_EQ(store.GetInt("name", 9), 9);
+    // Writing the other kind replaces the value.
+    store.SetString("coin", "five");
+    EXPECT_EQ(store.GetString("coin"), "five");
+
+    // A stored integer beyond 32 bits is out of reach of GetInt.
+    store.SetInt64("huge", 1LL << 40);
+    EXPECT_EQ(store.GetInt("huge", -1), -1);
+    EXPECT_EQ(store.GetInt64("huge"), 1LL << 40);
+
+    store.DeleteKey("coin");
+    EXPECT_FALSE(store.HasKey("coin"));
+    EXPECT_TRUE(store.HasKey("name"));
+    store.DeleteKey("never-there");
+    store.DeleteAll();
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_TRUE(store.Save());
+}
+
+TEST(StoreTest, KeysAndValuesWithSqlTextAreStoredLiterally) {
+    KeyValueStore store;
+    const std::string keys[] = {"'; DROP TABLE kv; --",   "a\"b'c", "%", "_", "x' OR '1'='1",
+                                std::string("nul\0in", 6)};
+    int n = 0;
+    for (const std::string& key : keys)
+        store.SetInt(key, ++n);
+    store.SetString("plain", "'); DELETE FROM kv; --");
+    store.Save();
+
+    n = 0;
+    for (const std::string& key : keys)
+        EXPECT_EQ(store.GetInt(key), ++n) << key;
+    EXPECT_EQ(store.GetString("plain"), "'); DELETE FROM kv; --");
+    EXPECT_FALSE(store.HasKey("x"));
+    EXPECT_EQ(store.Keys().size(), std::size(keys) + 1);
+    // "%" and "_" are not patterns.
+    store.DeleteKey("%");
+    EXPECT_EQ(store.Keys().size(), std::size(keys));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const std::string& path)> apply;
+};
+
+// Prints the case's name instead of its bytes.
+void PrintTo(const Damage& damage, std::ostream* os) {
+    *os << damage.name;
+}
+
+class StoreDamageTest : public StoreFileTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(StoreDamageTest, DamagedFileIsKeptAsideAndAFreshStoreWorks) {
+    const std::string path = PathOf("tiletrio.db");
+    GetParam().apply(path);
+    const std::string damagedBytes = ReadFile(path);
+
+    eng::LogCapture log;
+    {
+        KeyValueStore store(path);
+        EXPECT_EQ(store.openResult(), KeyValueStore::OpenResult::Recovered);
+        ASSERT_FALSE(store.damagedCopyPath().empty());
+        EXPECT_EQ(store.damagedCopyPath().rfind(path + ".damaged-", 0), 0u) << store.damagedCopyPath();
+        EXPECT_EQ(ReadFile(store.damagedCopyPath()), damagedBytes)
+            << "the player's file must be kept as it was";
+        EXPECT_TRUE(log.Contains("damaged"));
+        EXPECT_EQ(log.lines().at(0).level, eng::LogLevel::Error);
+        EXPECT_EQ(log.lines().at(0).module, "store");
+
+        EXPECT_FALSE(store.HasKey("coin"));
+        store.SetInt("coin", 42);
+        EXPECT_TRUE(store.Save());
+    }
+    KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.openResult(), KeyValueStore::OpenResult::Opened);
+    EXPECT_EQ(reopened.GetInt("coin"), 42);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, StoreDamageTest,
+    ::testing::Values(Damage{"NotADatabase",
+                             [](const std::string& p) { WriteFile(p, "this is not a database\n"); }},
+                      Damage{"Truncated",
+                             [](const std::string& p) {
+                                 {
+                                     KeyValueStore store(p);
+                                     for (int i = 0; i < 400; ++i)
+                                         store.SetString("key" + std::to_string(i), std::string(100, 'x'));
+                                     store.Save();
+                                 }
+                                 fs::resize_file(p, fs::file_size(p) / 2);
+                             }},
+                      Damage{"GarbageHeader",
+                             [](const std::string& p) {
+                                 {
+                                     KeyValueStore store(p);
+                                     store.SetInt("coin", 1);
+                                 }
+                                 std::string bytes = ReadFile(p);
+                                 for (size_t i = 16; i < 100 && i < bytes.size(); ++i)
+                                     bytes[i] = '\x7f';
+                                 WriteFile(p, bytes);
+                             }}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+TEST_F(StoreFileTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
+    // The parent "directory" is a regular file, so no directory can be made there.
+    const fs::path blocker = dir_ / "blocker";
+    WriteFile(blocker, "keep me");
+    eng::LogCapture log;
+    KeyValueStore store((blocker / "tiletrio.db").string());
+    EXPECT_EQ(store.openResult(), KeyValueStore::OpenResult::MemoryFallback);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(log.Contains("in memory"));
+    EXPECT_EQ(ReadFile(blocker), "keep me");
+    store.SetInt("coin", 3);
+    EXPECT_EQ(store.GetInt("coin"), 3);
+
+    // A directory where the file should be is not damage either: nothing is renamed.
+    fs::create_directories(dir_ / "isdir.db");
+    KeyValueStore onDirectory((dir_ / "isdir.db").string());
+    EXPECT_EQ(onDirectory.openResult(), KeyValueStore::OpenResult::MemoryFallback);
+    EXPECT_TRUE(fs::is_directory(dir_ / "isdir.db"));
+}
+
+TEST_F(StoreFileTest, EmptyFileIsANewStore) {
+    const std::string path = PathOf("tiletrio.db");
+    WriteFile(path, "");
+    KeyValueStore store(path);
+    EXPECT_EQ(store.openResult(), KeyValueStore::OpenResult::Opened);
+}
+
+namespace {
+// Sets or unsets an environment variable for the scope.
+class EnvOverride {
+public:
+    EnvOverride(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvOverride() {
+        if (had_)
+            ::setenv(name_, old_.c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+} // namespace
+
+TEST(StoreTest, DefaultPathFollowsXdgThenHome) {
+    {
+        EnvOverride xdg("XDG_DATA_HOME", "/data/x");
+        EnvOverride home("HOME", "/home/p");
+        EXPECT_EQ(KeyValueStore::DefaultPath(), "/data/x/tiletrio/tiletrio.db");
+    }
+    {
+        EnvOverride xdg("XDG_DATA_HOME", "relative/ignored");
+        EnvOverride home("HOME", "/home/p");
+        EXPECT_EQ(KeyValueStore::DefaultPath(), "/home/p/.local/share/tiletrio/tiletrio.db");
+    }
+    {
+        EnvOverride xdg("XDG_DATA_HOME", nullptr);
+        EnvOverride home("HOME", nullptr);
+        EXPECT_EQ(KeyValueStore::DefaultPath(), "");
+        eng::LogCapture log;
+        KeyValueStore store(KeyValueStore::DefaultPath());
+        EXPECT_EQ(store.openResult(), KeyValueStore::OpenResult::MemoryFallback);
+        EXPECT_TRUE(log.Contains("in memory"));
+    }
+}
+
+TEST_F(StoreFileTest, CurrentStoreIsTheOneOpened) {
+    const std::string path = PathOf("current.db");
+    eng::Store::Open(path).SetInt("coin", 12);
+    eng::Store::Current().Save();
+    EXPECT_EQ(eng::Store::Current().path(), path);
+
+    eng::Store::UseInMemory();
+    EXPECT_FALSE(eng::Store::Current().HasKey("coin"));
+    EXPECT_EQ(eng::Store::Open(path).GetInt("coin"), 12);
+    eng::Store::Close();
+
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::Store::Current().IsPersistent());
+    EXPECT_TRUE(log.Contains("no store was opened"));
+    eng::Store::Close();
+}
