@@ -1,0 +1,224 @@
+#pragma once
+// The whole player state, the game-wide settings and the shared enumerations, as static members.
+//
+// Every Set... writes its key to eng::Store::Current() and saves at once. The in-memory copies (currCoin,
+// isSound, isMusic, currLevel, currDic_LevelStars) are filled by the Get... loads that the scene
+// controllers run at scene start. Stored values the game never writes (wrong kind, unparsable text,
+// negative counts) fall back to the key's default, with one "config" log line per bad value.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/event.h"
+#include "state/LevelStarTable.h"
+#include "state/WallClock.h"
+
+struct ConfigItemShopData;
+
+class Config {
+public:
+    Config() = delete;
+
+    // Enumerations: 32-bit values; static_cast converts to and from int, NameOf gives the value's name.
+    enum class THEME_TYPE : std::int32_t { fruits = 0, test = 1 };
+    enum class ITEM_TYPE : std::int32_t {
+        ITEM_1 = 1,
+        ITEM_2,
+        ITEM_3,
+        ITEM_4,
+        ITEM_5,
+        ITEM_6,
+        ITEM_7,
+        ITEM_8,
+        ITEM_9,
+        ITEM_10,
+        ITEM_11,
+        ITEM_12,
+        ITEM_13,
+        ITEM_14,
+        ITEM_15,
+        ITEM_16,
+        ITEM_17,
+        ITEM_18,
+        ITEM_19,
+        ITEM_20
+    };
+    enum class START_MOVE_TYPE : std::int32_t { TOP = 0, LEFT = 1, RIGHT = 2, BOTTOM = 3 };
+    enum class ITEMTILE_STATE : std::int32_t {
+        START = 0,
+        START_TO_FLOOR = 1,
+        FLOOR = 2,
+        HOVER = 3,
+        MOVE_TO_SLOT = 4,
+        SLOT = 5
+    };
+    enum class GAME_STATE : std::int32_t {
+        START = 0,
+        PLAYING = 1,
+        SHOP = 2,
+        PAUSE = 3,
+        END = 4,
+        WIN = 5,
+        LOSE = 6,
+        REWARD = 7
+    };
+    enum class ITEMHELP_TYPE : std::int32_t { UNDO = 0, SUGGEST = 1, SHUFFLE = 2 };
+    enum class SHOPITEM : std::int32_t { COIN = 0, UNDO = 1, SUGGEST = 2, SHUFFLE = 3 };
+    enum class COUNTDOWN_TIME_TYPE : std::int32_t { END = 0 };
+    enum class TUT : std::int32_t { TUT_NEXTLEVEL_LEVEL1 = 0, TUT_TOUCHSPIN_LEVEL5 = 1 };
+
+    // The value's name ("fruits", "ITEM_7", "UNDO", "TUT_NEXTLEVEL_LEVEL1"); the decimal number for a
+    // value without a name. Used for store keys and asset paths.
+    static std::string NameOf(THEME_TYPE value);
+    static std::string NameOf(ITEM_TYPE value);
+    static std::string NameOf(START_MOVE_TYPE value);
+    static std::string NameOf(ITEMTILE_STATE value);
+    static std::string NameOf(GAME_STATE value);
+    static std::string NameOf(ITEMHELP_TYPE value);
+    static std::string NameOf(SHOPITEM value);
+    static std::string NameOf(COUNTDOWN_TIME_TYPE value);
+    static std::string NameOf(TUT value);
+
+    // Static fields, in the design's order.
+    static THEME_TYPE currTheme;
+    static std::vector<START_MOVE_TYPE> listStartMoveType;
+    static GAME_STATE gameState;
+    static eng::Event<int> OnChangeCoin; // the new balance
+    static int currCoin;
+    static bool isSound;
+    static bool isMusic;
+    static int SPIN_PRICE;
+    static eng::Event<> OnChangeSpin_LastTime;
+    static int CHEST_STAR_MAX;
+    static LevelStarTable currDic_LevelStars;
+    static bool isSelectLevel;
+    static int currSelectLevel;
+    static int currLevel;
+    static bool isShowTut2;
+    static bool isShowTut3;
+    static bool isShowTut4;
+    static float AUTO_TIME_TO_SUGGEST_SHUFFLE; // seconds
+    static int COIN_PRICE_ITEM;
+
+    // Where "now" comes from for GetTimeStamp and GetCurrDayTime; tests put a fixed clock here.
+    static WallClock wallClock;
+    // The level of the running game, for CheckTutorial_1..4; the play scene controller sets it while it
+    // exists. The default (no game running) returns 0, so no tutorial is due.
+    static std::function<int()> runningGameLevel;
+
+    // Coins.
+    // Stores "coin", saves, sets currCoin, then raises OnChangeCoin(coinValue). No bound.
+    static void SetCoin(int coinValue);
+    // The stored "coin" (default 100); does not touch currCoin.
+    static int GetCoin();
+
+    // Power-ups.
+    // Stores count under the value's name ("UNDO", "SUGGEST", "SHUFFLE") and saves. No bound.
+    static void SetCount_ItemHelp(ITEMHELP_TYPE itemHelpType, int count);
+    // The stored count; default 3 for UNDO, 4 for SUGGEST and SHUFFLE.
+    static int GetCount_ItemHelp(ITEMHELP_TYPE itemHelpType);
+    // UNDO → UNDO, SUGGEST → SUGGEST, anything else → SHUFFLE.
+    static SHOPITEM ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE itemHelpType);
+    // Grants the goods of an offer or reward (never takes the price): coins or power-up units.
+    static void BuySucces_ItemShop(const ConfigItemShopData& itemShopData);
+
+    // Sound settings.
+    // Sets isSound, stores "sound" 1/0 and saves; starts or stops nothing.
+    static void SetSound(bool _isSound);
+    // Sets isMusic, stores "music" 1/0 and saves; starts or stops nothing.
+    static void SetMusic(bool _isMusic);
+    // isSound = stored "sound" (default 1) == 1.
+    static void GetSound();
+    // isMusic = stored "music" (default 1) == 1.
+    static void GetMusic();
+
+    // Time.
+    // Whole seconds since 2020-01-01 00:00:00 UTC.
+    static std::int64_t GetTimeStamp();
+    // Today's local date as year × 10000 + day of the year (1..366).
+    static int GetCurrDayTime();
+    // Seconds as "HH:MM:SS", each part at least two digits (3725 → "01:02:05", 360000 → "100:00:00").
+    static std::string FormatTime(int time);
+
+    // Prize wheel timer.
+    // Stores "spin_lastTime" = GetTimeStamp() as decimal text, saves, raises OnChangeSpin_LastTime.
+    static void SetSpin_LastTime();
+    // The stored "spin_lastTime" (default "0") as a time stamp in seconds.
+    static std::int64_t GetSpinLastTime();
+    // True when more than 86 400 s have passed since the last spin.
+    static bool CheckSpinAvaiable();
+
+    // Star chest.
+    // Stores "chest_countStar" = min(_countStar, CHEST_STAR_MAX) and saves.
+    static void SetChestCountStar(int _countStar);
+    // The stored chest count (default 0).
+    static int GetChestCountStar();
+
+    // Level stars.
+    // Keeps the better of the old and new stars of level, then stores the whole table as "levelStar".
+    static void SetLevelStar(int level, int star);
+    // Reloads currDic_LevelStars from "levelStar" (bad elements are skipped).
+    static void GetLevelStar();
+    // Stars recorded for level, 0 when none.
+    static int LevelStar(int level);
+    // Sum of the stars of every level.
+    static int GetCountStars();
+
+    // Current level.
+    // Raises currLevel and "CURR_LEVEL" to _currLevel when it is higher; otherwise does nothing.
+    static void SetCurrLevel(int _currLevel);
+    // currLevel = stored "CURR_LEVEL" (default 1).
+    static void GetCurrLevel();
+
+    // Tutorials.
+    static void SetTut_1_Finished();
+    static void SetTut_2_Finished();
+    static void SetTut_3_Finished();
+    static void SetTut_4_Finished();
+    // Stored "tut_N" == 1; the default is 0 except for tutorial 2, whose default is 1.
+    static bool GetTut_1_Finished();
+    static bool GetTut_2_Finished();
+    static bool GetTut_3_Finished();
+    static bool GetTut_4_Finished();
+    // Tutorial N is due: the running game's level is N and tutorial N is not finished.
+    static bool CheckTutorial_1();
+    static bool CheckTutorial_2();
+    static bool CheckTutorial_3();
+    static bool CheckTutorial_4();
+    // Stores the guide's name (e.g. "TUT_NEXTLEVEL_LEVEL1") = 1 and saves.
+    static void SetTut_Finished(TUT tut);
+    // The guide's stored value (default 0) == 1.
+    static bool GetTut_Finished(TUT tut);
+
+    // Rating.
+    // Stores "rate" = 1 and saves.
+    static void SetRate();
+    // Stored "rate" (default 0) == 1.
+    static bool GetRate();
+
+    // Daily allowances (day numbers, see GetCurrDayTime).
+    static void SetDaily_FreeCoin();
+    static int GetDaily_FreeCoin();
+    // True when a new local day has begun since the free coins were taken.
+    static bool CheckDaily_FreeCoin();
+    static void SetDaily_VideoCoin();
+    static int GetDaily_VideoCoin();
+    // True when a new local day has begun since the video-coin allowance was renewed.
+    static bool CheckDaily_VideoCoin();
+    // Video-coin claims left today (default 10).
+    static int GetDaily_VideoCoin_Count();
+    static void SetDaily_VideoCoin_Count(int count);
+    // Uses up one claim; with none left it stores nothing.
+    static void SetDaily_VideoCoin_AddCount();
+    // Stores "daily_freerevive" = today's day number and saves.
+    static void SetDaily_FreeRevive();
+    // Always true: the revive by video is offered every time.
+    static bool CheckDaily_FreeRevive();
+
+    // Publishes the state under "config.*" names for the harness's dump.
+    static void RegisterNamedValues();
+    // Restores every static field to its value at program start, removes every event listener,
+    // puts back the system clock and forgets which bad values were logged. The store is left alone.
+    static void ResetForTests();
+};

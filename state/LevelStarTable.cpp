@@ -1,0 +1,81 @@
+#include "state/LevelStarTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Parses digits only (no sign, no spaces) into a non-negative int; false when empty or too large.
+bool ParseDigits(const std::string& text, int* out) {
+    if (text.empty()) return false;
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+        if (value > std::numeric_limits<int>::max()) return false;
+    }
+    *out = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+int LevelStarTable::Stars(int level) const {
+    auto it = index_.find(level);
+    return it == index_.end() ? 0 : entries_[it->second].second;
+}
+
+void LevelStarTable::Set(int level, int stars) {
+    auto it = index_.find(level);
+    if (it != index_.end()) {
+        entries_[it->second].second = stars;
+        return;
+    }
+    index_[level] = entries_.size();
+    entries_.emplace_back(level, stars);
+}
+
+void LevelStarTable::Clear() {
+    entries_.clear();
+    index_.clear();
+}
+
+std::string LevelStarTable::ToJson() const {
+    nlohmann::json array = nlohmann::json::array();
+    for (const Entry& e : entries_)
+        array.push_back(std::to_string(e.first) + "_" + std::to_string(e.second));
+    return array.dump();
+}
+
+LevelStarTable LevelStarTable::FromJson(const std::string& text, std::vector<std::string>* problems) {
+    LevelStarTable table;
+    nlohmann::json array = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (array.is_discarded() || !array.is_array()) {
+        problems->push_back("not a JSON array of strings: " + text);
+        return table;
+    }
+    for (const nlohmann::json& element : array) {
+        if (!element.is_string()) {
+            problems->push_back("element is not a string: " + element.dump());
+            continue;
+        }
+        const std::string& item = element.get_ref<const std::string&>();
+        const size_t cut = item.find('_');
+        int level = 0;
+        int stars = 0;
+        if (cut == std::string::npos || !ParseDigits(item.substr(0, cut), &level) ||
+            !ParseDigits(item.substr(cut + 1), &stars) || level < 1 || stars > 3) {
+            problems->push_back("element is not level_stars: \"" + item + "\"");
+            continue;
+        }
+        if (table.Has(level)) {
+            problems->push_back("level " + std::to_string(level) +
+                                " is listed twice; keeping the better stars");
+            stars = std::max(stars, table.Stars(level));
+        }
+        table.Set(level, stars);
+    }
+    return table;
+}
