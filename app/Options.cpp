@@ -1,0 +1,95 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+bool ToInt(const std::string& s, long long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+bool ToDouble(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end == s.c_str() + s.size();
+}
+} // namespace
+
+std::string UsageText() {
+    return "Usage: tiletrio [options]\n"
+           "  --headless            run without a window or sound card\n"
+           "  --seed N              make every random draw reproducible\n"
+           "  --store PATH          save file (default: $XDG_DATA_HOME/tiletrio/tiletrio.db)\n"
+           "  --scene NAME          start in this scene\n"
+           "  --level N             start the play scene on level N (1-1000)\n"
+           "  --quit-after SECONDS  quit after this much game time\n"
+           "  --fast                headless only: step 1/60 s frames without waiting\n"
+           "  --script FILE|-       run a test script (see README)\n"
+           "  --size WxH            window or surface size in pixels (default 540x960)\n"
+           "  --help                show this text\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions p;
+    Options& o = p.options;
+    auto need = [&](std::size_t& i, const std::string& flag, std::string& value) {
+        if (i + 1 >= args.size()) {
+            p.error = flag + " needs a value";
+            return false;
+        }
+        value = args[++i];
+        return true;
+    };
+    for (std::size_t i = 0; i < args.size() && p.error.empty(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        long long n = 0;
+        double d = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fast") {
+            o.fast = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seed") {
+            if (!need(i, a, v)) break;
+            if (!ToInt(v, n) || n < 0 || n > 0xffffffffLL)
+                p.error = "--seed takes a whole number, not \"" + v + "\"";
+            else
+                o.seed = static_cast<unsigned>(n);
+        } else if (a == "--store") {
+            if (need(i, a, v)) o.storePath = v;
+        } else if (a == "--scene") {
+            if (need(i, a, v)) o.scene = v;
+        } else if (a == "--level") {
+            if (!need(i, a, v)) break;
+            if (!ToInt(v, n) || n < 1 || n > 1000)
+                p.error = "--level takes a level from 1 to 1000, not \"" + v + "\"";
+            else
+                o.level = static_cast<int>(n);
+        } else if (a == "--quit-after") {
+            if (!need(i, a, v)) break;
+            if (!ToDouble(v, d) || d <= 0)
+                p.error = "--quit-after takes a positive number of seconds";
+            else
+                o.quitAfter = d;
+        } else if (a == "--script") {
+            if (need(i, a, v)) o.script = v;
+        } else if (a == "--size") {
+            if (!need(i, a, v)) break;
+            auto x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192)
+                p.error = "--size takes WIDTHxHEIGHT, e.g. 540x960";
+            else {
+                o.width = static_cast<int>(w);
+                o.height = static_cast<int>(h);
+            }
+        } else {
+            p.error = "unknown option \"" + a + "\"";
+        }
+    }
+    if (p.error.empty() && o.fast && !o.headless) p.error = "--fast needs --headless";
+    return p;
+}

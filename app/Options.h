@@ -1,0 +1,26 @@
+#pragma once
+// The program's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<unsigned> seed;  // every random draw reproducible
+    std::string storePath;         // empty: the per-user default
+    std::string scene;             // empty: the first scene
+    int level = 0;                 // > 0: start the play scene on this level
+    double quitAfter = 0;          // game seconds; 0 = run until closed
+    bool fast = false;             // headless only: fixed 1/60 s steps without waiting
+    std::string script;            // file, or "-" for standard input
+    int width = 540, height = 960; // window or headless surface size in pixels
+    bool help = false;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error; // empty when the line was understood
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();

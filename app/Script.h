@@ -1,0 +1,37 @@
+#pragma once
+// Test scripts: one command a line, run on game time.
+//   wait SECONDS | tap X Y | press X Y | move X Y | release X Y       (reference pixels 1080x1920, top left)
+//   tap-object NAME-OR-PATH | press-object NAME | release-object NAME
+//   screenshot FILE.png | dump FILE.json | dump - | quit
+// Blank lines and lines starting with # are skipped.
+#include <string>
+#include <vector>
+
+struct ScriptCommand {
+    enum class Kind {
+        Wait,
+        Tap,
+        Press,
+        Move,
+        Release,
+        TapObject,
+        PressObject,
+        ReleaseObject,
+        Screenshot,
+        Dump,
+        Quit
+    };
+    Kind kind = Kind::Quit;
+    double seconds = 0; // Wait
+    float x = 0, y = 0; // Tap, Press, Move, Release
+    std::string arg;    // object name/path or file
+    int line = 0;
+};
+
+struct ParsedLine {
+    bool empty = false; // blank or comment
+    ScriptCommand command;
+    std::string error; // "line N: reason" when malformed
+};
+
+ParsedLine ParseScriptLine(const std::string& text, int lineNumber);
