@@ -1,10 +1,8 @@
 // Frame steps of subsystems that are still being written; each moves to its own file when it lands.
 #include "engine/physics2d.h"
 #include "engine/pointer_input.h"
-#include "engine/tween.h"
 
 namespace eng {
-void TweenSystem::Step(float, float) {}
 void Physics2D::Step() {}
 void PointerInput::Dispatch() {}
 } // namespace eng
