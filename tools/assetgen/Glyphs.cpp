@@ -1,0 +1,51 @@
+#include "Paint.h"
+#include "VectorParts.h"
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+
+// Arrow head as a triangle with its tip at (tx, ty), pointing along angle a.
+Sdf ArrowHead(float tx, float ty, float a, float length, float halfWidth) {
+    float bx = tx - std::cos(a) * length, by = ty - std::sin(a) * length;
+    float nx = -std::sin(a) * halfWidth, ny = std::cos(a) * halfWidth;
+    return Offset(Polygon({{tx, ty}, {bx + nx, by + ny}, {bx - nx, by - ny}}), 4);
+}
+
+// Glyph geometry for a 256-pixel square.
+Sdf GlyphShape(const std::string& name) {
+    if (name == "undo") {
+        Sdf curve = Arc(138, 140, 60, 18, -kPi / 2, kPi / 2 + 0.35f);
+        Sdf stem = Capsule({100, 80}, {138, 80}, 18);
+        return Union(Union(curve, stem), ArrowHead(40, 80, kPi, 64, 48));
+    }
+    if (name == "retry") {
+        Sdf ring = Arc(128, 136, 70, 18, -kPi / 2 + 0.9f, -kPi / 2 + 2 * kPi - 0.2f);
+        return Union(ring, ArrowHead(150 + 40, 66 + 6, 0.35f, 60, 44));
+    }
+    if (name == "shuffle") {
+        Sdf a = Union(Union(Capsule({40, 84}, {92, 84}, 16), Capsule({92, 84}, {156, 172}, 16)),
+                      Capsule({156, 172}, {186, 172}, 16));
+        Sdf b = Union(Union(Capsule({40, 172}, {92, 172}, 16), Capsule({92, 172}, {156, 84}, 16)),
+                      Capsule({156, 84}, {186, 84}, 16));
+        return Union(Union(a, b), Union(ArrowHead(226, 84, 0, 52, 38), ArrowHead(226, 172, 0, 52, 38)));
+    }
+    if (name == "pause") return Union(RoundBox(92, 128, 26, 80, 16), RoundBox(164, 128, 26, 80, 16));
+    if (name == "play") return Offset(Polygon({{88, 54}, {200, 128}, {88, 202}}), 10);
+    if (name == "close") return Union(Capsule({70, 70}, {186, 186}, 22), Capsule({186, 70}, {70, 186}, 22));
+    if (name == "check") return Union(Capsule({56, 136}, {104, 186}, 22), Capsule({104, 186}, {204, 72}, 22));
+    if (name == "plus") return Union(Capsule({128, 52}, {128, 204}, 24), Capsule({52, 128}, {204, 128}, 24));
+    return Circle(128, 128, 0);
+}
+} // namespace
+
+Image DrawGlyphIcon(const std::string& name, int size) {
+    Image img(256, 256);
+    DrawGlyph(img, GlyphShape(name));
+    return size == 256 ? img : Resize(img, size, size);
+}
+
+} // namespace assetgen

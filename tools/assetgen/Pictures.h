@@ -1,0 +1,26 @@
+// The picture generators; each writes its files under the asset folder and returns false on a failure.
+#pragma once
+
+#include "Fonts.h"
+#include "Image.h"
+
+#include <map>
+#include <string>
+
+namespace assetgen {
+
+// Sprite/fruits/1..20.png from colour emoji.
+bool WriteFruits(Fonts& fonts, const std::string& outDir);
+// Sprite/test/1..20.png: numbered discs and shapes in distinct colours.
+bool WriteTestPictures(Fonts& fonts, const std::string& outDir);
+// Every interface picture of the catalogue into Sprite/ui/.
+bool WriteIcons(Fonts& fonts, const std::string& outDir);
+// Sprite/bg/play_bg.png, Sprite/bg/menu_bg.png and Sprite/logo.png.
+bool WriteBackdrops(Fonts& fonts, const std::string& outDir);
+// contact_sheet.png: every tile picture and icon in a labelled grid.
+bool WriteContactSheet(Fonts& fonts, const std::string& outDir);
+
+// An emoji scaled to fit a square picture with the given padding on each side.
+Image EmojiSquare(Fonts& fonts, const std::string& utf8, int size, int padding);
+
+} // namespace assetgen
