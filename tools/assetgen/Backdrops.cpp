@@ -27,10 +27,13 @@ struct BackdropLook {
 Image DrawBackdrop(Fonts& fonts, const BackdropLook& look) {
     const int w = kBackgroundWidth, h = kBackgroundHeight;
     Image img(w, h);
-    Fill(img, [](float, float) { return -1.0f; }, Vertical(Hex(look.top), Hex(look.bottom), 0, static_cast<float>(h)));
+    Fill(
+        img, [](float, float) { return -1.0f; },
+        Vertical(Hex(look.top), Hex(look.bottom), 0, static_cast<float>(h)));
     // A soft glow near the top lightens the area behind the title and the board.
     Image glow(w, w);
-    Fill(glow, Circle(w / 2.0f, w / 2.0f, w * 0.5f), Radial(Hex(0xFFFFFF, 0.35f), Hex(0xFFFFFF, 0.0f), w / 2.0f, w / 2.0f, w * 0.5f));
+    Fill(glow, Circle(w / 2.0f, w / 2.0f, w * 0.5f),
+         Radial(Hex(0xFFFFFF, 0.35f), Hex(0xFFFFFF, 0.0f), w / 2.0f, w / 2.0f, w * 0.5f));
     DrawOver(img, glow, 0, h / 6);
     // Faint fruit silhouettes on a jittered grid: spread out, never in rows.
     Lcg rng{look.seed};
@@ -42,7 +45,8 @@ Image DrawBackdrop(Fonts& fonts, const BackdropLook& look) {
             float x = (c + 0.5f + (r % 2 ? 0.25f : -0.25f)) * cellW + rng.Range(-0.15f, 0.15f) * cellW;
             float y = (r + 0.5f) * cellH + rng.Range(-0.2f, 0.2f) * cellH;
             float size = rng.Range(110, 170);
-            Image fruit = fonts.Emoji(fruits[static_cast<size_t>(rng.Next() * fruits.size()) % fruits.size()].emoji);
+            Image fruit =
+                fonts.Emoji(fruits[static_cast<size_t>(rng.Next() * fruits.size()) % fruits.size()].emoji);
             Tint(fruit, Hex(look.silhouette));
             DrawFitted(img, fruit, x, y, size, size, look.silhouetteAlpha);
         }
@@ -83,8 +87,11 @@ Image DrawLogo(Fonts& fonts) {
 } // namespace
 
 bool WriteBackdrops(Fonts& fonts, const std::string& outDir) {
-    bool ok = SavePng(DrawBackdrop(fonts, {0xCDEFD9, 0x8FD3C1, 0xFFFFFF, 0.16f, 7u}), outDir + "/Sprite/bg/play_bg.png");
-    ok = SavePng(DrawBackdrop(fonts, {0xFFE3C4, 0xFFB3A7, 0xFFFFFF, 0.18f, 11u}), outDir + "/Sprite/bg/menu_bg.png") && ok;
+    bool ok = SavePng(DrawBackdrop(fonts, {0xCDEFD9, 0x8FD3C1, 0xFFFFFF, 0.16f, 7u}),
+                      outDir + "/Sprite/bg/play_bg.png");
+    ok = SavePng(DrawBackdrop(fonts, {0xFFE3C4, 0xFFB3A7, 0xFFFFFF, 0.18f, 11u}),
+                 outDir + "/Sprite/bg/menu_bg.png") &&
+         ok;
     return SavePng(DrawLogo(fonts), outDir + "/Sprite/logo.png") && ok;
 }
 

@@ -5,25 +5,25 @@ namespace assetgen {
 const std::vector<FruitEntry>& Fruits() {
     // Chosen to differ in colour and outline at tile size; greens kept apart by shape.
     static const std::vector<FruitEntry> list = {
-        {"red apple", "\U0001F34E"},  {"pear", "\U0001F350"},       {"tangerine", "\U0001F34A"},
-        {"lemon", "\U0001F34B"},      {"banana", "\U0001F34C"},     {"watermelon", "\U0001F349"},
-        {"grapes", "\U0001F347"},     {"strawberry", "\U0001F353"}, {"cherries", "\U0001F352"},
-        {"peach", "\U0001F351"},      {"pineapple", "\U0001F34D"},  {"mango", "\U0001F96D"},
-        {"kiwi", "\U0001F95D"},       {"coconut", "\U0001F965"},    {"blueberries", "\U0001FAD0"},
-        {"avocado", "\U0001F951"},    {"tomato", "\U0001F345"},     {"eggplant", "\U0001F346"},
-        {"carrot", "\U0001F955"},     {"corn", "\U0001F33D"},
+        {"red apple", "\U0001F34E"}, {"pear", "\U0001F350"},       {"tangerine", "\U0001F34A"},
+        {"lemon", "\U0001F34B"},     {"banana", "\U0001F34C"},     {"watermelon", "\U0001F349"},
+        {"grapes", "\U0001F347"},    {"strawberry", "\U0001F353"}, {"cherries", "\U0001F352"},
+        {"peach", "\U0001F351"},     {"pineapple", "\U0001F34D"},  {"mango", "\U0001F96D"},
+        {"kiwi", "\U0001F95D"},      {"coconut", "\U0001F965"},    {"blueberries", "\U0001FAD0"},
+        {"avocado", "\U0001F951"},   {"tomato", "\U0001F345"},     {"eggplant", "\U0001F346"},
+        {"carrot", "\U0001F955"},    {"corn", "\U0001F33D"},
     };
     return list;
 }
 
 const std::vector<std::string>& IconNames() {
     static const std::vector<std::string> list = {
-        "star",       "star_empty", "coin",        "coins",      "lock",        "undo",         "bulb",
-        "shuffle",    "pause",      "play",        "gift",       "wheel",       "wheel_board",  "wheel_pointer",
-        "shop",       "gear",       "sound_on",    "sound_off",  "music_on",    "music_off",    "hand",
-        "heart",      "home",       "close",       "chest",      "chest_open",  "video",        "light_rays",
-        "trophy",     "party",      "sparkles",    "check",      "retry",       "plus",         "sad",
-        "tile",       "tile_shadow", "slot_bar",   "button_green", "button_blue", "button_orange", "panel",
+        "star",    "star_empty",  "coin",     "coins",        "lock",        "undo",          "bulb",
+        "shuffle", "pause",       "play",     "gift",         "wheel",       "wheel_board",   "wheel_pointer",
+        "shop",    "gear",        "sound_on", "sound_off",    "music_on",    "music_off",     "hand",
+        "heart",   "home",        "close",    "chest",        "chest_open",  "video",         "light_rays",
+        "trophy",  "party",       "sparkles", "check",        "retry",       "plus",          "sad",
+        "tile",    "tile_shadow", "slot_bar", "button_green", "button_blue", "button_orange", "panel",
     };
     return list;
 }
@@ -37,9 +37,9 @@ PictureSize IconSize(const std::string& name) {
 
 const std::vector<std::string>& SoundNames() {
     static const std::vector<std::string> list = {
-        "click2",   "block_click", "blockMoveFinish", "sfx_wind",   "free_block", "voice_1",    "voice_2",
+        "click2",   "block_click", "blockMoveFinish", "sfx_wind",   "free_block",   "voice_1",   "voice_2",
         "voice_3",  "voice_4",     "voice_5",         "blockClear", "no_more_move", "showBoard", "showView",
-        "hideView", "sfx_popup",   "winstarPop",      "win",        "game_over",  "blockCash",  "reward",
+        "hideView", "sfx_popup",   "winstarPop",      "win",        "game_over",    "blockCash", "reward",
         "phaogiay", "spin",        "notification",    "gold",       "horeo",
     };
     return list;

@@ -16,8 +16,8 @@ struct SheetItem {
 constexpr int kColumns = 10, kCell = 150, kLabel = 24, kMargin = 20, kHeader = 44;
 
 // Lays out one titled section of cells and returns the height used.
-int DrawSection(Image& sheet, Fonts& fonts, int top, const std::string& title, const std::vector<SheetItem>& items,
-                const std::string& dir, int cellW, int cellH) {
+int DrawSection(Image& sheet, Fonts& fonts, int top, const std::string& title,
+                const std::vector<SheetItem>& items, const std::string& dir, int cellW, int cellH) {
     TextStyle heading;
     heading.top = heading.bottom = Hex(0x202124);
     Image head = fonts.Text(title, 30, heading);
@@ -34,12 +34,12 @@ int DrawSection(Image& sheet, Fonts& fonts, int top, const std::string& title, c
             for (int cx = 0; cx < cell.w; ++cx)
                 cell.BlendOver(cx, cy, ((cx / 12 + cy / 12) % 2) ? Hex(0xC9CDD2) : Hex(0xBEC2C8), 1);
         DrawOver(sheet, cell, x + 4, y + 4);
-        DrawFitted(sheet, LoadPng(dir + "/" + items[i].path), x + cellW / 2.0f, y + cellH / 2.0f, cellW - 16.0f,
-                   cellH - 16.0f);
+        DrawFitted(sheet, LoadPng(dir + "/" + items[i].path), x + cellW / 2.0f, y + cellH / 2.0f,
+                   cellW - 16.0f, cellH - 16.0f);
         Image label = fonts.Text(items[i].label, 16, small);
         // Labels keep one size; only the long ones shrink to fit their cell.
-        DrawFitted(sheet, label, x + cellW / 2.0f, y + cellH + kLabel / 2.0f - 2, std::min<float>(cellW - 10.0f, label.w),
-                   static_cast<float>(label.h));
+        DrawFitted(sheet, label, x + cellW / 2.0f, y + cellH + kLabel / 2.0f - 2,
+                   std::min<float>(cellW - 10.0f, label.w), static_cast<float>(label.h));
     }
     int rows = static_cast<int>((items.size() + columns - 1) / columns);
     return kHeader + rows * (cellH + kLabel) + kMargin;
@@ -53,8 +53,11 @@ bool WriteContactSheet(Fonts& fonts, const std::string& outDir) {
         fruits.push_back({std::to_string(n) + " " + Fruits()[n - 1].label, ThemePicturePath("fruits", n)});
         tests.push_back({std::to_string(n), ThemePicturePath("test", n)});
     }
-    for (const std::string& name : IconNames()) icons.push_back({name, "Sprite/ui/" + name + ".png"});
-    backdrops = {{"play_bg", "Sprite/bg/play_bg.png"}, {"menu_bg", "Sprite/bg/menu_bg.png"}, {"logo", "Sprite/logo.png"}};
+    for (const std::string& name : IconNames())
+        icons.push_back({name, "Sprite/ui/" + name + ".png"});
+    backdrops = {{"play_bg", "Sprite/bg/play_bg.png"},
+                 {"menu_bg", "Sprite/bg/menu_bg.png"},
+                 {"logo", "Sprite/logo.png"}};
 
     const int width = 2 * kMargin + kColumns * kCell;
     auto rowsOf = [](size_t n) { return static_cast<int>((n + kColumns - 1) / kColumns); };

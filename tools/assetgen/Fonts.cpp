@@ -46,7 +46,8 @@ bool Fonts::Open(const std::string& emojiPath, const std::string& textPath) {
 
 Fonts::~Fonts() {
     if (emoji_) TTF_CloseFont(emoji_);
-    for (auto& entry : text_) TTF_CloseFont(entry.second);
+    for (auto& entry : text_)
+        TTF_CloseFont(entry.second);
 }
 
 TTF_Font* Fonts::TextFont(int size) {

@@ -28,7 +28,8 @@ Image DrawSlotBar(int w, int h) {
     float hw = w / 2.0f - 8, hh = h / 2.0f - 10;
     DrawShadow(img, RoundBox(cx, cy, hw, hh, 40), 6, 0.3f, 4);
     Fill(img, RoundBox(cx, cy, hw, hh, 40), Vertical(Hex(0x8D5A2B), Hex(0x5E3A1A), 0, static_cast<float>(h)));
-    Fill(img, RoundBox(cx, cy - 2, hw - 12, hh - 12, 30), Vertical(Hex(0xF3DDB5), Hex(0xE2C490), 0, static_cast<float>(h)));
+    Fill(img, RoundBox(cx, cy - 2, hw - 12, hh - 12, 30),
+         Vertical(Hex(0xF3DDB5), Hex(0xE2C490), 0, static_cast<float>(h)));
     // Seven wells, one per slot.
     const int slots = 7;
     float step = (2 * (hw - 24)) / slots;
@@ -45,7 +46,8 @@ Image DrawButton(int w, int h, unsigned colour) {
     float cx = w / 2.0f, r = h * 0.32f;
     float hw = w / 2.0f - 6, hh = h / 2.0f - 12;
     Fill(img, RoundBox(cx, h / 2.0f + 6, hw, hh, r), Mix(base, Hex(0x000000), 0.35f));
-    Fill(img, RoundBox(cx, h / 2.0f - 2, hw, hh, r), Vertical(Mix(base, Hex(0xFFFFFF), 0.3f), base, 6, h - 12.0f));
+    Fill(img, RoundBox(cx, h / 2.0f - 2, hw, hh, r),
+         Vertical(Mix(base, Hex(0xFFFFFF), 0.3f), base, 6, h - 12.0f));
     // A soft highlight on the upper half.
     Fill(img, RoundBox(cx, h * 0.3f, hw - 14, h * 0.12f, h * 0.12f), Hex(0xFFFFFF, 0.28f));
     return img;
@@ -56,7 +58,8 @@ Image DrawPanel(int size) {
     float c = size / 2.0f, half = size / 2.0f - 12;
     DrawShadow(img, RoundBox(c, c, half, half, 64), 8, 0.35f, 5);
     Fill(img, RoundBox(c, c, half, half, 64), Hex(0xB0793F));
-    Fill(img, RoundBox(c, c - 3, half - 12, half - 14, 54), Vertical(Hex(0xFFF8EA), Hex(0xFBE9C8), 0, static_cast<float>(size)));
+    Fill(img, RoundBox(c, c - 3, half - 12, half - 14, 54),
+         Vertical(Hex(0xFFF8EA), Hex(0xFBE9C8), 0, static_cast<float>(size)));
     return img;
 }
 

@@ -15,7 +15,9 @@ bool WriteFruits(Fonts& fonts, const std::string& outDir) {
     int n = 1;
     for (const FruitEntry& f : Fruits()) {
         // A little padding keeps the fruit clear of the tile's rim.
-        ok = SavePng(EmojiSquare(fonts, f.emoji, kTileSize, 14), outDir + "/" + ThemePicturePath("fruits", n)) && ok;
+        ok = SavePng(EmojiSquare(fonts, f.emoji, kTileSize, 14),
+                     outDir + "/" + ThemePicturePath("fruits", n)) &&
+             ok;
         ++n;
     }
     return ok;

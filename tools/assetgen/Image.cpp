@@ -17,7 +17,8 @@ Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-Image::Image(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height * 4, 0.0f) {}
+Image::Image(int width, int height)
+    : w(width), h(height), px(static_cast<size_t>(width) * height * 4, 0.0f) {}
 
 void Image::BlendOver(int x, int y, const Color& c, float coverage) {
     if (x < 0 || y < 0 || x >= w || y >= h || coverage <= 0.0f) return;
@@ -70,12 +71,15 @@ std::vector<Tap> MakeTaps(int inSize, int outSize) {
             t.weights.push_back(wgt);
             sum += wgt;
         }
-        for (float& wgt : t.weights) wgt /= sum;
+        for (float& wgt : t.weights)
+            wgt /= sum;
     }
     return taps;
 }
 
-float Clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
+float Clamp01(float v) {
+    return std::min(1.0f, std::max(0.0f, v));
+}
 
 } // namespace
 
@@ -90,7 +94,8 @@ Image Resize(const Image& src, int w, int h) {
             for (size_t k = 0; k < t.weights.size(); ++k) {
                 int sx = std::clamp(t.first + static_cast<int>(k), 0, src.w - 1);
                 const float* p = src.At(sx, y);
-                for (int c = 0; c < 4; ++c) acc[c] += p[c] * t.weights[k];
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += p[c] * t.weights[k];
             }
             std::copy(acc, acc + 4, mid.At(x, y));
         }
@@ -103,12 +108,14 @@ Image Resize(const Image& src, int w, int h) {
             for (size_t k = 0; k < t.weights.size(); ++k) {
                 int sy = std::clamp(t.first + static_cast<int>(k), 0, src.h - 1);
                 const float* p = mid.At(x, sy);
-                for (int c = 0; c < 4; ++c) acc[c] += p[c] * t.weights[k];
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += p[c] * t.weights[k];
             }
             // The filter's negative lobes may overshoot: keep premultiplied colour within alpha.
             float* o = out.At(x, y);
             o[3] = Clamp01(acc[3]);
-            for (int c = 0; c < 3; ++c) o[c] = std::min(o[3], std::max(0.0f, acc[c]));
+            for (int c = 0; c < 3; ++c)
+                o[c] = std::min(o[3], std::max(0.0f, acc[c]));
         }
     }
     return out;
@@ -124,7 +131,8 @@ void DrawOver(Image& dst, const Image& src, int x, int y, float opacity) {
             const float* s = src.At(sx, sy);
             float* d = dst.At(dx, dy);
             float a = s[3] * opacity;
-            for (int c = 0; c < 3; ++c) d[c] = s[c] * opacity + d[c] * (1 - a);
+            for (int c = 0; c < 3; ++c)
+                d[c] = s[c] * opacity + d[c] * (1 - a);
             d[3] = a + d[3] * (1 - a);
         }
     }
@@ -136,8 +144,8 @@ void DrawFitted(Image& dst, const Image& src, float cx, float cy, float w, float
     int tw = std::max(1, static_cast<int>(std::lround(src.w * k)));
     int th = std::max(1, static_cast<int>(std::lround(src.h * k)));
     Image scaled = Resize(src, tw, th);
-    DrawOver(dst, scaled, static_cast<int>(std::lround(cx - tw / 2.0f)), static_cast<int>(std::lround(cy - th / 2.0f)),
-             opacity);
+    DrawOver(dst, scaled, static_cast<int>(std::lround(cx - tw / 2.0f)),
+             static_cast<int>(std::lround(cy - th / 2.0f)), opacity);
 }
 
 Image Trim(const Image& src, float alphaThreshold) {
@@ -153,7 +161,8 @@ Image Trim(const Image& src, float alphaThreshold) {
     if (x1 < 0) return Image();
     Image out(x1 - x0 + 1, y1 - y0 + 1);
     for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) std::copy(src.At(x0 + x, y0 + y), src.At(x0 + x, y0 + y) + 4, out.At(x, y));
+        for (int x = 0; x < out.w; ++x)
+            std::copy(src.At(x0 + x, y0 + y), src.At(x0 + x, y0 + y) + 4, out.At(x, y));
     return out;
 }
 
@@ -184,15 +193,18 @@ void BoxPass(Image& img, int radius, bool horizontal) {
     float norm = 1.0f / (2 * radius + 1);
     for (int l = 0; l < lines; ++l) {
         auto at = [&](int i) { return horizontal ? img.At(i, l) : img.At(l, i); };
-        for (int i = 0; i < n; ++i) std::copy(at(i), at(i) + 4, &line[static_cast<size_t>(i) * 4]);
+        for (int i = 0; i < n; ++i)
+            std::copy(at(i), at(i) + 4, &line[static_cast<size_t>(i) * 4]);
         float acc[4] = {0, 0, 0, 0};
         for (int i = -radius; i <= radius; ++i) {
             int j = std::clamp(i, 0, n - 1);
-            for (int c = 0; c < 4; ++c) acc[c] += line[static_cast<size_t>(j) * 4 + c];
+            for (int c = 0; c < 4; ++c)
+                acc[c] += line[static_cast<size_t>(j) * 4 + c];
         }
         for (int i = 0; i < n; ++i) {
             float* p = at(i);
-            for (int c = 0; c < 4; ++c) p[c] = acc[c] * norm;
+            for (int c = 0; c < 4; ++c)
+                p[c] = acc[c] * norm;
             int out = std::clamp(i - radius, 0, n - 1), in = std::clamp(i + radius + 1, 0, n - 1);
             for (int c = 0; c < 4; ++c)
                 acc[c] += line[static_cast<size_t>(in) * 4 + c] - line[static_cast<size_t>(out) * 4 + c];
@@ -220,7 +232,8 @@ Image FromSurface(SDL_Surface* surface) {
         for (int x = 0; x < rgba->w; ++x) {
             float a = row[x * 4 + 3] / 255.0f;
             float* p = img.At(x, y);
-            for (int c = 0; c < 3; ++c) p[c] = row[x * 4 + c] / 255.0f * a;
+            for (int c = 0; c < 3; ++c)
+                p[c] = row[x * 4 + c] / 255.0f * a;
             p[3] = a;
         }
     }

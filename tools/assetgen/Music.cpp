@@ -68,26 +68,30 @@ void Bass(Buffer& b, float t, int note, float hold) {
 void BarStyle1(Buffer& b, float t0, float beat, const Chord& c, uint32_t bar) {
     const int bassNotes[4] = {c.root - 12, c.root - 12, c.root - 12 + 7, c.root};
     const float bassAt[4] = {0, 1.5f, 2, 3};
-    for (int i = 0; i < 4; ++i) Bass(b, t0 + bassAt[i] * beat, bassNotes[i], beat * 0.4f);
+    for (int i = 0; i < 4; ++i)
+        Bass(b, t0 + bassAt[i] * beat, bassNotes[i], beat * 0.4f);
     const int arp[8] = {0, 1, 2, 1, 3, 1, 2, 1};
     for (int i = 0; i < 8; ++i) {
         int idx = arp[i];
         int note = c.root + 12 + (idx == 3 ? 12 : c.tones[static_cast<size_t>(idx)]);
-        AddBell(b, t0 + i * beat / 2, Midi(static_cast<float>(note)), 0.35f, i % 2 ? 0.07f : 0.1f, 4.0f, 0.5f);
+        AddBell(b, t0 + i * beat / 2, Midi(static_cast<float>(note)), 0.35f, i % 2 ? 0.07f : 0.1f, 4.0f,
+                0.5f);
     }
     Voice pad;
     pad.wave = Wave::Triangle;
     pad.env = {0.3f, 0.5f, 0.8f, 0.4f};
     pad.gain = 0.035f;
     pad.lowpass = 1400;
-    for (int tone : c.tones) AddTone(b, t0, beat * 3.6f, Midi(static_cast<float>(c.root + 12 + tone)), pad);
+    for (int tone : c.tones)
+        AddTone(b, t0, beat * 3.6f, Midi(static_cast<float>(c.root + 12 + tone)), pad);
     Kick(b, t0, 0.45f);
     Kick(b, t0 + 2 * beat, 0.45f);
     for (int k : {1, 3}) {
         Noise(b, t0 + k * beat, 1800, 0.09f, 0.22f, bar * 16 + k, false);
         Noise(b, t0 + k * beat + 0.012f, 2400, 0.07f, 0.12f, bar * 16 + k + 7, false);
     }
-    for (int i = 0; i < 8; ++i) Noise(b, t0 + i * beat / 2, 7500, 0.03f, i % 2 ? 0.07f : 0.04f, bar * 32 + i, true);
+    for (int i = 0; i < 8; ++i)
+        Noise(b, t0 + i * beat / 2, 7500, 0.03f, i % 2 ? 0.07f : 0.04f, bar * 32 + i, true);
 }
 
 // Strummed ukulele, plucked bass, shaker and rim clicks.
@@ -109,8 +113,10 @@ void BarStyle2(Buffer& b, float t0, float beat, const Chord& c, uint32_t bar) {
     Bass(b, t0 + 3.5f * beat, c.root - 12, beat * 0.3f);
     Kick(b, t0, 0.35f);
     Kick(b, t0 + 2.5f * beat, 0.3f);
-    for (int k : {1, 3}) Noise(b, t0 + k * beat, 1700, 0.03f, 0.25f, bar * 16 + k, false);
-    for (int i = 0; i < 8; ++i) Noise(b, t0 + i * beat / 2, 6000, 0.05f, i % 2 ? 0.06f : 0.035f, bar * 32 + i, true);
+    for (int k : {1, 3})
+        Noise(b, t0 + k * beat, 1700, 0.03f, 0.25f, bar * 16 + k, false);
+    for (int i = 0; i < 8; ++i)
+        Noise(b, t0 + i * beat / 2, 6000, 0.05f, i % 2 ? 0.06f : 0.035f, bar * 32 + i, true);
 }
 
 void Melody(Buffer& b, float start, float beat, const std::string& text, int style) {
@@ -153,17 +159,21 @@ std::vector<float> Render(const Song& song) {
         for (size_t i = 0; i < song.chords.size(); ++i) {
             Chord c = ParseChord(song.chords[i]);
             uint32_t bar = static_cast<uint32_t>(i);
-            if (song.style == 1) BarStyle1(b, start + i * barLength, beat, c, bar);
-            else BarStyle2(b, start + i * barLength, beat, c, bar);
+            if (song.style == 1)
+                BarStyle1(b, start + i * barLength, beat, c, bar);
+            else
+                BarStyle2(b, start + i * barLength, beat, c, bar);
         }
         Melody(b, start, beat, song.melody, song.style);
     }
     Reverb(b, 0.22f, 1.3f);
     size_t first = static_cast<size_t>(loop * R), count = static_cast<size_t>(loop * R);
-    std::vector<float> out(b.s.begin() + static_cast<long>(first), b.s.begin() + static_cast<long>(first + count));
+    std::vector<float> out(b.s.begin() + static_cast<long>(first),
+                           b.s.begin() + static_cast<long>(first + count));
     float p = Peak(out);
     if (p > 0)
-        for (float& x : out) x *= 0.8f / p;
+        for (float& x : out)
+            x *= 0.8f / p;
     return out;
 }
 
@@ -173,7 +183,8 @@ const std::vector<Song>& Songs() {
          {"C", "G", "Am", "F", "C", "G", "Am", "F", "C", "G", "Am", "F", "C", "G", "Am", "F"},
          "E5/1 G5/0.5 E5/0.5 C5/1 D5/1  B4/1 D5/0.5 G5/0.5 F5/1 D5/1  C5/1 E5/0.5 A5/0.5 G5/1 E5/1 "
          "F5/0.5 E5/0.5 D5/0.5 C5/0.5 A4/1 R/1 "
-         "E5/1 G5/0.5 E5/0.5 C6/1 B5/0.5 A5/0.5  G5/1.5 D5/0.5 B4/1 D5/1  E5/0.5 D5/0.5 C5/0.5 E5/0.5 A5/1 G5/1 "
+         "E5/1 G5/0.5 E5/0.5 C6/1 B5/0.5 A5/0.5  G5/1.5 D5/0.5 B4/1 D5/1  E5/0.5 D5/0.5 C5/0.5 E5/0.5 A5/1 "
+         "G5/1 "
          "F5/1 A5/1 G5/2 "
          "G5/0.5 G5/0.5 A5/0.5 G5/0.5 E5/1 C5/1  D5/0.5 D5/0.5 G5/0.5 D5/0.5 B4/2 "
          "C5/0.5 E5/0.5 A5/0.5 C6/0.5 B5/1 A5/1  A5/1 G5/0.5 F5/0.5 E5/1 D5/1 "

@@ -8,7 +8,9 @@ namespace assetgen {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+float Length(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
 } // namespace
 
 Sdf Circle(float cx, float cy, float r) {
@@ -42,7 +44,7 @@ Sdf Polygon(std::vector<Point> v) {
             float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
             float bx = wx - ex * t, by = wy - ey * t;
             d = std::min(d, bx * bx + by * by);
-            bool c1 = y >= v[i].y, c2 = y < v[j].y, c3 = ex * wy > ey * wx;
+            bool c1 = y >= v[i].y, c2 = y<v[j].y, c3 = ex * wy> ey * wx;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);
@@ -104,7 +106,9 @@ Paint Vertical(Color top, Color bottom, float y0, float y1) {
 }
 
 Paint Radial(Color centre, Color edge, float cx, float cy, float r) {
-    return [=](float x, float y) { return Mix(centre, edge, std::clamp(Length(x - cx, y - cy) / r, 0.0f, 1.0f)); };
+    return [=](float x, float y) {
+        return Mix(centre, edge, std::clamp(Length(x - cx, y - cy) / r, 0.0f, 1.0f));
+    };
 }
 
 void DrawShadow(Image& img, const Sdf& shape, float offset, float opacity, int blur) {

@@ -24,9 +24,11 @@ Sdf Capsule(Point a, Point b, float r);
 Sdf RoundBox(float cx, float cy, float hw, float hh, float radius);
 // Any simple polygon, corners in order.
 Sdf Polygon(std::vector<Point> corners);
-// Band of half-width t along a circle of radius r, from angle a0 to a1 (radians, clockwise on screen, 0 = right).
+// Band of half-width t along a circle of radius r, from angle a0 to a1 (radians, clockwise on screen, 0 =
+// right).
 Sdf Arc(float cx, float cy, float r, float t, float a0, float a1);
-// Regular polygon or star: n points, outer radius, inner radius (equal to outer cos(pi/n) for a plain polygon).
+// Regular polygon or star: n points, outer radius, inner radius (equal to outer cos(pi/n) for a plain
+// polygon).
 Sdf Star(float cx, float cy, int points, float outer, float inner, float rotation);
 
 Sdf Union(Sdf a, Sdf b);

@@ -9,7 +9,8 @@ namespace assetgen {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-const unsigned kSlotColours[8] = {0xFF5A5F, 0xFFC83D, 0x3DB2FF, 0x7BD34F, 0xB76DFF, 0xFF8A3D, 0xFF6FB5, 0x2EC4B6};
+const unsigned kSlotColours[8] = {0xFF5A5F, 0xFFC83D, 0x3DB2FF, 0x7BD34F,
+                                  0xB76DFF, 0xFF8A3D, 0xFF6FB5, 0x2EC4B6};
 
 // Colour of the wheel at a point: slot k is centred on 45 k degrees clockwise from the top.
 Paint SlotPaint(float c) {

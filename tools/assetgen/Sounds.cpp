@@ -61,7 +61,9 @@ NoiseBurst Tick(float freq, float length, float gain, uint32_t seed) {
     return n;
 }
 
-float N(const char* name) { return Midi(static_cast<float>(NoteNumber(name))); }
+float N(const char* name) {
+    return Midi(static_cast<float>(NoteNumber(name)));
+}
 
 // Rising arpeggio of bells with a soft pluck under each note, the core of every praise jingle.
 void Arpeggio(Buffer& b, float start, std::initializer_list<const char*> notes, float step, float gain) {
@@ -156,7 +158,8 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
          {[](Buffer& b) {
               AddTone(b, 0, 0.07f, N("G5"), Brass(0.35f));
               AddTone(b, 0.12f, 0.07f, N("G5"), Brass(0.35f));
-              for (const char* n : {"C5", "E5", "G5", "C6"}) AddTone(b, 0.25f, 0.35f, N(n), Brass(0.22f));
+              for (const char* n : {"C5", "E5", "G5", "C6"})
+                  AddTone(b, 0.25f, 0.35f, N(n), Brass(0.22f));
               Arpeggio(b, 0.3f, {"C6", "E6", "G6", "C7", "E7"}, 0.06f, 0.3f);
               Reverb(b, 0.3f);
           },
@@ -168,7 +171,8 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
                   AddBell(b, t, N(n), 0.35f, 0.3f, 2.0f, 1.0f);
                   t += 0.035f;
               }
-              for (const char* n : {"C5", "E5", "G5", "C6"}) AddBell(b, t, N(n), 0.9f, 0.3f, 1.0f, 0.6f);
+              for (const char* n : {"C5", "E5", "G5", "C6"})
+                  AddBell(b, t, N(n), 0.9f, 0.3f, 1.0f, 0.6f);
               NoiseBurst shimmer = Swoosh(5000, 9000, 0.6f, 0.12f);
               shimmer.highpass = true;
               AddNoise(b, 0.05f, shimmer);
@@ -227,9 +231,12 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
               const char* line[] = {"G4", "C5", "E5", "G5", "E5", "G5"};
               const float at[] = {0, 0.13f, 0.26f, 0.39f, 0.75f, 0.9f};
               const float hold[] = {0.1f, 0.1f, 0.1f, 0.3f, 0.1f, 0.9f};
-              for (int i = 0; i < 6; ++i) AddTone(b, at[i], hold[i], N(line[i]), Brass(0.35f));
-              for (const char* n : {"C4", "E4", "G4", "C5"}) AddTone(b, 0.9f, 0.9f, N(n), Brass(0.12f));
-              for (float t : {0.39f, 0.9f}) AddTone(b, t, 0.05f, 90, Blip(0.6f, 0.6f, 0.25f));
+              for (int i = 0; i < 6; ++i)
+                  AddTone(b, at[i], hold[i], N(line[i]), Brass(0.35f));
+              for (const char* n : {"C4", "E4", "G4", "C5"})
+                  AddTone(b, 0.9f, 0.9f, N(n), Brass(0.12f));
+              for (float t : {0.39f, 0.9f})
+                  AddTone(b, t, 0.05f, 90, Blip(0.6f, 0.6f, 0.25f));
               NoiseBurst cymbal = Swoosh(6000, 5000, 0.9f, 0.15f);
               cymbal.env = {0.002f, 0.4f, 0.2f, 0.6f};
               cymbal.highpass = true;
@@ -243,7 +250,8 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
               Voice v = Brass(0.4f);
               v.lowpass = 1300;
               const char* line[] = {"G4", "F#4", "F4"};
-              for (int i = 0; i < 3; ++i) AddTone(b, i * 0.42f, 0.32f, N(line[i]), v);
+              for (int i = 0; i < 3; ++i)
+                  AddTone(b, i * 0.42f, 0.32f, N(line[i]), v);
               v.vibratoDepth = 0.45f;
               v.vibratoRate = 4.5f;
               v.glide = 0.93f;
@@ -266,7 +274,8 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
               pad.wave = Wave::Triangle;
               pad.env = {0.25f, 0.3f, 0.7f, 0.5f};
               pad.gain = 0.12f;
-              for (const char* n : {"C4", "E4", "G4", "B4"}) AddTone(b, 0, 0.6f, N(n), pad);
+              for (const char* n : {"C4", "E4", "G4", "B4"})
+                  AddTone(b, 0, 0.6f, N(n), pad);
               Arpeggio(b, 0, {"C5", "E5", "G5", "B5", "D6", "G6"}, 0.07f, 0.35f);
               NoiseBurst shimmer = Swoosh(6000, 10000, 0.9f, 0.1f);
               shimmer.highpass = true;
@@ -326,7 +335,8 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
               crowd.lowpass = 1400;
               crowd.env = {0.15f, 0.3f, 0.7f, 0.6f};
               crowd.glide = 1.25f;
-              for (int i = 0; i < 10; ++i) AddTone(b, 0.02f * i, 1.1f, 180.0f + 23.0f * i, crowd);
+              for (int i = 0; i < 10; ++i)
+                  AddTone(b, 0.02f * i, 1.1f, 180.0f + 23.0f * i, crowd);
               // Applause: many short claps of band-passed noise.
               uint32_t x = 4242;
               for (int i = 0; i < 320; ++i) {
@@ -337,7 +347,8 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
                   AddNoise(b, t, Tick(1200 + 1800 * r, 0.02f, 0.25f * fade, 300 + i));
               }
               const char* fanfare[] = {"C5", "E5", "G5", "C6"};
-              for (int i = 0; i < 4; ++i) AddTone(b, 0.1f + i * 0.12f, i == 3 ? 0.8f : 0.08f, N(fanfare[i]), Brass(0.3f));
+              for (int i = 0; i < 4; ++i)
+                  AddTone(b, 0.1f + i * 0.12f, i == 3 ? 0.8f : 0.08f, N(fanfare[i]), Brass(0.3f));
               Reverb(b, 0.3f, 1.3f);
           },
           0.85f}},

@@ -14,14 +14,18 @@ uint32_t XorShift(uint32_t& x) {
     x ^= x << 5;
     return x;
 }
-float White(uint32_t& state) { return (XorShift(state) >> 8) / 8388608.0f - 1.0f; }
+float White(uint32_t& state) {
+    return (XorShift(state) >> 8) / 8388608.0f - 1.0f;
+}
 
 // Band-limited waves by summing partials below the Nyquist frequency.
 float Osc(Wave w, double phase, float freq, int rate, int harmonics) {
     double p = phase - std::floor(phase);
     switch (w) {
-    case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * p));
-    case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+    case Wave::Sine:
+        return static_cast<float>(std::sin(kTwoPi * p));
+    case Wave::Triangle:
+        return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
     case Wave::Square:
     case Wave::Saw: {
         double sum = 0;
@@ -39,9 +43,12 @@ float Osc(Wave w, double phase, float freq, int rate, int harmonics) {
 float EnvelopeAt(const Adsr& e, float t, float hold) {
     float attack = std::max(e.attack, 1e-4f), decay = std::max(e.decay, 1e-4f);
     float level;
-    if (t < attack) level = t / attack;
-    else if (t < attack + decay) level = 1 - (1 - e.sustain) * (t - attack) / decay;
-    else level = e.sustain;
+    if (t < attack)
+        level = t / attack;
+    else if (t < attack + decay)
+        level = 1 - (1 - e.sustain) * (t - attack) / decay;
+    else
+        level = e.sustain;
     if (t > hold) {
         float held = EnvelopeAt(e, hold, hold + 1);
         float r = (t - hold) / std::max(e.release, 1e-4f);
@@ -67,14 +74,17 @@ struct Svf {
 };
 } // namespace
 
-Buffer::Buffer(int sampleRate, float seconds) : rate(sampleRate), s(static_cast<size_t>(seconds * sampleRate), 0.0f) {}
+Buffer::Buffer(int sampleRate, float seconds)
+    : rate(sampleRate), s(static_cast<size_t>(seconds * sampleRate), 0.0f) {}
 
 void Buffer::Reserve(float seconds) {
     size_t n = static_cast<size_t>(std::ceil(seconds * rate));
     if (s.size() < n) s.resize(n, 0.0f);
 }
 
-float Midi(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); }
+float Midi(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69) / 12.0f);
+}
 
 int NoteNumber(const std::string& name) {
     if (name.empty() || name == "R" || name == "-") return -1;
@@ -83,8 +93,10 @@ int NoteNumber(const std::string& name) {
     if (letter < 'A' || letter > 'G') return -1;
     int n = base[letter - 'A'];
     size_t i = 1;
-    if (i < name.size() && name[i] == '#') ++n, ++i;
-    else if (i < name.size() && name[i] == 'b') --n, ++i;
+    if (i < name.size() && name[i] == '#')
+        ++n, ++i;
+    else if (i < name.size() && name[i] == 'b')
+        --n, ++i;
     int octave = i < name.size() ? std::stoi(name.substr(i)) : 4;
     return n + 12 * (octave + 1);
 }
@@ -99,7 +111,8 @@ void AddTone(Buffer& b, float start, float hold, float freq, const Voice& v) {
         float t = static_cast<float>(i) / b.rate;
         float bend = v.glide == 1.0f ? 1.0f : std::pow(v.glide, std::min(t / std::max(hold, 1e-3f), 1.0f));
         float vib = v.vibratoDepth > 0
-                        ? std::pow(2.0f, v.vibratoDepth / 12 * std::sin(static_cast<float>(kTwoPi) * v.vibratoRate * t) *
+                        ? std::pow(2.0f, v.vibratoDepth / 12 *
+                                             std::sin(static_cast<float>(kTwoPi) * v.vibratoRate * t) *
                                              std::min(1.0f, t / 0.15f))
                         : 1.0f;
         float f = freq * bend * vib;
@@ -120,7 +133,8 @@ void AddBell(Buffer& b, float start, float freq, float decay, float gain, float 
     for (size_t i = 0; i < count && first + i < b.s.size(); ++i) {
         float t = static_cast<float>(i) / b.rate;
         float amp = std::exp(-t * 5.0f / decay) * std::min(1.0f, t / 0.002f);
-        float mod = index * std::exp(-t * 8.0f / decay) * std::sin(static_cast<float>(kTwoPi) * freq * ratio * t);
+        float mod =
+            index * std::exp(-t * 8.0f / decay) * std::sin(static_cast<float>(kTwoPi) * freq * ratio * t);
         b.s[first + i] += gain * amp * std::sin(static_cast<float>(kTwoPi) * freq * t + mod);
     }
 }
@@ -130,10 +144,12 @@ void AddPluck(Buffer& b, float start, float freq, float decay, float gain, uint3
     size_t period = std::max<size_t>(2, static_cast<size_t>(b.rate / freq));
     std::vector<float> line(period);
     uint32_t state = seed * 2654435761u + 1;
-    for (float& x : line) x = White(state);
+    for (float& x : line)
+        x = White(state);
     // Soften the excitation so the pluck is round rather than harsh.
     for (int pass = 0; pass < 2; ++pass)
-        for (size_t i = 1; i < period; ++i) line[i] = 0.5f * (line[i] + line[i - 1]);
+        for (size_t i = 1; i < period; ++i)
+            line[i] = 0.5f * (line[i] + line[i - 1]);
     // Per-round-trip loss chosen so the string fades by about 60 dB over the decay time.
     float loss = std::pow(0.001f, 1.0f / (decay * freq));
     size_t first = static_cast<size_t>(start * b.rate), count = static_cast<size_t>(decay * b.rate);
@@ -197,13 +213,17 @@ void Reverb(Buffer& b, float mix, float size, float damping) {
     float scale = b.rate / 44100.0f;
     std::vector<Comb> c(6);
     std::vector<AllPass> a(3);
-    for (int i = 0; i < 6; ++i) c[i].buf.assign(static_cast<size_t>(combs[i] * scale * size) + 1, 0.0f);
-    for (int i = 0; i < 3; ++i) a[i].buf.assign(static_cast<size_t>(passes[i] * scale) + 1, 0.0f);
+    for (int i = 0; i < 6; ++i)
+        c[i].buf.assign(static_cast<size_t>(combs[i] * scale * size) + 1, 0.0f);
+    for (int i = 0; i < 3; ++i)
+        a[i].buf.assign(static_cast<size_t>(passes[i] * scale) + 1, 0.0f);
     b.Reserve(b.Seconds() + 0.6f * size);
     for (float& x : b.s) {
         float in = x * 0.12f, wet = 0;
-        for (Comb& comb : c) wet += comb.Run(in, 0.78f, damping);
-        for (AllPass& ap : a) wet = ap.Run(wet);
+        for (Comb& comb : c)
+            wet += comb.Run(in, 0.78f, damping);
+        for (AllPass& ap : a)
+            wet = ap.Run(wet);
         x = x * (1 - mix * 0.5f) + wet * mix;
     }
 }
@@ -212,15 +232,18 @@ void Echo(Buffer& b, float delay, float feedback, float mix) {
     size_t d = static_cast<size_t>(delay * b.rate);
     b.Reserve(b.Seconds() + delay * 3);
     std::vector<float> wet(b.s.size(), 0.0f);
-    for (size_t i = d; i < b.s.size(); ++i) wet[i] = (b.s[i - d] + wet[i - d] * feedback);
-    for (size_t i = 0; i < b.s.size(); ++i) b.s[i] += wet[i] * mix;
+    for (size_t i = d; i < b.s.size(); ++i)
+        wet[i] = (b.s[i - d] + wet[i - d] * feedback);
+    for (size_t i = 0; i < b.s.size(); ++i)
+        b.s[i] += wet[i] * mix;
 }
 
 void Finish(Buffer& b, float peak, float fadeInMs, float fadeOutMs) {
     // Trim the silent tail left by effects, keeping a short margin.
     size_t end = b.s.size();
     float top = Peak(b.s);
-    while (end > 0 && std::fabs(b.s[end - 1]) < top * 0.003f) --end;
+    while (end > 0 && std::fabs(b.s[end - 1]) < top * 0.003f)
+        --end;
     b.s.resize(std::min(b.s.size(), end + static_cast<size_t>(0.01f * b.rate)));
     // DC blocker.
     float prevIn = 0, prevOut = 0;
@@ -230,23 +253,29 @@ void Finish(Buffer& b, float peak, float fadeInMs, float fadeOutMs) {
         prevOut = y;
         x = y;
     }
-    size_t in = static_cast<size_t>(fadeInMs * 0.001f * b.rate), out = static_cast<size_t>(fadeOutMs * 0.001f * b.rate);
-    for (size_t i = 0; i < in && i < b.s.size(); ++i) b.s[i] *= static_cast<float>(i) / in;
-    for (size_t i = 0; i < out && i < b.s.size(); ++i) b.s[b.s.size() - 1 - i] *= static_cast<float>(i) / out;
+    size_t in = static_cast<size_t>(fadeInMs * 0.001f * b.rate),
+           out = static_cast<size_t>(fadeOutMs * 0.001f * b.rate);
+    for (size_t i = 0; i < in && i < b.s.size(); ++i)
+        b.s[i] *= static_cast<float>(i) / in;
+    for (size_t i = 0; i < out && i < b.s.size(); ++i)
+        b.s[b.s.size() - 1 - i] *= static_cast<float>(i) / out;
     float p = Peak(b.s);
     if (p > 0)
-        for (float& x : b.s) x *= peak / p;
+        for (float& x : b.s)
+            x *= peak / p;
 }
 
 float Peak(const std::vector<float>& s) {
     float p = 0;
-    for (float x : s) p = std::max(p, std::fabs(x));
+    for (float x : s)
+        p = std::max(p, std::fabs(x));
     return p;
 }
 
 float Rms(const std::vector<float>& s) {
     double sum = 0;
-    for (float x : s) sum += static_cast<double>(x) * x;
+    for (float x : s)
+        sum += static_cast<double>(x) * x;
     return s.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / s.size()));
 }
 

@@ -44,7 +44,8 @@ int NoteNumber(const std::string& name);
 // Adds a tone starting at start (s), held for hold (s) and then released.
 void AddTone(Buffer& b, float start, float hold, float freq, const Voice& v);
 // Adds an FM bell: carrier at freq, modulator at ratio × freq whose index decays over decay (s).
-void AddBell(Buffer& b, float start, float freq, float decay, float gain, float ratio = 3.5f, float index = 2.0f);
+void AddBell(Buffer& b, float start, float freq, float decay, float gain, float ratio = 3.5f,
+             float index = 2.0f);
 // Adds a plucked string (Karplus-Strong) lasting about decay (s).
 void AddPluck(Buffer& b, float start, float freq, float decay, float gain, uint32_t seed);
 

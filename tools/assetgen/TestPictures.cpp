@@ -17,11 +17,16 @@ const unsigned kColours[kPicturesPerTheme] = {
 // Five outlines cycle with the number: disc, rounded square, hexagon, diamond, star.
 Sdf ShapeFor(int n, float c, float r) {
     switch (n % 5) {
-    case 1: return Circle(c, c, r);
-    case 2: return RoundBox(c, c, r * 0.9f, r * 0.9f, r * 0.25f);
-    case 3: return Offset(Star(c, c, 6, r * 0.9f, r * 0.9f * std::cos(3.14159f / 6), 0), r * 0.08f);
-    case 4: return Offset(Star(c, c, 4, r * 1.0f, r * 1.0f * std::cos(3.14159f / 4), 0), r * 0.08f);
-    default: return Offset(Star(c, c, 5, r * 1.05f, r * 0.62f, 0), r * 0.06f);
+    case 1:
+        return Circle(c, c, r);
+    case 2:
+        return RoundBox(c, c, r * 0.9f, r * 0.9f, r * 0.25f);
+    case 3:
+        return Offset(Star(c, c, 6, r * 0.9f, r * 0.9f * std::cos(3.14159f / 6), 0), r * 0.08f);
+    case 4:
+        return Offset(Star(c, c, 4, r * 1.0f, r * 1.0f * std::cos(3.14159f / 4), 0), r * 0.08f);
+    default:
+        return Offset(Star(c, c, 5, r * 1.05f, r * 0.62f, 0), r * 0.06f);
     }
 }
 
@@ -35,7 +40,8 @@ bool WriteTestPictures(Fonts& fonts, const std::string& outDir) {
         Color base = Hex(kColours[n - 1]);
         Sdf shape = ShapeFor(n, c, r);
         Fill(img, Offset(shape, 6), Hex(0xFFFFFF));
-        Fill(img, shape, Vertical(Mix(base, Hex(0xFFFFFF), 0.25f), Mix(base, Hex(0x000000), 0.2f), c - r, c + r));
+        Fill(img, shape,
+             Vertical(Mix(base, Hex(0xFFFFFF), 0.25f), Mix(base, Hex(0x000000), 0.2f), c - r, c + r));
         TextStyle style;
         style.outlineWidth = 6;
         style.outline = Hex(0x1A1A1A);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 namespace assetgen {
 
@@ -32,10 +33,17 @@ struct Checker {
         if (w > 0 && (img.w != w || img.h != h))
             return Fault(rel, "size " + std::to_string(img.w) + "x" + std::to_string(img.h));
         double alpha = 0;
-        for (size_t i = 3; i < img.px.size(); i += 4) alpha += img.px[i];
+        for (size_t i = 3; i < img.px.size(); i += 4)
+            alpha += img.px[i];
         double cover = alpha / (static_cast<double>(img.w) * img.h);
         if (cover < 0.03) Fault(rel, "almost empty");
         if (opaque && cover < 0.999) Fault(rel, "not opaque");
+    }
+
+    void Text(const std::string& rel) {
+        ++files;
+        std::error_code ec;
+        if (std::filesystem::file_size(dir + "/" + rel, ec) == 0 || ec) Fault(rel, "missing or empty");
     }
 
     void Font(const std::string& rel) {
@@ -55,7 +63,8 @@ struct Checker {
         if (!ReadWav(dir + "/" + rel, w)) return Fault(rel, "missing or not 16-bit PCM");
         if (w.rate != rate || w.channels != 1) return Fault(rel, "format " + std::to_string(w.rate) + " Hz");
         float seconds = static_cast<float>(w.samples.size()) / w.rate;
-        if (seconds < minSeconds || seconds > maxSeconds) Fault(rel, "length " + std::to_string(seconds) + " s");
+        if (seconds < minSeconds || seconds > maxSeconds)
+            Fault(rel, "length " + std::to_string(seconds) + " s");
         float peak = Peak(w.samples), rms = Rms(w.samples);
         if (peak < 0.1f || rms < 0.005f) Fault(rel, "too quiet");
         if (peak > 0.999f) Fault(rel, "clipped");
@@ -74,7 +83,8 @@ struct Checker {
 bool Verify(const std::string& outDir) {
     Checker c{outDir};
     for (const char* theme : {"fruits", "test"})
-        for (int n = 1; n <= kPicturesPerTheme; ++n) c.Picture(ThemePicturePath(theme, n), kTileSize, kTileSize);
+        for (int n = 1; n <= kPicturesPerTheme; ++n)
+            c.Picture(ThemePicturePath(theme, n), kTileSize, kTileSize);
     for (const std::string& name : IconNames()) {
         PictureSize s = IconSize(name);
         c.Picture("Sprite/ui/" + name + ".png", s.w, s.h);
@@ -85,8 +95,12 @@ bool Verify(const std::string& outDir) {
     c.Picture("contact_sheet.png", 0, 0);
     c.Font("Font/Quicksand-Bold.ttf");
     c.Font("Font/Quicksand-Regular.ttf");
-    for (const std::string& name : SoundNames()) c.Sound("Sound/" + name + ".wav", kSoundRate, 0.03f, 3.2f, false);
-    for (const std::string& name : MusicNames()) c.Sound("Music/" + name + ".wav", kMusicRate, 30, 60, true);
+    for (const std::string& name : SoundNames())
+        c.Sound("Sound/" + name + ".wav", kSoundRate, 0.03f, 3.2f, false);
+    for (const std::string& name : MusicNames())
+        c.Sound("Music/" + name + ".wav", kMusicRate, 30, 60, true);
+    for (const char* licence : {"OFL-1.1-Quicksand.txt", "Apache-2.0.txt", "NOTICE-Noto-Emoji.txt"})
+        c.Text(std::string("licences/") + licence);
     std::printf("verify: %d files checked, %d faults\n", c.files, c.faults);
     return c.faults == 0;
 }
