@@ -5,13 +5,26 @@ namespace assetgen {
 const std::vector<FruitEntry>& Fruits() {
     // Chosen to differ in colour and outline at tile size; greens kept apart by shape.
     static const std::vector<FruitEntry> list = {
-        {"red apple", "\U0001F34E"}, {"pear", "\U0001F350"},       {"tangerine", "\U0001F34A"},
-        {"lemon", "\U0001F34B"},     {"banana", "\U0001F34C"},     {"watermelon", "\U0001F349"},
-        {"grapes", "\U0001F347"},    {"strawberry", "\U0001F353"}, {"cherries", "\U0001F352"},
-        {"peach", "\U0001F351"},     {"pineapple", "\U0001F34D"},  {"mango", "\U0001F96D"},
-        {"kiwi", "\U0001F95D"},      {"coconut", "\U0001F965"},    {"blueberries", "\U0001FAD0"},
-        {"avocado", "\U0001F951"},   {"tomato", "\U0001F345"},     {"eggplant", "\U0001F346"},
-        {"carrot", "\U0001F955"},    {"corn", "\U0001F33D"},
+        {"red apple", "\U0001F34E"},
+        {"pear", "\U0001F350"},
+        {"tangerine", "\U0001F34A"},
+        {"lemon", "\U0001F34B"},
+        {"banana", "\U0001F34C"},
+        {"watermelon", "\U0001F349"},
+        {"grapes", "\U0001F347"},
+        {"strawberry", "\U0001F353"},
+        {"cherries", "\U0001F352"},
+        {"peach", "\U0001F351"},
+        {"pineapple", "\U0001F34D"},
+        {"mango", "\U0001F96D"},
+        {"kiwi", "\U0001F95D"},
+        {"coconut", "\U0001F965"},
+        {"blueberries", "\U0001FAD0"},
+        {"avocado", "\U0001F951"},
+        {"hot pepper", "\U0001F336\uFE0F"},
+        {"eggplant", "\U0001F346"},
+        {"carrot", "\U0001F955"},
+        {"corn", "\U0001F33D"},
     };
     return list;
 }
