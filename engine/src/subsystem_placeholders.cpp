@@ -5,6 +5,4 @@
 
 namespace eng {
 void TweenSystem::Step(float, float) {}
-void Physics2D::Step() {}
-void PointerInput::Dispatch() {}
 } // namespace eng
