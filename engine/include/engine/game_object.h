@@ -27,6 +27,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    bool CompareTag(const std::string& t) const { return tag == t; }
 
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }

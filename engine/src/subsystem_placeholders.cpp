@@ -1,8 +1,0 @@
-// Frame steps of subsystems that are still being written; each moves to its own file when it lands.
-#include "engine/physics2d.h"
-#include "engine/pointer_input.h"
-
-namespace eng {
-void Physics2D::Step() {}
-void PointerInput::Dispatch() {}
-} // namespace eng
