@@ -1,0 +1,9 @@
+#pragma once
+// Clips the drawing and the pointer hits of everything below to this element's screen rectangle.
+#include "engine/component.h"
+
+namespace eng {
+
+class RectMask2D : public Component {};
+
+} // namespace eng
