@@ -83,8 +83,10 @@ std::string WriteLevelJson(const LevelDefinition& level) {
         const std::string name = floor.name.empty() ? "Floor" + std::to_string(i + 1) : floor.name;
         out << "],\n         \"height\":" << level.mapHeight << ",\n         \"id\":" << i + 1
             << ",\n         \"name\":" << Quote(name) << ",\n";
-        if (Pixels(floor.offsetX) != 0) out << "         \"offsetx\":" << Pixels(floor.offsetX) << ",\n";
-        if (Pixels(floor.offsetY) != 0) out << "         \"offsety\":" << -Pixels(floor.offsetY) << ",\n";
+        // Like Tiled: both offsets when the layer has one.
+        if (Pixels(floor.offsetX) != 0 || Pixels(floor.offsetY) != 0)
+            out << "         \"offsetx\":" << Pixels(floor.offsetX) << ",\n         \"offsety\":"
+                << -Pixels(floor.offsetY) << ",\n";
         out << "         \"opacity\":1,\n         \"type\":\"tilelayer\",\n         \"visible\":true,\n"
             << "         \"width\":" << level.mapWidth << ",\n         \"x\":0,\n         \"y\":0\n        }";
     }
