@@ -12,7 +12,9 @@ namespace {
 constexpr float PLAY_HALF_WIDTH = 7.5f * LEVEL_TILE_SIZE / 2;
 constexpr float PLAY_HALF_HEIGHT = 9.5f * LEVEL_TILE_SIZE / 2;
 
-std::string CellText(LevelCell c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+std::string CellText(LevelCell c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")";
+}
 
 void CheckScoring(const ConfigLevelGame& c, std::vector<std::string>& out) {
     if (!(c.timeA > 0 && c.timeA <= 60)) out.push_back("timeA must lie between 0 and 60 seconds");
@@ -33,7 +35,8 @@ void CheckScoring(const ConfigLevelGame& c, std::vector<std::string>& out) {
         if (v < 0) out.push_back("listXReward_Percent must not be negative");
         percent += v;
     }
-    if (percent != 100) out.push_back("listXReward_Percent must add up to 100, adds up to " + std::to_string(percent));
+    if (percent != 100)
+        out.push_back("listXReward_Percent must add up to 100, adds up to " + std::to_string(percent));
 }
 
 // Whether a tile of `upper` at `u` overlaps a tile of `lower` at `l` with the board's cover detectors.
@@ -50,7 +53,8 @@ void CheckLevelOne(const LevelDefinition& def, std::vector<std::string>& out) {
     const LevelFloor& guided = def.floors[1];
     for (const LevelCell& c : LevelOneGuidedCells()) {
         if (guided.Has(c))
-            out.push_back("level 1 must leave cell " + CellText(c) + " of floor index 1 free for a guided tile");
+            out.push_back("level 1 must leave cell " + CellText(c) +
+                          " of floor index 1 free for a guided tile");
         for (std::size_t k = 2; k < def.floors.size(); ++k)
             for (const LevelCell& u : def.floors[k].cells)
                 if (Covers(def.floors[k], u, guided, c))
@@ -93,7 +97,8 @@ LevelCheckReport CheckLevelDir(const std::string& dir) {
     LevelCheckReport report;
     std::vector<std::string> badLines;
     ReadHandEditedList(dir, &badLines);
-    for (const std::string& line : badLines) report.problems.push_back({dir + "/hand_edited.txt", "not a level number: " + line});
+    for (const std::string& line : badLines)
+        report.problems.push_back({dir + "/hand_edited.txt", "not a level number: " + line});
 
     const std::vector<int> levels = ListLevelFiles(dir);
     if (levels.empty()) report.problems.push_back({dir, "no level files (Level<N>.tmj)"});
@@ -107,13 +112,14 @@ LevelCheckReport CheckLevelDir(const std::string& dir) {
         const LevelFileResult loaded = LoadLevelFile(path);
         if (!loaded.ok()) {
             // The loader's error already names the file.
-            const std::string reason = loaded.error.rfind(path + ": ", 0) == 0 ? loaded.error.substr(path.size() + 2)
-                                                                               : loaded.error;
+            const std::string reason =
+                loaded.error.rfind(path + ": ", 0) == 0 ? loaded.error.substr(path.size() + 2) : loaded.error;
             report.problems.push_back({path, reason});
             continue;
         }
         const std::vector<std::string> problems = CheckLevelDefinition(loaded.level, level);
-        for (const std::string& p : problems) report.problems.push_back({path, p});
+        for (const std::string& p : problems)
+            report.problems.push_back({path, p});
         if (problems.empty()) ++report.goodFiles;
     }
     return report;

@@ -22,10 +22,17 @@ void FloorOffset(OffsetStyle style, int floor, double& ox, double& oy) {
     const bool odd = floor % 2 == 1;
     ox = oy = 0;
     switch (style) {
-    case OffsetStyle::Diagonal: ox = oy = odd ? 0.5 : 0; break;
-    case OffsetStyle::Horizontal: ox = odd ? 0.5 : 0; break;
-    case OffsetStyle::Vertical: oy = odd ? 0.5 : 0; break;
-    case OffsetStyle::Straight: break;
+    case OffsetStyle::Diagonal:
+        ox = oy = odd ? 0.5 : 0;
+        break;
+    case OffsetStyle::Horizontal:
+        ox = odd ? 0.5 : 0;
+        break;
+    case OffsetStyle::Vertical:
+        oy = odd ? 0.5 : 0;
+        break;
+    case OffsetStyle::Straight:
+        break;
     case OffsetStyle::Cycle:
         ox = (floor % 4 == 1 || floor % 4 == 2) ? 0.5 : 0;
         oy = (floor % 4 == 2 || floor % 4 == 3) ? 0.5 : 0;
@@ -74,7 +81,8 @@ Layout ChooseLayout(int level, std::uint32_t seed, const LevelPlan& plan) {
     layout.main.aspect = 0.85 + 0.3 * rng.Unit();
     layout.main.flipped = rng.Chance(0.35);
     const std::string& letters = LevelShapeLetters();
-    layout.main.letter = letters[static_cast<std::size_t>(rng.Range(0, static_cast<int>(letters.size()) - 1))];
+    layout.main.letter =
+        letters[static_cast<std::size_t>(rng.Range(0, static_cast<int>(letters.size()) - 1))];
 
     const LevelShape filled[] = {LevelShape::Rect, LevelShape::Ellipse, LevelShape::Diamond};
     layout.companion = layout.main;
@@ -83,7 +91,9 @@ Layout ChooseLayout(int level, std::uint32_t seed, const LevelPlan& plan) {
     if (layout.companion.shape == layout.main.shape) layout.companion.shape = LevelShape::Rect;
 
     const double roll = rng.Unit();
-    layout.stack = roll < 0.45 ? StackStyle::Pyramid : roll < 0.75 ? StackStyle::Tower : StackStyle::Alternate;
+    layout.stack = roll < 0.45   ? StackStyle::Pyramid
+                   : roll < 0.75 ? StackStyle::Tower
+                                 : StackStyle::Alternate;
     if (plan.milestone) layout.stack = StackStyle::Tower;
 
     // Early boards keep to the easy-to-read half-tile offsets.
@@ -100,9 +110,15 @@ std::vector<LevelFloor> BuildFloors(const Layout& layout, int floors, int target
     for (int k = 0; k < floors; ++k) {
         const double t = floors > 1 ? static_cast<double>(k) / (floors - 1) : 0;
         switch (layout.stack) {
-        case StackStyle::Pyramid: weights.push_back(1.0 - 0.55 * t); break;
-        case StackStyle::Tower: weights.push_back(k == floors - 1 && floors > 1 ? 0.85 : 1.0); break;
-        case StackStyle::Alternate: weights.push_back(k % 2 ? 0.8 : 1.0); break;
+        case StackStyle::Pyramid:
+            weights.push_back(1.0 - 0.55 * t);
+            break;
+        case StackStyle::Tower:
+            weights.push_back(k == floors - 1 && floors > 1 ? 0.85 : 1.0);
+            break;
+        case StackStyle::Alternate:
+            weights.push_back(k % 2 ? 0.8 : 1.0);
+            break;
         }
     }
     const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
@@ -128,12 +144,15 @@ std::vector<LevelFloor> BuildFloors(const Layout& layout, int floors, int target
 
 int TotalCells(const std::vector<LevelFloor>& floors) {
     int n = 0;
-    for (const LevelFloor& f : floors) n += static_cast<int>(f.cells.size());
+    for (const LevelFloor& f : floors)
+        n += static_cast<int>(f.cells.size());
     return n;
 }
 
 // Mirror of a cell about the board's centre line, on that floor's grid.
-LevelCell Mirror(const LevelFloor& floor, LevelCell c) { return {floor.offsetX > 0 ? -c.x - 1 : -c.x, c.y}; }
+LevelCell Mirror(const LevelFloor& floor, LevelCell c) {
+    return {floor.offsetX > 0 ? -c.x - 1 : -c.x, c.y};
+}
 
 // How far out a cell lies; the outermost cells go first when trimming.
 double Outerness(const LevelFloor& floor, LevelCell c) {
@@ -194,9 +213,10 @@ void TrimToTriples(std::vector<LevelFloor>& floors) {
 std::vector<int> ChooseKinds(int level, std::uint32_t seed, int count) {
     LevelRandom rng = LevelRandom::For(seed, level, SALT_KINDS);
     std::vector<int> all;
-    for (int k = LEVEL_ITEM_TYPE_MIN; k <= LEVEL_ITEM_TYPE_MAX; ++k) all.push_back(k);
-    for (int i = static_cast<int>(all.size()) - 1; i > 0; --i) std::swap(all[static_cast<std::size_t>(i)],
-                                                                         all[static_cast<std::size_t>(rng.Range(0, i))]);
+    for (int k = LEVEL_ITEM_TYPE_MIN; k <= LEVEL_ITEM_TYPE_MAX; ++k)
+        all.push_back(k);
+    for (int i = static_cast<int>(all.size()) - 1; i > 0; --i)
+        std::swap(all[static_cast<std::size_t>(i)], all[static_cast<std::size_t>(rng.Range(0, i))]);
     std::vector<int> kinds(all.begin(), all.begin() + count);
     std::sort(kinds.begin(), kinds.end());
     return kinds;
@@ -269,10 +289,12 @@ LevelShape ShapeForLevel(int level, std::uint32_t seed) {
 }
 
 ConfigLevelGame ScoringForLevel(int tiles, int floors, int kinds, bool milestone) {
-    const double d = std::clamp(0.5 * tiles / 200.0 + 0.3 * (floors - 2) / 7.0 + 0.2 * (kinds - 3) / 17.0, 0.0, 1.0);
+    const double d =
+        std::clamp(0.5 * tiles / 200.0 + 0.3 * (floors - 2) / 7.0 + 0.2 * (kinds - 3) / 17.0, 0.0, 1.0);
     ConfigLevelGame c;
     c.timeA = static_cast<float>(5.0 + std::round(8.0 * d) / 2.0 + (milestone ? 0.5 : 0.0));
-    c.listScrore_Stars = {0, static_cast<float>(25 - std::lround(5 * d)), static_cast<float>(50 - std::lround(8 * d)),
+    c.listScrore_Stars = {0, static_cast<float>(25 - std::lround(5 * d)),
+                          static_cast<float>(50 - std::lround(8 * d)),
                           static_cast<float>(75 - std::lround(10 * d))};
     const int bonus = static_cast<int>(std::lround(2 * d)) + (milestone ? 1 : 0);
     c.listRewards_CoinValue = {2, 1 + bonus, 2 + bonus, 3 + bonus};
@@ -302,7 +324,8 @@ LevelDefinition GenerateLevel(int level, std::uint32_t seed) {
         if (level == 1 || TotalCells(floors) >= 0.8 * plan.targetTiles) break;
     }
     if (level == 1) {
-        // Floor index 1 keeps the guided tiles' cells free; level 1 has exactly two floors, so they lie on top.
+        // Floor index 1 keeps the guided tiles' cells free; level 1 has exactly two floors, so they lie on
+        // top.
         floors.resize(2);
         LevelFloor& guided = floors[1];
         for (const LevelCell& c : LevelOneGuidedCells())
@@ -315,7 +338,8 @@ LevelDefinition GenerateLevel(int level, std::uint32_t seed) {
     // A figure too small for its floor leaves it empty: drop such floors (never below two).
     for (std::size_t k = floors.size(); k-- > 0 && floors.size() > 2;)
         if (floors[k].cells.empty()) floors.erase(floors.begin() + static_cast<long>(k));
-    for (std::size_t k = 0; k < floors.size(); ++k) floors[k].name = "Floor" + std::to_string(k + 1);
+    for (std::size_t k = 0; k < floors.size(); ++k)
+        floors[k].name = "Floor" + std::to_string(k + 1);
 
     LevelDefinition def;
     def.floors = std::move(floors);

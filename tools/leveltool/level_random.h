@@ -16,13 +16,16 @@ public:
     // Uniform in [0, 1).
     double Unit() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
     // Uniform integer in [lo, hi], both included.
-    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    int Range(int lo, int hi) {
+        return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
+    }
     // True with probability p.
     bool Chance(double p) { return Unit() < p; }
 
     // An independent stream for one level and purpose: the same (seed, level, salt) always gives it.
     static LevelRandom For(std::uint32_t seed, int level, std::uint32_t salt) {
-        LevelRandom mix((static_cast<std::uint64_t>(seed) << 32) ^ (static_cast<std::uint64_t>(level) * 2654435761ull) ^
+        LevelRandom mix((static_cast<std::uint64_t>(seed) << 32) ^
+                        (static_cast<std::uint64_t>(level) * 2654435761ull) ^
                         (static_cast<std::uint64_t>(salt) << 17));
         return LevelRandom(mix.Next());
     }

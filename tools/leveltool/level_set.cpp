@@ -11,16 +11,20 @@
 #include "level_generator.h"
 #include "level_writer.h"
 
-std::string LevelFileName(int level) { return "Level" + std::to_string(level) + ".tmj"; }
+std::string LevelFileName(int level) {
+    return "Level" + std::to_string(level) + ".tmj";
+}
 
 std::vector<int> ListLevelFiles(const std::string& dir) {
     std::vector<int> levels;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() <= 9 || name.rfind("Level", 0) != 0 || name.substr(name.size() - 4) != ".tmj") continue;
+        if (name.size() <= 9 || name.rfind("Level", 0) != 0 || name.substr(name.size() - 4) != ".tmj")
+            continue;
         const std::string digits = name.substr(5, name.size() - 9);
-        if (digits[0] == '0' || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+        if (digits[0] == '0' || digits.size() > 6 ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
             continue;
         levels.push_back(std::atoi(digits.c_str()));
     }

@@ -34,7 +34,9 @@ bool LetterContains(char letter, double ax, double y, double r) {
 }
 
 // Integer band of a coordinate, stable for the half-tile grids too.
-int Band(double v) { return static_cast<int>(std::floor(v + 0.5 + 100.0)); }
+int Band(double v) {
+    return static_cast<int>(std::floor(v + 0.5 + 100.0));
+}
 
 } // namespace
 
@@ -50,19 +52,24 @@ bool LevelShapeContains(const LevelShapeStyle& style, double x, double y, double
     const double h = 4.5 * r; // half height
     const bool inBox = ax <= w && std::fabs(y) <= h;
     switch (style.shape) {
-    case LevelShape::Rect: return inBox;
-    case LevelShape::Diamond: return ax / w + std::fabs(y) / h <= 1.0;
-    case LevelShape::Ellipse: return (ax / w) * (ax / w) + (y / h) * (y / h) <= 1.0;
+    case LevelShape::Rect:
+        return inBox;
+    case LevelShape::Diamond:
+        return ax / w + std::fabs(y) / h <= 1.0;
+    case LevelShape::Ellipse:
+        return (ax / w) * (ax / w) + (y / h) * (y / h) <= 1.0;
     case LevelShape::Ring: {
         const double q = (ax / w) * (ax / w) + (y / h) * (y / h);
         return q <= 1.0 && q >= 0.3;
     }
-    case LevelShape::Frame: return inBox && !(ax <= w - 1.1 && std::fabs(y) <= h - 1.1);
+    case LevelShape::Frame:
+        return inBox && !(ax <= w - 1.1 && std::fabs(y) <= h - 1.1);
     case LevelShape::Cross: {
         const double arm = std::fmax(0.6, 0.9 * r);
         return inBox && (ax <= arm || std::fabs(y) <= arm);
     }
-    case LevelShape::XShape: return inBox && std::fabs(ax - std::fabs(y) * (w / h)) <= 0.8;
+    case LevelShape::XShape:
+        return inBox && std::fabs(ax - std::fabs(y) * (w / h)) <= 0.8;
     case LevelShape::Heart: {
         const double u = ax / (3.0 * r);
         const double v = (style.flipped ? -y : y) / (3.6 * r) + 0.15;
@@ -73,31 +80,50 @@ bool LevelShapeContains(const LevelShapeStyle& style, double x, double y, double
         const double yy = style.flipped ? -y : y;
         return yy >= -h && yy <= h && ax <= (h - yy) * (w / (2.0 * h)) + 0.3;
     }
-    case LevelShape::Hourglass: return inBox && ax <= 0.4 + std::fabs(y) * (w / h);
-    case LevelShape::Stripes: return inBox && Band(y) % 2 == 0;
-    case LevelShape::Columns: return inBox && Band(ax) % 2 == 0;
-    case LevelShape::Checker: return inBox && (Band(ax) + Band(y)) % 2 == 0;
-    case LevelShape::Letter: return LetterContains(style.letter, ax, y, r);
+    case LevelShape::Hourglass:
+        return inBox && ax <= 0.4 + std::fabs(y) * (w / h);
+    case LevelShape::Stripes:
+        return inBox && Band(y) % 2 == 0;
+    case LevelShape::Columns:
+        return inBox && Band(ax) % 2 == 0;
+    case LevelShape::Checker:
+        return inBox && (Band(ax) + Band(y)) % 2 == 0;
+    case LevelShape::Letter:
+        return LetterContains(style.letter, ax, y, r);
     }
     return false;
 }
 
 std::string LevelShapeName(const LevelShapeStyle& style) {
     switch (style.shape) {
-    case LevelShape::Rect: return "block";
-    case LevelShape::Diamond: return "diamond";
-    case LevelShape::Ellipse: return "oval";
-    case LevelShape::Ring: return "ring";
-    case LevelShape::Frame: return "frame";
-    case LevelShape::Cross: return "cross";
-    case LevelShape::XShape: return "x";
-    case LevelShape::Heart: return "heart";
-    case LevelShape::Triangle: return style.flipped ? "funnel" : "pyramid";
-    case LevelShape::Hourglass: return "hourglass";
-    case LevelShape::Stripes: return "stripes";
-    case LevelShape::Columns: return "columns";
-    case LevelShape::Checker: return "checker";
-    case LevelShape::Letter: return std::string("letter ") + style.letter;
+    case LevelShape::Rect:
+        return "block";
+    case LevelShape::Diamond:
+        return "diamond";
+    case LevelShape::Ellipse:
+        return "oval";
+    case LevelShape::Ring:
+        return "ring";
+    case LevelShape::Frame:
+        return "frame";
+    case LevelShape::Cross:
+        return "cross";
+    case LevelShape::XShape:
+        return "x";
+    case LevelShape::Heart:
+        return "heart";
+    case LevelShape::Triangle:
+        return style.flipped ? "funnel" : "pyramid";
+    case LevelShape::Hourglass:
+        return "hourglass";
+    case LevelShape::Stripes:
+        return "stripes";
+    case LevelShape::Columns:
+        return "columns";
+    case LevelShape::Checker:
+        return "checker";
+    case LevelShape::Letter:
+        return std::string("letter ") + style.letter;
     }
     return "?";
 }

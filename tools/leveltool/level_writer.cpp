@@ -11,7 +11,8 @@ std::string FormatNumber(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", v);
     std::string s = buf;
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
 }
@@ -30,20 +31,23 @@ struct Property {
 };
 
 int Pixels(float worldUnits) {
-    return static_cast<int>(std::lround(worldUnits * static_cast<float>(LEVEL_TILE_PIXELS) / LEVEL_TILE_SIZE));
+    return static_cast<int>(
+        std::lround(worldUnits * static_cast<float>(LEVEL_TILE_PIXELS) / LEVEL_TILE_SIZE));
 }
 
 } // namespace
 
 std::string JoinLevelNumbers(const std::vector<float>& values) {
     std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + FormatNumber(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? "," : "") + FormatNumber(values[i]);
     return out;
 }
 
 std::string JoinLevelNumbers(const std::vector<int>& values) {
     std::string out;
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + std::to_string(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? "," : "") + std::to_string(values[i]);
     return out;
 }
 
@@ -64,7 +68,8 @@ std::string WriteLevelJson(const LevelDefinition& level) {
     if (level.handEdited) props.insert(props.begin(), {"handEdited", "bool", "true"});
 
     std::ostringstream out;
-    out << "{ \"compressionlevel\":-1,\n \"height\":" << level.mapHeight << ",\n \"infinite\":false,\n \"layers\":[";
+    out << "{ \"compressionlevel\":-1,\n \"height\":" << level.mapHeight
+        << ",\n \"infinite\":false,\n \"layers\":[";
     for (std::size_t i = 0; i < level.floors.size(); ++i) {
         const LevelFloor& floor = level.floors[i];
         std::vector<int> data(static_cast<std::size_t>(level.mapWidth * level.mapHeight), 0);
@@ -85,8 +90,8 @@ std::string WriteLevelJson(const LevelDefinition& level) {
             << ",\n         \"name\":" << Quote(name) << ",\n";
         // Like Tiled: both offsets when the layer has one.
         if (Pixels(floor.offsetX) != 0 || Pixels(floor.offsetY) != 0)
-            out << "         \"offsetx\":" << Pixels(floor.offsetX) << ",\n         \"offsety\":"
-                << -Pixels(floor.offsetY) << ",\n";
+            out << "         \"offsetx\":" << Pixels(floor.offsetX)
+                << ",\n         \"offsety\":" << -Pixels(floor.offsetY) << ",\n";
         out << "         \"opacity\":1,\n         \"type\":\"tilelayer\",\n         \"visible\":true,\n"
             << "         \"width\":" << level.mapWidth << ",\n         \"x\":0,\n         \"y\":0\n        }";
     }
@@ -96,10 +101,12 @@ std::string WriteLevelJson(const LevelDefinition& level) {
         out << (i ? ", \n" : "\n") << "        {\n         \"name\":" << Quote(props[i].name)
             << ",\n         \"type\":" << Quote(props[i].type) << ",\n         \"value\":" << props[i].value
             << "\n        }";
-    out << "],\n \"renderorder\":\"right-down\",\n \"tiledversion\":\"1.8.2\",\n \"tileheight\":" << LEVEL_TILE_PIXELS
-        << ",\n \"tilesets\":[\n        {\n         \"firstgid\":1,\n         \"source\":\"tiles.tsj\"\n        }],\n"
-        << " \"tilewidth\":" << LEVEL_TILE_PIXELS << ",\n \"type\":\"map\",\n \"version\":\"1.8\",\n \"width\":"
-        << level.mapWidth << "\n}\n";
+    out << "],\n \"renderorder\":\"right-down\",\n \"tiledversion\":\"1.8.2\",\n \"tileheight\":"
+        << LEVEL_TILE_PIXELS
+        << ",\n \"tilesets\":[\n        {\n         \"firstgid\":1,\n         \"source\":\"tiles.tsj\"\n     "
+           "   }],\n"
+        << " \"tilewidth\":" << LEVEL_TILE_PIXELS
+        << ",\n \"type\":\"map\",\n \"version\":\"1.8\",\n \"width\":" << level.mapWidth << "\n}\n";
     return out.str();
 }
 

@@ -56,9 +56,11 @@ int RunGenerate(const Args& args) {
         return 2;
     }
     const GenerateSummary summary = GenerateLevelSet(options);
-    for (const std::string& e : summary.errors) std::fprintf(stderr, "%s\n", e.c_str());
-    std::printf("generate: wrote %d levels (%d to %d, seed %u) into %s; kept %zu hand-edited\n", summary.written,
-                options.from, options.to, options.seed, options.outDir.c_str(), summary.kept.size());
+    for (const std::string& e : summary.errors)
+        std::fprintf(stderr, "%s\n", e.c_str());
+    std::printf("generate: wrote %d levels (%d to %d, seed %u) into %s; kept %zu hand-edited\n",
+                summary.written, options.from, options.to, options.seed, options.outDir.c_str(),
+                summary.kept.size());
     return summary.errors.empty() ? 0 : 1;
 }
 
@@ -69,7 +71,8 @@ int RunCheck(const Args& args) {
     }
     const std::string dir = args.empty() ? kDefaultDir : args[0];
     const LevelCheckReport report = CheckLevelDir(dir);
-    for (const LevelProblem& p : report.problems) std::printf("%s: %s\n", p.file.c_str(), p.reason.c_str());
+    for (const LevelProblem& p : report.problems)
+        std::printf("%s: %s\n", p.file.c_str(), p.reason.c_str());
     std::printf("check: %d level files, %d without problems, %zu problems\n", report.files, report.goodFiles,
                 report.problems.size());
     return report.problems.empty() ? 0 : 1;
@@ -90,7 +93,8 @@ const Command kCommands[] = {
 
 int Usage() {
     std::fprintf(stderr, "usage: tiletrio-levels <command> ...\n");
-    for (const Command& c : kCommands) std::fprintf(stderr, "  %s\n", c.usage);
+    for (const Command& c : kCommands)
+        std::fprintf(stderr, "  %s\n", c.usage);
     std::fprintf(stderr, "DIR defaults to %s\n", kDefaultDir.c_str());
     return 2;
 }
