@@ -12,6 +12,9 @@ constexpr int LEVEL_TILE_PIXELS = 120;
 // Tile kinds (Config.ITEM_TYPE) a level may list.
 constexpr int LEVEL_ITEM_TYPE_MIN = 1;
 constexpr int LEVEL_ITEM_TYPE_MAX = 20;
+// Side of a tile's cover detector in world units: a little under LEVEL_TILE_SIZE, so tiles of adjacent
+// floors that only touch edge to edge do not cover each other, while half-tile offsets do.
+constexpr float LEVEL_COVER_SIZE = 1.1f;
 // Number of levels the game ships.
 constexpr int LEVEL_COUNT = 1000;
 
@@ -30,6 +33,9 @@ struct LevelFloor {
     std::vector<LevelCell> cells;
 
     bool Has(LevelCell cell) const;
+    // Centre of a cell in the board's world space, the floor's offset included (world units).
+    float WorldX(LevelCell cell) const { return LEVEL_TILE_SIZE * static_cast<float>(cell.x) + offsetX; }
+    float WorldY(LevelCell cell) const { return LEVEL_TILE_SIZE * static_cast<float>(cell.y) + offsetY; }
 };
 
 struct LevelDefinition {
