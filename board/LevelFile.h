@@ -1,0 +1,77 @@
+#pragma once
+// Level files: Tiled JSON maps under assets/NewLevel/, one tile layer per floor (see docs/level-format.md).
+#include <string>
+#include <vector>
+
+#include "state/ConfigLevelGame.h"
+
+// Grid step of a floor in world units (the same as ItemTile::TILE_SIZE).
+constexpr float LEVEL_TILE_SIZE = 1.2f;
+// Tiled pixels per tile in level maps: one pixel is 0.01 world units.
+constexpr int LEVEL_TILE_PIXELS = 120;
+// Tile kinds (Config.ITEM_TYPE) a level may list.
+constexpr int LEVEL_ITEM_TYPE_MIN = 1;
+constexpr int LEVEL_ITEM_TYPE_MAX = 20;
+// Side of a tile's cover detector in world units: a little under LEVEL_TILE_SIZE, so tiles of adjacent
+// floors that only touch edge to edge do not cover each other, while half-tile offsets do.
+constexpr float LEVEL_COVER_SIZE = 1.1f;
+// Number of levels the game ships.
+constexpr int LEVEL_COUNT = 1000;
+
+// A painted cell in the board's coordinates: x to the right, y upwards, (0, 0) at the map's origin.
+struct LevelCell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const LevelCell& o) const { return x == o.x && y == o.y; }
+};
+
+// One floor: its painted cells in reading order (bottom row first, each row left to right).
+struct LevelFloor {
+    std::string name;
+    float offsetX = 0; // world units, rightwards
+    float offsetY = 0; // world units, upwards
+    std::vector<LevelCell> cells;
+
+    bool Has(LevelCell cell) const;
+    // Centre of a cell in the board's world space, the floor's offset included (world units).
+    float WorldX(LevelCell cell) const { return LEVEL_TILE_SIZE * static_cast<float>(cell.x) + offsetX; }
+    float WorldY(LevelCell cell) const { return LEVEL_TILE_SIZE * static_cast<float>(cell.y) + offsetY; }
+};
+
+struct LevelDefinition {
+    std::string path;
+    std::vector<LevelFloor> floors; // bottom floor first
+    std::vector<int> kinds;         // listItemDataOnMaps: item types, each once
+    ConfigLevelGame configLevelGame;
+    bool handEdited = false;
+    int originX = 0; // Tiled column of cell x = 0
+    int originY = 0; // Tiled row of cell y = 0
+    int mapWidth = 0;
+    int mapHeight = 0;
+
+    // Painted cells over all floors.
+    int CellCount() const;
+};
+
+struct LevelFileResult {
+    LevelDefinition level;
+    std::string error; // "<file>: <reason>" when the file is unusable
+    bool ok() const { return error.empty(); }
+};
+
+// Asset path of a level: <assetRoot>/NewLevel/Level<level>.tmj.
+std::string LevelFilePath(int level, const std::string& assetRoot = TT_ASSET_DIR);
+
+// Reads and validates a level map; on failure logs the error and returns it with an empty level.
+LevelFileResult LoadLevelFile(const std::string& path);
+
+// Loads level `level` (1-based) from the asset root.
+LevelFileResult LoadLevelFile(int level, const std::string& assetRoot = TT_ASSET_DIR);
+
+// Parses map JSON text as a level; `fileName` names it in errors.
+LevelFileResult ParseLevelFile(const std::string& jsonText, const std::string& fileName);
+
+// Splits "1,4,7" or "[1, 4, 7]" into integers; false on any entry that is not one.
+bool ParseLevelIntList(const std::string& text, std::vector<int>& out);
+// The same for decimal numbers.
+bool ParseLevelFloatList(const std::string& text, std::vector<float>& out);
