@@ -1,0 +1,108 @@
+#pragma once
+// The platform backends: a window (the game on a desktop) and a headless surface (tests, the script
+// harness, screenshots on machines without a display or a sound card). Both draw a frame's DrawList
+// through the same SDL renderer code; only this library includes SDL.
+//
+//   auto backend = eng::CreateWindowBackend();   // or eng::CreateHeadlessBackend()
+//   backend->Open({});                           // 540 x 960, sets Screen, installs the audio device
+//   while (!backend->quitRequested()) {
+//       backend->PumpEvents();                   // pointer -> sink, resize -> Screen, close -> quit
+//       engine.Frame(backend->WaitForNextFrame());
+//       eng::DrawPasses::Build(list);
+//       backend->Render(list);
+//       backend->Present();
+//   }
+//   backend->SaveScreenshot("shot.png");
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/math.h"
+
+namespace eng {
+
+struct BackendSettings {
+    int width = 540, height = 960; // window size in screen points; headless: pixels
+    std::string title = "Tiletrio";
+    bool resizable = true;
+    bool highDpi = true;             // draw at the drawable size (Screen gets pixels, not points)
+    bool audio = true;               // open the mixer; the headless backend uses SDL's dummy audio driver
+    bool vsync = false;              // the frame cap of WaitForNextFrame does the pacing
+    bool skipUnchangedFrames = true; // Render draws nothing when the list equals the last frame's
+};
+
+// Where pointer input goes; positions in screen pixels (origin top left, y down), the same space as
+// the DrawList. Touch fingers get ids from 1; the mouse is id 0.
+struct PointerSink {
+    std::function<void(int id, Vec2 px)> press;
+    std::function<void(int id, Vec2 px)> move;
+    std::function<void(int id, Vec2 px)> release;
+    std::function<void(float delta)> wheel; // lines, positive = away from the user
+};
+
+class SdlDrawer;
+class SdlAudioDevice;
+
+class Backend {
+public:
+    virtual ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Opens the surface and (when asked) the audio; sets Screen's size. False, with a log line, on failure.
+    virtual bool Open(const BackendSettings& settings) = 0;
+    // Closes the surface and uninstalls the audio device. Safe to call twice.
+    virtual void Close();
+    bool isOpen() const { return drawer_ != nullptr; }
+    virtual bool headless() const = 0;
+
+    // Handles pending window and input events.
+    virtual void PumpEvents() = 0;
+    void SetPointerSink(PointerSink sink) { pointer_ = std::move(sink); }
+    bool quitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    // Draws a frame's list into the back buffer; false when skipped because nothing changed.
+    bool Render(const DrawList& list);
+    // Shows what Render drew (window); the headless surface keeps it for screenshots.
+    virtual void Present() = 0;
+    // Saves the last rendered frame as PNG; false (and a log line) on failure.
+    bool SaveScreenshot(const std::string& path);
+    // Colour every frame starts from, before the first command.
+    void SetClearColor(Color c) { clearColor_ = c; }
+
+    // Waits out the rest of the frame at Time::targetFrameRate (window) and returns the real seconds
+    // since the previous call; the headless backend does not wait and returns 1 / targetFrameRate.
+    virtual double WaitForNextFrame() = 0;
+
+    // Drawing statistics of the last Render, for benchmarks and the harness.
+    struct Stats {
+        int commands = 0;
+        int textures = 0; // textures held in the cache
+        bool skipped = false;
+    };
+    Stats stats() const;
+
+protected:
+    Backend();
+    bool OpenAudio(bool dummyDriver);
+    void ForceRedraw() { forceRedraw_ = true; }
+
+    std::unique_ptr<SdlDrawer> drawer_;
+    std::shared_ptr<SdlAudioDevice> audio_;
+    PointerSink pointer_;
+    BackendSettings settings_;
+    Color clearColor_ = Color::Black();
+    bool quit_ = false;
+    bool forceRedraw_ = true;
+    bool skippedLast_ = false;
+    std::unique_ptr<DrawList> lastList_;
+};
+
+// A resizable, high-DPI aware window titled "Tiletrio".
+std::unique_ptr<Backend> CreateWindowBackend();
+// An RGBA32 surface drawn by SDL's software renderer; needs no display and no sound card.
+std::unique_ptr<Backend> CreateHeadlessBackend();
+
+} // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// The desktop window: portrait 540 x 960 by default, resizable, high-DPI aware, capped at
+// Time::targetFrameRate.
+#include <cstdint>
+
+#include "engine/backend.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class WindowBackend : public Backend {
+public:
+    WindowBackend() = default;
+    ~WindowBackend() override;
+    bool Open(const BackendSettings& settings) override;
+    void Close() override;
+    bool headless() const override { return false; }
+    void PumpEvents() override;
+    void Present() override;
+    double WaitForNextFrame() override;
+
+private:
+    void UpdateScreenSize();
+    Vec2 WindowToPixels(float x, float y) const;
+    SDL_Window* window_ = nullptr;
+    std::uint64_t lastFrame_ = 0;
+    bool mouseDown_ = false;
+    float pixelScaleX_ = 1, pixelScaleY_ = 1;
+    bool presentPending_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+// Internal: turns a DrawList into pixels on an SDL_Renderer (window or software surface alike).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/draw_list.h"
+
+namespace eng {
+
+class SdlDrawer {
+public:
+    explicit SdlDrawer(SDL_Renderer* renderer);
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    // Clears to `clear` and draws every command in order.
+    void Draw(const DrawList& list, Color clear);
+    SDL_Renderer* renderer() const { return renderer_; }
+    int textureCount() const;
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+    void DrawQuad(const DrawCommand& c);
+    void DrawTriangles(const DrawCommand& c);
+    void DrawRoundedRect(const DrawCommand& c);
+    void DrawText(const DrawCommand& c);
+    void PushClip(const Rect& r);
+    void PopClip();
+
+    // A picture at a drawn size (pre-scaled once, so the software renderer copies without scaling).
+    Picture* PictureAt(const std::string& name, int w, int h);
+    SDL_Surface* LoadSource(const std::string& name, unsigned& version);
+    TTF_Font* FontFor(const std::string& path, int size, int outline);
+
+    SDL_Renderer* renderer_;
+    // Decoded source pictures by name (with the generated picture's version).
+    struct Source {
+        SDL_Surface* surface = nullptr;
+        unsigned version = 0;
+    };
+    std::map<std::string, Source> sources_;
+    std::map<std::tuple<std::string, int, int>, Picture> pictures_;
+    std::map<std::string, Picture> panels_; // rounded rectangles by style key
+    std::map<std::string, Picture> texts_;  // rendered texts by (text, font, size, colour, wrap)
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::map<std::string, bool> missingReported_;
+    std::vector<SDL_Rect> clips_;
+    unsigned long long frame_ = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// Sprites: a picture by asset path ("Sprite/fruits/7") or made in code, with its size and pivot.
+// Loading reads only the PNG header; the backend decodes and uploads the pixels when first drawn.
+#include <memory>
+#include <string>
+
+#include "engine/image.h"
+#include "engine/math.h"
+
+namespace eng {
+
+struct Sprite {
+    std::string name;                   // asset path or generated name; what draw commands name as texture
+    std::string file;                   // resolved file (empty for generated pictures)
+    int width = 0, height = 0;          // pixels
+    float pixelsPerUnit = 100;          // pixels per world unit
+    Vec2 pivot{0.5f, 0.5f};             // fraction of the picture, origin bottom left
+    std::shared_ptr<const Image> image; // generated pictures only
+    unsigned version = 0;               // bumped when a generated picture of this name is replaced
+
+    // Size in world units at scale 1.
+    Vec2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+};
+
+class Sprites {
+public:
+    // The sprite at an asset path (".png" added); cached. nullptr and one log line when missing.
+    static std::shared_ptr<const Sprite> Load(const std::string& path);
+    // Registers a picture made in code under `name` (replacing an earlier one of that name).
+    static std::shared_ptr<const Sprite> CreateGenerated(const std::string& name, Image image,
+                                                         float pixelsPerUnit = 100);
+    // A generated sprite by name, or nullptr.
+    static std::shared_ptr<const Sprite> FindGenerated(const std::string& name);
+    // Width and height from a PNG file's header; false when it is not a readable PNG.
+    static bool ReadPngSize(const std::string& file, int& width, int& height);
+    // Forgets every cached and generated sprite (tests).
+    static void Clear();
+};
+
+} // namespace eng

@@ -1,0 +1,187 @@
+#include "engine/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+// Coverage of a pixel by the inside of a signed distance (one pixel of anti-aliasing).
+float Coverage(float distance) {
+    return Mathf::Clamp01(0.5f - distance);
+}
+} // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
+    Fill(fill);
+}
+
+Color Image::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Image::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
+}
+
+void Image::BlendPixel(int x, int y, Color c, float coverage) {
+    float sa = c.a * Mathf::Clamp01(coverage);
+    if (sa <= 0) return;
+    Color d = GetPixel(x, y);
+    float oa = sa + d.a * (1 - sa);
+    if (oa <= 0) return;
+    auto mix = [&](float s, float dc) { return (s * sa + dc * d.a * (1 - sa)) / oa; };
+    SetPixel(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), oa});
+}
+
+void Image::Fill(Color c) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            SetPixel(x, y, c);
+}
+
+float RoundedRectDistance(Vec2 p, Rect r, float radius) {
+    float hw = r.w / 2, hh = r.h / 2;
+    radius = std::min(std::max(radius, 0.0f), std::min(hw, hh));
+    Vec2 c = r.Center();
+    float qx = std::fabs(p.x - c.x) - (hw - radius);
+    float qy = std::fabs(p.y - c.y) - (hh - radius);
+    float outside =
+        std::sqrt(std::max(qx, 0.0f) * std::max(qx, 0.0f) + std::max(qy, 0.0f) * std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+void Image::FillRoundedRect(Rect r, float radius, Color c) {
+    FillRoundedRectGradient(r, radius, c, c);
+}
+
+void Image::FillRoundedRectGradient(Rect r, float radius, Color top, Color bottom) {
+    int x0 = std::max(0, static_cast<int>(std::floor(r.x))),
+        x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.w)));
+    int y0 = std::max(0, static_cast<int>(std::floor(r.y))),
+        y1 = std::min(height_, static_cast<int>(std::ceil(r.y + r.h)));
+    for (int y = y0; y < y1; ++y) {
+        float t = r.h > 0 ? Mathf::Clamp01((y + 0.5f - r.y) / r.h) : 0;
+        Color c{Mathf::Lerp(top.r, bottom.r, t), Mathf::Lerp(top.g, bottom.g, t),
+                Mathf::Lerp(top.b, bottom.b, t), Mathf::Lerp(top.a, bottom.a, t)};
+        for (int x = x0; x < x1; ++x)
+            BlendPixel(x, y, c, Coverage(RoundedRectDistance({x + 0.5f, y + 0.5f}, r, radius)));
+    }
+}
+
+void Image::StrokeRoundedRect(Rect r, float radius, float width, Color c) {
+    if (width <= 0) return;
+    int x0 = std::max(0, static_cast<int>(std::floor(r.x))),
+        x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.w)));
+    int y0 = std::max(0, static_cast<int>(std::floor(r.y))),
+        y1 = std::min(height_, static_cast<int>(std::ceil(r.y + r.h)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float d = RoundedRectDistance({x + 0.5f, y + 0.5f}, r, radius);
+            // Inside the outer edge and outside the inner edge, `width` pixels further in.
+            BlendPixel(x, y, c, std::min(Coverage(d), Coverage(-d - width)));
+        }
+}
+
+void Image::FillCircle(Vec2 center, float radius, Color c) {
+    FillRoundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, c);
+}
+
+void Image::StrokeCircle(Vec2 center, float radius, float width, Color c) {
+    StrokeRoundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, width, c);
+}
+
+void Image::Blur(float radius) {
+    int box = static_cast<int>(std::lround(radius / 3.0f * 2.0f)); // three boxes spread like one Gaussian
+    if (box < 1 || empty()) return;
+    // Premultiplied floats, so transparent pixels do not bleed their colour.
+    std::vector<float> buf(pixels_.size()), tmp(pixels_.size());
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        float a = pixels_[i + 3] / 255.0f;
+        buf[i] = pixels_[i] / 255.0f * a;
+        buf[i + 1] = pixels_[i + 1] / 255.0f * a;
+        buf[i + 2] = pixels_[i + 2] / 255.0f * a;
+        buf[i + 3] = a;
+    }
+    auto pass = [&](std::vector<float>& src, std::vector<float>& dst, bool horizontal) {
+        int n = horizontal ? width_ : height_, lines = horizontal ? height_ : width_;
+        float norm = 1.0f / (2 * box + 1); // outside the picture counts as transparent
+        for (int line = 0; line < lines; ++line) {
+            for (int ch = 0; ch < 4; ++ch) {
+                auto idx = [&](int i) {
+                    return horizontal ? (static_cast<std::size_t>(line) * width_ + i) * 4 + ch
+                                      : (static_cast<std::size_t>(i) * width_ + line) * 4 + ch;
+                };
+                float sum = 0;
+                for (int i = -box; i <= box; ++i)
+                    if (i >= 0 && i < n) sum += src[idx(i)];
+                for (int i = 0; i < n; ++i) {
+                    dst[idx(i)] = sum * norm;
+                    int add = i + box + 1, remove = i - box;
+                    if (add < n) sum += src[idx(add)];
+                    if (remove >= 0) sum -= src[idx(remove)];
+                }
+            }
+        }
+    };
+    for (int k = 0; k < 3; ++k) {
+        pass(buf, tmp, true);
+        pass(tmp, buf, false);
+    }
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        float a = buf[i + 3];
+        float inv = a > 1e-6f ? 1.0f / a : 0;
+        pixels_[i] = ToByte(buf[i] * inv);
+        pixels_[i + 1] = ToByte(buf[i + 1] * inv);
+        pixels_[i + 2] = ToByte(buf[i + 2] * inv);
+        pixels_[i + 3] = ToByte(a);
+    }
+}
+
+void Image::Draw(const Image& src, int x, int y) {
+    for (int sy = 0; sy < src.height(); ++sy)
+        for (int sx = 0; sx < src.width(); ++sx)
+            BlendPixel(x + sx, y + sy, src.GetPixel(sx, sy));
+}
+
+Image Image::RoundedRect(const RoundedRectStyle& s) {
+    // Room around the panel for the shadow's spread and offset.
+    int marginX = 0, marginY = 0;
+    bool shadow = s.shadowBlur > 0 && s.shadowColor.a > 0;
+    if (shadow) {
+        marginX = static_cast<int>(std::ceil(s.shadowBlur + std::fabs(s.shadowOffset.x)));
+        marginY = static_cast<int>(std::ceil(s.shadowBlur + std::fabs(s.shadowOffset.y)));
+    }
+    Image img(s.width + 2 * marginX, s.height + 2 * marginY);
+    Rect body{static_cast<float>(marginX), static_cast<float>(marginY), static_cast<float>(s.width),
+              static_cast<float>(s.height)};
+    if (shadow) {
+        Image sh(img.width(), img.height());
+        sh.FillRoundedRect({body.x + s.shadowOffset.x, body.y + s.shadowOffset.y, body.w, body.h}, s.radius,
+                           s.shadowColor);
+        sh.Blur(s.shadowBlur);
+        img = std::move(sh);
+    }
+    img.FillRoundedRectGradient(body, s.radius, s.fill, s.gradient ? s.fillBottom : s.fill);
+    if (s.outlineWidth > 0) img.StrokeRoundedRect(body, s.radius, s.outlineWidth, s.outlineColor);
+    return img;
+}
+
+Image Image::Disc(int diameter, Color c) {
+    Image img(diameter, diameter);
+    img.FillCircle({diameter / 2.0f, diameter / 2.0f}, diameter / 2.0f, c);
+    return img;
+}
+
+} // namespace eng

@@ -1,0 +1,85 @@
+#include "engine/sprite.h"
+
+#include <fstream>
+#include <map>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+
+namespace eng {
+namespace {
+struct SpriteCache {
+    std::map<std::string, std::shared_ptr<const Sprite>> loaded;
+    std::map<std::string, std::shared_ptr<const Sprite>> generated;
+    std::map<std::string, bool> reportedMissing;
+    unsigned nextVersion = 1;
+};
+SpriteCache& Cache() {
+    static SpriteCache cache;
+    return cache;
+}
+std::uint32_t BigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+} // namespace
+
+bool Sprites::ReadPngSize(const std::string& file, int& width, int& height) {
+    // Signature (8 bytes), then the IHDR chunk: length, "IHDR", width, height (big endian).
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (!std::equal(kSignature, kSignature + 8, head)) return false;
+    if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
+    std::uint32_t w = BigEndian32(head + 16), h = BigEndian32(head + 20);
+    if (w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+std::shared_ptr<const Sprite> Sprites::Load(const std::string& path) {
+    SpriteCache& c = Cache();
+    if (auto it = c.loaded.find(path); it != c.loaded.end()) return it->second;
+    if (auto it = c.generated.find(path); it != c.generated.end()) return it->second;
+    std::string file = Assets::Resolve(path, {".png", ""});
+    auto sprite = std::make_shared<Sprite>();
+    if (file.empty() || !ReadPngSize(file, sprite->width, sprite->height)) {
+        if (!c.reportedMissing[path])
+            Log::Error("sprite", file.empty() ? "missing sprite \"" + path + "\"" : "not a PNG: " + file);
+        c.reportedMissing[path] = true;
+        return nullptr;
+    }
+    sprite->name = path;
+    sprite->file = file;
+    c.loaded[path] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, Image image,
+                                                       float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->width = image.width();
+    sprite->height = image.height();
+    sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    sprite->image = std::make_shared<const Image>(std::move(image));
+    sprite->version = Cache().nextVersion++;
+    Cache().generated[name] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprites::FindGenerated(const std::string& name) {
+    auto& g = Cache().generated;
+    auto it = g.find(name);
+    return it == g.end() ? nullptr : it->second;
+}
+
+void Sprites::Clear() {
+    SpriteCache& c = Cache();
+    c.loaded.clear();
+    c.generated.clear();
+    c.reportedMissing.clear();
+}
+
+} // namespace eng
