@@ -1,0 +1,3 @@
+#pragma once
+// Creates the long-lived sound and music managers when the run has none yet.
+void EnsureAudioManagers();
