@@ -161,7 +161,8 @@ public:
     explicit operator bool() const { return IsActive(); }
 
 protected:
-    friend class TweenSystem;
+    friend class TweenSystemImpl;
+    friend class Sequence;
     Tween(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
     std::uint32_t index_ = 0;
     std::uint32_t generation_ = 0; // 0: never pointed at a tween
@@ -232,8 +233,9 @@ Tween DOLocalRotate(Transform* t, Vec3 endDegrees, float duration, RotateMode mo
 // Local scale.
 Tween DOScale(Transform* t, Vec3 endScale, float duration);
 Tween DOScale(Transform* t, float endScale, float duration);
-// Punches oscillate around the start value and end exactly on it. vibrato: oscillations over the
-// duration; elasticity 0..1: how far the swing goes back past the start (1 = as far as forwards).
+// Punches oscillate around the start value and end exactly on it, the swings shrinking to nothing.
+// vibrato: swings per second (at least one in all); elasticity 0..1: how far a swing goes back past the
+// start (1 = as far as forwards, 0 = never). Relative has no meaning for a punch.
 Tween DOPunchPosition(Transform* t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween DOPunchRotation(Transform* t, Vec3 punchDegrees, float duration, int vibrato = 10,
                       float elasticity = 1);

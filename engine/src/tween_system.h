@@ -1,0 +1,127 @@
+#pragma once
+// Internal: tween storage and the stepping of tweens and sequences.
+// Slots live in a deque so references stay valid while callbacks create tweens; a slot's generation
+// changes on every reuse, so stale handles read as dead.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include "engine/tween.h"
+
+namespace eng {
+
+// Up to four float channels: float, Vec2, Vec3 or Color.
+struct TweenValue {
+    float v[4] = {0, 0, 0, 0};
+};
+
+enum class TweenKind : std::uint8_t { Value, Sequence, Callback };
+
+// Where a value tween reads and writes. Transform channels avoid a std::function per tween.
+enum class TweenChannel : std::uint8_t { Generic, Position, LocalPosition, Euler, LocalEuler, LocalScale };
+
+template <class T> struct TweenAccess {
+    std::function<T()> get;
+    std::function<void(T)> set;
+};
+using GenericAccess = std::variant<std::monostate, TweenAccess<float>, TweenAccess<Vec2>, TweenAccess<Vec3>,
+                                   TweenAccess<Color>>;
+
+struct SequenceChild {
+    std::uint32_t index;
+    double start;  // seconds from the start of the sequence (the child's delay included)
+    double length; // all loops of the child
+};
+
+struct TweenData {
+    std::uint32_t generation = 0; // 0: free slot
+    TweenKind kind = TweenKind::Value;
+    TweenChannel channel = TweenChannel::Generic;
+    std::uint8_t dims = 1;
+    std::int8_t axis = -1; // a float tween on one axis of a transform channel
+    bool nested = false;   // driven by its parent sequence
+    bool started = false;  // start value read (value tweens) / first played (sequences)
+    bool paused = false;
+    bool relative = false;
+    bool independent = false;
+    bool punch = false;
+    RotateMode rotate = RotateMode::FastBeyond360; // Fast only for rotations asked so
+    bool rotation = false;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    int loops = 1;
+    int vibrato = 10;
+    float elasticity = 1;
+    float duration = 0;
+    float delay = 0;
+    float delayLeft = 0;
+    double position = 0; // seconds played after the delay, all loops
+    long long bornFrame = 0;
+    std::uint32_t parent = 0;
+    TweenValue start, endInput, change;
+    Transform* transform = nullptr;
+    const void* target = nullptr;
+    int id = 0;
+    TweenLink link;
+    GenericAccess access;
+    EaseCurve customEase;
+    std::function<void()> onUpdate, onComplete, callback;
+    std::vector<SequenceChild> children;
+    double lastStart = 0; // where Join puts its tween
+};
+
+class TweenSystemImpl {
+public:
+    std::uint32_t Create(TweenKind kind);
+    TweenData* Get(std::uint32_t index, std::uint32_t generation);
+    TweenData& At(std::uint32_t index) { return slots_[index]; }
+    Tween Handle(std::uint32_t index) { return Tween(index, slots_[index].generation); }
+
+    void Step(float deltaTime, float unscaledDeltaTime);
+    void Kill(std::uint32_t index, bool complete);
+    // Makes `child` part of `sequence` at `at` seconds; false (logged) when it cannot be.
+    bool AddChild(std::uint32_t sequence, std::uint32_t child, double at, bool prepend);
+    void AddCallback(std::uint32_t sequence, std::function<void()> callback, double at);
+
+    int Kill(const std::function<bool(const TweenData&)>& match, bool complete);
+    bool Any(const std::function<bool(const TweenData&)>& match);
+    int activeCount() const { return liveTopLevel_; }
+
+private:
+    struct Entry {
+        std::uint32_t index, generation;
+    };
+    bool Alive(std::uint32_t index) const; // owner of it and of every child alive
+    bool Matches(std::uint32_t index, const std::function<bool(const TweenData&)>& match);
+    void Advance(std::uint32_t index, double seconds); // top-level tween by a step
+    void CompleteNow(std::uint32_t index);             // OnComplete and free, at its end already
+    void Free(std::uint32_t index);                    // dead at once; slot reused after the step
+    void Release(std::uint32_t index);
+    void ReleasePending();
+    // Renders a value tween at `local` seconds over its loops (reads its start first if needed).
+    void Evaluate(TweenData& d, double local);
+    void Startup(TweenData& d);
+    TweenValue Read(const TweenData& d) const;
+    void Write(TweenData& d, const TweenValue& v);
+    // Moves a sequence's playhead between two times over all its loops; false if it was killed.
+    bool MoveSequence(std::uint32_t index, double from, double to, bool inclusive);
+    // One loop of a sequence, loop-local seconds, either direction; false if the sequence was killed.
+    bool PlayLoop(std::uint32_t index, double from, double to, bool inclusive);
+    // Puts every reached child at loop-local `at` without callbacks (rewinding restarts).
+    void Pose(std::uint32_t index, double at);
+    bool RenderChild(std::uint32_t sequence, const SequenceChild& c, double from, double to, bool inclusive);
+    void Fire(std::uint32_t index, std::function<void()> TweenData::*which);
+
+    std::deque<TweenData> slots_;
+    std::vector<std::uint32_t> free_;
+    std::vector<Entry> active_; // top-level tweens in creation order
+    int liveTopLevel_ = 0;
+    std::vector<std::uint32_t> pending_; // freed while stepping, released when the step ends
+    int depth_ = 0;                      // inside Step or a Complete
+};
+
+TweenSystemImpl& Tweening(); // the engine's tween system
+
+} // namespace eng
