@@ -268,12 +268,15 @@ void Physics2D::CollectCandidates(int index, std::vector<int>& out) {
 }
 
 void Physics2D::FindPairs(int index, std::vector<Event>& events) {
-    std::vector<int> candidates;
+    // Scratch lists are safe to reuse: no game code runs while pairs are found.
+    std::vector<int>& candidates = scratchCandidates_;
+    candidates.clear();
     CollectCandidates(index, candidates);
     std::uint32_t stamp = ++queryStamp_;
     Proxy& p = proxies_[index];
     Collider2D* mine = p.collider;
-    std::vector<int> hits;
+    std::vector<int>& hits = scratchHits_;
+    hits.clear();
     for (int q : candidates) {
         Proxy& other = proxies_[q];
         if (!(mine->isTrigger || other.collider->isTrigger)) continue;
@@ -290,7 +293,8 @@ void Physics2D::FindPairs(int index, std::vector<Event>& events) {
                           proxies_[b].life});
     };
     // Pairs that no longer overlap end.
-    std::vector<int> contacts = p.contacts;
+    std::vector<int>& contacts = scratchContacts_;
+    contacts = p.contacts;
     for (int q : contacts) {
         if (proxies_[q].hitStamp == stamp) continue;
         pairs_.erase(MakePairKey(index, q));

@@ -92,6 +92,7 @@ private:
     std::vector<int> pairsDirty_;             // pairs must be re-tested at the next Step
     std::uint64_t lastCreationId_ = 0;
     std::uint32_t queryStamp_ = 0;
+    std::vector<int> scratchCandidates_, scratchHits_, scratchContacts_; // reused by FindPairs
 };
 
 } // namespace eng
