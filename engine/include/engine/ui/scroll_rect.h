@@ -34,7 +34,8 @@ public:
     void StopMovement() { velocity_ = 0; }
     bool dragging() const { return dragging_; }
 
-    void Awake() override;
+    // Puts a RectMask2D on the viewport so the list is clipped to it.
+    void Start() override;
     void LateUpdate() override;
     bool HandlesPointer() const override { return true; }
     bool HandlesScroll() const override { return true; }

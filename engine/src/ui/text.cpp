@@ -1,0 +1,30 @@
+#include "engine/ui/text.h"
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+void Text::Populate(const UIDrawContext& ctx) const {
+    Color c = FinalColor(ctx.alpha);
+    if (c.a <= 0 || text.empty()) return;
+    float px = ctx.PixelScale().y;
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.dst = ScreenBounds(ctx.toScreen, ctx.rect);
+    cmd.color = c;
+    cmd.text = text;
+    cmd.font = font;
+    cmd.fontSize = fontSize * px;
+    cmd.alignH = alignH;
+    cmd.alignV = alignV;
+    cmd.wrap = wrap;
+    cmd.outlineText = outline * px;
+    ctx.out->Add(std::move(cmd));
+}
+
+void Text::Describe(nlohmann::json& entry) const {
+    Graphic::Describe(entry);
+    entry["text"] = text;
+}
+
+} // namespace eng
