@@ -95,8 +95,7 @@ std::uint32_t TweenSystemImpl::Create(TweenKind kind) {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
+        index = slots_.Grow();
     }
     TweenData& d = slots_[index];
     d.generation = NextGeneration();
@@ -273,7 +272,7 @@ void TweenSystemImpl::Evaluate(TweenData& d, double local) {
     } else if (d.loops > 0) {
         loop = d.loops - 1;
     }
-    if (d.loopType == LoopType::Yoyo && std::fmod(loop, 2.0) == 1.0) p = 1 - p;
+    if (d.loopType == LoopType::Yoyo && (static_cast<long long>(loop) & 1)) p = 1 - p;
     const float e = d.customEase ? d.customEase(p) : EaseValue(d.ease, p);
     TweenValue v;
     if (d.punch) {

@@ -1,10 +1,10 @@
 #pragma once
 // Internal: tween storage and the stepping of tweens and sequences.
-// Slots live in a deque so references stay valid while callbacks create tweens; a slot's generation
-// changes on every reuse, so stale handles read as dead.
+// Slots live in fixed chunks so references stay valid while callbacks create tweens, and neighbours
+// stay close in memory; a slot's generation changes on every reuse, so stale handles read as dead.
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -79,6 +79,23 @@ public:
     TweenData& At(std::uint32_t index) { return slots_[index]; }
     Tween Handle(std::uint32_t index) { return Tween(index, slots_[index].generation); }
 
+    // Chunked slot storage with stable addresses.
+    class Slots {
+    public:
+        static constexpr std::uint32_t kChunk = 1024;
+        TweenData& operator[](std::uint32_t i) { return chunks_[i / kChunk][i % kChunk]; }
+        const TweenData& operator[](std::uint32_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+        std::uint32_t size() const { return size_; }
+        std::uint32_t Grow() {
+            if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<TweenData[]>(kChunk));
+            return size_++;
+        }
+
+    private:
+        std::vector<std::unique_ptr<TweenData[]>> chunks_;
+        std::uint32_t size_ = 0;
+    };
+
     void Step(float deltaTime, float unscaledDeltaTime);
     void Kill(std::uint32_t index, bool complete);
     // Makes `child` part of `sequence` at `at` seconds; false (logged) when it cannot be.
@@ -114,7 +131,7 @@ private:
     bool RenderChild(std::uint32_t sequence, const SequenceChild& c, double from, double to, bool inclusive);
     void Fire(std::uint32_t index, std::function<void()> TweenData::*which);
 
-    std::deque<TweenData> slots_;
+    Slots slots_;
     std::vector<std::uint32_t> free_;
     std::vector<Entry> active_; // top-level tweens in creation order
     int liveTopLevel_ = 0;
