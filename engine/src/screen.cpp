@@ -14,21 +14,11 @@ ScreenState& S() {
 }
 } // namespace
 
-int Screen::width() {
-    return S().width;
-}
-int Screen::height() {
-    return S().height;
-}
-float Screen::dpi() {
-    return S().dpi;
-}
-Rect Screen::safeArea() {
-    return S().safe;
-}
-unsigned Screen::version() {
-    return S().version;
-}
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::dpi() { return S().dpi; }
+Rect Screen::safeArea() { return S().safe; }
+unsigned Screen::version() { return S().version; }
 
 void Screen::SetSize(int width, int height, float dpi) {
     ScreenState& s = S();
