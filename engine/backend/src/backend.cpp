@@ -1,23 +1,77 @@
 #include "engine/backend.h"
 
+#include <SDL_image.h>
+
+#include "engine/log.h"
+#include "engine/screen.h"
+#include "frame_compare.h"
+#include "sdl_audio_device.h"
 #include "sdl_drawer.h"
 
 namespace eng {
 
 Backend::Backend() = default;
+
 Backend::~Backend() = default;
-void Backend::Close() {}
-bool Backend::Render(const DrawList&) {
-    return false;
+
+void Backend::Close() {
+    if (audio_) {
+        AudioDevice::Install(nullptr);
+        audio_.reset();
+    }
+    drawer_.reset();
+    lastList_.reset();
+    forceRedraw_ = true;
 }
-bool Backend::SaveScreenshot(const std::string&) {
-    return false;
+
+bool Backend::OpenAudio(bool dummyDriver) {
+    audio_ = SdlAudioDevice::Open(dummyDriver);
+    if (!audio_) return false;
+    AudioDevice::Install(audio_);
+    Log::Info("audio", "audio driver " + audio_->driver());
+    return true;
 }
+
+bool Backend::Render(const DrawList& list) {
+    if (!drawer_) return false;
+    static unsigned lastScreen = 0;
+    bool same = !forceRedraw_ && settings_.skipUnchangedFrames && lastList_ &&
+                lastScreen == Screen::version() && SameFrame(*lastList_, list);
+    skippedLast_ = same;
+    if (same) return false;
+    drawer_->Draw(list, clearColor_);
+    if (!lastList_) lastList_ = std::make_unique<DrawList>();
+    *lastList_ = list;
+    lastScreen = Screen::version();
+    forceRedraw_ = false;
+    return true;
+}
+
+bool Backend::SaveScreenshot(const std::string& path) {
+    if (!drawer_) {
+        Log::Error("render", "screenshot before the backend is open");
+        return false;
+    }
+    SDL_Renderer* r = drawer_->renderer();
+    // A window's back buffer is undefined after Present, so draw the last frame again first.
+    if (!headless() && lastList_) drawer_->Draw(*lastList_, clearColor_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot &&
+              SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("render", "cannot save screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
 Backend::Stats Backend::stats() const {
-    return {};
-}
-bool Backend::OpenAudio(bool) {
-    return false;
+    Stats s;
+    s.commands = lastList_ ? static_cast<int>(lastList_->size()) : 0;
+    s.textures = drawer_ ? drawer_->textureCount() : 0;
+    s.skipped = skippedLast_;
+    return s;
 }
 
 } // namespace eng

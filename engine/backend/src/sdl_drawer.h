@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -29,6 +30,7 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        unsigned long long lastUsed = 0; // frame number
     };
     void DrawQuad(const DrawCommand& c);
     void DrawTriangles(const DrawCommand& c);
@@ -40,7 +42,9 @@ private:
     // A picture at a drawn size (pre-scaled once, so the software renderer copies without scaling).
     Picture* PictureAt(const std::string& name, int w, int h);
     SDL_Surface* LoadSource(const std::string& name, unsigned& version);
+    // A font by asset path or file ("" = the default font) at a pixel size, with a glyph outline.
     TTF_Font* FontFor(const std::string& path, int size, int outline);
+    std::string FontFile(const std::string& path);
 
     SDL_Renderer* renderer_;
     // Decoded source pictures by name (with the generated picture's version).

@@ -27,7 +27,6 @@ private:
     std::uint64_t lastFrame_ = 0;
     bool mouseDown_ = false;
     float pixelScaleX_ = 1, pixelScaleY_ = 1;
-    bool presentPending_ = false;
 };
 
 } // namespace eng

@@ -1,0 +1,104 @@
+#include "sdl_audio_device.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+
+namespace eng {
+namespace {
+bool TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+} // namespace
+
+std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(bool dummyDriver) {
+    if (dummyDriver) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!TryOpen()) {
+        // No sound card (a server, a container): SDL does not fall back by itself.
+        Log::Warning("audio",
+                     std::string("no audio device (") + SDL_GetError() + "); using the dummy driver");
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!TryOpen()) {
+            Log::Warning("audio", std::string("audio unavailable: ") + SDL_GetError() + "; staying silent");
+            return nullptr;
+        }
+    }
+    Mix_Init(MIX_INIT_OGG);
+    auto device = std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice());
+    device->owner_.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), 0);
+    return device;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlAudioDevice::driver() const {
+    const char* d = SDL_GetCurrentAudioDriver();
+    return d ? d : "";
+}
+
+Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
+    auto it = chunks_.find(clip.file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str()); // WAV and OGG alike
+    if (!chunk) Log::Error("audio", "cannot decode " + clip.file + ": " + Mix_GetError());
+    chunks_[clip.file] = chunk;
+    return chunk;
+}
+
+int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        // Every channel busy: add more rather than cut a sound.
+        int n = Mix_AllocateChannels(static_cast<int>(owner_.size()) * 2);
+        owner_.resize(static_cast<std::size_t>(n), 0);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (channel < 0 || channel >= static_cast<int>(owner_.size())) return 0;
+    Mix_Volume(channel, MixVolume(volume));
+    int voice = nextVoice_++;
+    owner_[channel] = voice;
+    return voice;
+}
+
+int SdlAudioDevice::ChannelOf(int voice) const {
+    if (voice <= 0) return -1;
+    auto it = std::find(owner_.begin(), owner_.end(), voice);
+    return it == owner_.end() ? -1 : static_cast<int>(it - owner_.begin());
+}
+
+void SdlAudioDevice::Stop(int voice) {
+    int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    owner_[channel] = 0;
+}
+
+bool SdlAudioDevice::IsPlaying(int voice) const {
+    int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel);
+}
+
+void SdlAudioDevice::SetVolume(int voice, float volume) {
+    int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+}
+
+} // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// Internal: the SDL_mixer audio device. Clips are decoded once; each play takes a free channel, so
+// one-shots overlap; loops repeat until stopped.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio_device.h"
+
+namespace eng {
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    // Opens the mixer (with the dummy driver when asked, or when the sound card fails); nullptr when
+    // no audio is available at all.
+    static std::shared_ptr<SdlAudioDevice> Open(bool dummyDriver);
+    ~SdlAudioDevice() override;
+
+    int Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void SetVolume(int voice, float volume) override;
+    // Name of the SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
+    std::string driver() const;
+
+private:
+    SdlAudioDevice() = default;
+    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    int ChannelOf(int voice) const; // -1 when the voice no longer owns a channel
+
+    std::map<std::string, Mix_Chunk*> chunks_; // by file; nullptr = could not be decoded
+    std::vector<int> owner_;                   // voice id per channel
+    int nextVoice_ = 1;
+};
+
+} // namespace eng

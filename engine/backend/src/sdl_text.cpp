@@ -1,0 +1,128 @@
+// Text drawing of the SDL drawer: fonts by (file, size, outline), rendered lines cached as textures.
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "engine/assets.h"
+#include "engine/log.h"
+#include "sdl_drawer.h"
+
+namespace eng {
+namespace {
+bool IsFile(const std::string& p) {
+    struct stat st;
+    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+// A rounded system font for machines where the generated assets are missing.
+std::string SystemFallbackFont() {
+    const char* candidates[] = {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                                "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
+                                "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf"};
+    for (const char* c : candidates)
+        if (IsFile(c)) return c;
+    if (FILE* pipe = ::popen("fc-match -f '%{file}' 'Quicksand:bold' 2>/dev/null", "r")) {
+        char buf[512] = {0};
+        std::size_t n = std::fread(buf, 1, sizeof buf - 1, pipe);
+        ::pclose(pipe);
+        std::string file(buf, n);
+        if (IsFile(file)) return file;
+    }
+    return "";
+}
+} // namespace
+
+std::string SdlDrawer::FontFile(const std::string& path) {
+    static std::map<std::string, std::string> resolved;
+    auto it = resolved.find(path);
+    if (it != resolved.end()) return it->second;
+    std::string asset = path.empty() ? "Font/Quicksand-Bold" : path;
+    std::string file = IsFile(asset) ? asset : Assets::Resolve(asset, {".ttf", ".otf", ""});
+    if (file.empty()) {
+        file = SystemFallbackFont();
+        Log::Warning("render",
+                     "font \"" + asset + "\" not found; using " + (file.empty() ? "nothing" : file));
+    }
+    resolved[path] = file;
+    return file;
+}
+
+TTF_Font* SdlDrawer::FontFor(const std::string& path, int size, int outline) {
+    std::string file = FontFile(path);
+    if (file.empty()) return nullptr;
+    auto key = std::make_tuple(file, size, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font) {
+        Log::Error("render", "cannot open font " + file + ": " + TTF_GetError());
+    } else if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+void SdlDrawer::DrawText(const DrawCommand& c) {
+    if (c.text.empty() || c.color.a <= 0) return;
+    int size = std::max(1, static_cast<int>(std::lround(c.fontSize)));
+    int outline = c.outlineText > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineText))) : 0;
+    int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.dst.w))) : 0;
+    char head[160];
+    std::snprintf(head, sizeof head, "|%d|%02x%02x%02x|%d|%d|%d|", size,
+                  static_cast<int>(c.color.r * 255 + 0.5f), static_cast<int>(c.color.g * 255 + 0.5f),
+                  static_cast<int>(c.color.b * 255 + 0.5f), wrap, outline, static_cast<int>(c.alignH));
+    std::string key = c.font + head + c.text;
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = FontFor(c.font, size, 0);
+        if (!font) return;
+        int align = c.alignH == TextAlignH::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                    : c.alignH == TextAlignH::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                     : TTF_WRAPPED_ALIGN_RIGHT;
+        TTF_SetFontWrappedAlign(font, align);
+        SDL_Color fg{static_cast<Uint8>(c.color.r * 255 + 0.5f), static_cast<Uint8>(c.color.g * 255 + 0.5f),
+                     static_cast<Uint8>(c.color.b * 255 + 0.5f), 255};
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), fg, wrap);
+        if (!glyphs) return;
+        SDL_Surface* surface = glyphs;
+        if (outline > 0) {
+            // The dark outline behind, the glyphs on top, both on one surface.
+            TTF_Font* outer = FontFor(c.font, size, outline);
+            if (outer) TTF_SetFontWrappedAlign(outer, align);
+            SDL_Surface* back =
+                outer ? TTF_RenderUTF8_Blended_Wrapped(outer, c.text.c_str(), SDL_Color{30, 24, 40, 255},
+                                                       wrap ? wrap + 2 * outline : 0)
+                      : nullptr;
+            if (back) {
+                SDL_Rect at{outline, outline, glyphs->w, glyphs->h};
+                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(glyphs, nullptr, back, &at);
+                SDL_FreeSurface(glyphs);
+                surface = back;
+            }
+        }
+        Picture p;
+        p.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        p.w = surface->w;
+        p.h = surface->h;
+        SDL_FreeSurface(surface);
+        if (!p.texture) return;
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(key, p).first;
+    }
+    Picture& p = it->second;
+    p.lastUsed = frame_;
+    float x = c.alignH == TextAlignH::Left     ? c.dst.x
+              : c.alignH == TextAlignH::Center ? c.dst.x + (c.dst.w - p.w) / 2
+                                               : c.dst.x + c.dst.w - p.w;
+    float y = c.alignV == TextAlignV::Top      ? c.dst.y
+              : c.alignV == TextAlignV::Middle ? c.dst.y + (c.dst.h - p.h) / 2
+                                               : c.dst.y + c.dst.h - p.h;
+    SDL_SetTextureAlphaMod(p.texture, static_cast<Uint8>(std::clamp(c.color.a, 0.0f, 1.0f) * 255 + 0.5f));
+    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p.w, p.h};
+    SDL_RenderCopy(renderer_, p.texture, nullptr, &dst);
+}
+
+} // namespace eng

@@ -1,0 +1,147 @@
+// Sprites from PNG headers and pictures made in code.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+
+using namespace eng;
+
+namespace {
+// Writes the first bytes of a PNG (signature and IHDR); enough for the size reader.
+void WritePngHeader(const std::string& file, unsigned w, unsigned h, bool validSignature = true) {
+    std::ofstream out(file, std::ios::binary);
+    const unsigned char sig[8] = {0x89, 'P',  'N',  static_cast<unsigned char>(validSignature ? 'G' : 'X'),
+                                  '\r', '\n', 0x1a, '\n'};
+    out.write(reinterpret_cast<const char*>(sig), 8);
+    const unsigned char ihdr[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    out.write(reinterpret_cast<const char*>(ihdr), 8);
+    const unsigned char dims[8] = {static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
+                                   static_cast<unsigned char>(w >> 8),  static_cast<unsigned char>(w),
+                                   static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
+                                   static_cast<unsigned char>(h >> 8),  static_cast<unsigned char>(h)};
+    out.write(reinterpret_cast<const char*>(dims), 8);
+    const unsigned char rest[5] = {8, 6, 0, 0, 0};
+    out.write(reinterpret_cast<const char*>(rest), 5);
+}
+
+struct SpriteFiles : ::testing::Test {
+    std::string root = ::testing::TempDir() + "tt_sprites";
+    std::vector<std::string> savedRoots = Assets::Roots();
+    void SetUp() override {
+        std::string cmd = "mkdir -p '" + root + "/Sprite/fruits'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        Assets::SetRoots({root});
+        Sprites::Clear();
+    }
+    void TearDown() override {
+        Assets::SetRoots(savedRoots);
+        Sprites::Clear();
+    }
+};
+} // namespace
+
+TEST_F(SpriteFiles, ReadsTheSizeFromThePngHeader) {
+    WritePngHeader(root + "/Sprite/fruits/7.png", 136, 128);
+    auto s = Sprites::Load("Sprite/fruits/7");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->width, 136);
+    EXPECT_EQ(s->height, 128);
+    EXPECT_NEAR(s->worldSize().x, 1.36f, 1e-6);
+    EXPECT_EQ(s->name, "Sprite/fruits/7");
+    EXPECT_EQ(Sprites::Load("Sprite/fruits/7"), s) << "cached";
+}
+
+TEST_F(SpriteFiles, RejectsFilesThatAreNotPng) {
+    int w = 0, h = 0;
+    WritePngHeader(root + "/bad.png", 10, 10, false);
+    EXPECT_FALSE(Sprites::ReadPngSize(root + "/bad.png", w, h));
+    std::ofstream(root + "/short.png") << "\x89PNG";
+    EXPECT_FALSE(Sprites::ReadPngSize(root + "/short.png", w, h));
+    EXPECT_FALSE(Sprites::ReadPngSize(root + "/absent.png", w, h));
+}
+
+TEST_F(SpriteFiles, MissingSpriteGivesNullAndOneLogLine) {
+    LogCapture log;
+    EXPECT_EQ(Sprites::Load("Sprite/fruits/99"), nullptr);
+    EXPECT_EQ(Sprites::Load("Sprite/fruits/99"), nullptr);
+    EXPECT_EQ(log.Count("Sprite/fruits/99"), 1);
+}
+
+TEST_F(SpriteFiles, GeneratedSpritesAreFoundByNameAndReplaceable) {
+    auto a = Sprites::CreateGenerated("gen/face", Image(40, 20, Color::White()), 50);
+    EXPECT_EQ(Sprites::Load("gen/face"), a);
+    EXPECT_NEAR(a->worldSize().x, 0.8f, 1e-6);
+    auto b = Sprites::CreateGenerated("gen/face", Image(10, 10));
+    EXPECT_EQ(Sprites::FindGenerated("gen/face"), b);
+    EXPECT_NE(a->version, b->version);
+}
+
+// Shapes: checked by sampling pixels inside, outside and on the edges.
+TEST(ImageShapes, RoundedRectFillsInsideAndLeavesCornersClear) {
+    Image img(100, 60);
+    img.FillRoundedRect({0, 0, 100, 60}, 20, Color::Hex(0xff0000));
+    EXPECT_EQ(img.GetPixel(50, 30), Color::Hex(0xff0000));
+    EXPECT_EQ(img.GetPixel(0, 0).a, 0) << "outside the corner arc";
+    EXPECT_EQ(img.GetPixel(99, 59).a, 0);
+    EXPECT_FLOAT_EQ(img.GetPixel(50, 0).a, 1) << "straight edges reach the border";
+    // The arc is anti-aliased: some pixel of a row through the corner is partly covered.
+    bool partial = false;
+    for (int i = 0; i < 20; ++i) {
+        float a = img.GetPixel(i, 2).a;
+        partial = partial || (a > 0.05f && a < 0.95f);
+    }
+    EXPECT_TRUE(partial);
+}
+
+TEST(ImageShapes, OutlineIsARingOfTheGivenWidth) {
+    Image img(50, 50);
+    img.StrokeRoundedRect({0, 0, 50, 50}, 8, 4, Color::Black());
+    EXPECT_FLOAT_EQ(img.GetPixel(25, 1).a, 1);
+    EXPECT_FLOAT_EQ(img.GetPixel(25, 3).a, 1);
+    EXPECT_EQ(img.GetPixel(25, 6).a, 0);
+    EXPECT_EQ(img.GetPixel(25, 25).a, 0) << "hollow";
+}
+
+TEST(ImageShapes, GradientRunsFromTopToBottom) {
+    Image img(10, 100);
+    img.FillRoundedRectGradient({0, 0, 10, 100}, 0, Color(1, 1, 1), Color(0, 0, 0));
+    EXPECT_GT(img.GetPixel(5, 2).r, 0.95f);
+    EXPECT_NEAR(img.GetPixel(5, 50).r, 0.5f, 0.02f);
+    EXPECT_LT(img.GetPixel(5, 97).r, 0.05f);
+}
+
+TEST(ImageShapes, DiscIsRoundAndFilled) {
+    Image d = Image::Disc(40, Color::White());
+    EXPECT_FLOAT_EQ(d.GetPixel(20, 20).a, 1);
+    EXPECT_FLOAT_EQ(d.GetPixel(20, 1).a, 1);
+    EXPECT_EQ(d.GetPixel(2, 2).a, 0);
+}
+
+TEST(ImageShapes, SoftShadowSpreadsPastThePanelAndFadesOut) {
+    RoundedRectStyle s;
+    s.width = 60;
+    s.height = 40;
+    s.radius = 10;
+    s.fill = Color::Hex(0x3366cc);
+    s.shadowBlur = 8;
+    s.shadowOffset = {0, 4};
+    s.shadowColor = Color(0, 0, 0, 0.5f);
+    Image img = Image::RoundedRect(s);
+    EXPECT_EQ(img.width(), 60 + 2 * 8);
+    EXPECT_EQ(img.height(), 40 + 2 * 12);
+    int mx = 8, my = 12;
+    EXPECT_EQ(img.GetPixel(mx + 30, my + 20), Color::Hex(0x3366cc)) << "panel drawn over its shadow";
+    float below = img.GetPixel(mx + 30, my + 40 + 3).a; // under the panel, where the offset shadow falls
+    float farBelow = img.GetPixel(mx + 30, img.height() - 1).a;
+    float above = img.GetPixel(mx + 30, my - 3).a;
+    EXPECT_GT(below, 0.1f);
+    EXPECT_LT(farBelow, below);
+    EXPECT_LT(above, below) << "the offset pushes the shadow down";
+    EXPECT_EQ(img.GetPixel(mx + 30, my + 20 + 1).r, img.GetPixel(mx + 30, my + 20).r);
+}
