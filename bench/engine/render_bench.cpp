@@ -1,0 +1,133 @@
+// Headless frame cost: a full board (500 tiles of three pictures each) with some panels and texts,
+// against a frame that only clears and presents.
+#include <benchmark/benchmark.h>
+
+#include "engine/headless_backend.h"
+#include "engine/image.h"
+#include "engine/log.h"
+#include "engine/sprite.h"
+
+using namespace eng;
+
+namespace {
+std::unique_ptr<HeadlessBackend> OpenBackend() {
+    auto backend = std::make_unique<HeadlessBackend>();
+    BackendSettings s;
+    s.audio = false;
+    s.skipUnchangedFrames = false; // measure drawing, not the idle skip
+    backend->Open(s);
+    return backend;
+}
+
+DrawCommand Quad(const std::string& texture, Rect dst, Color tint = Color::White()) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Quad;
+    c.texture = texture;
+    c.dst = dst;
+    c.color = tint;
+    return c;
+}
+
+// Tile pictures as the game's are: a 136 x 128 picture per kind, a rounded face, a dark overlay.
+void MakePictures() {
+    RoundedRectStyle face;
+    face.width = face.height = 128;
+    face.radius = 22;
+    face.fill = Color::Hex(0xfff6e0);
+    face.fillBottom = Color::Hex(0xf0d9a8);
+    face.gradient = true;
+    face.outlineWidth = 4;
+    face.outlineColor = Color::Hex(0x8a6a3a);
+    Sprites::CreateGenerated("bench/face", Image::RoundedRect(face));
+    RoundedRectStyle shade = face;
+    shade.fill = Color(0, 0, 0, 0.45f);
+    shade.gradient = false;
+    shade.outlineWidth = 0;
+    Sprites::CreateGenerated("bench/shadow", Image::RoundedRect(shade));
+    for (int k = 0; k < 20; ++k) {
+        Image icon(136, 128);
+        icon.FillCircle({68, 64}, 50, Color::Hex(0x204080 + k * 0x0a0c03));
+        icon.FillCircle({50, 45}, 14, Color(1, 1, 1, 0.7f));
+        Sprites::CreateGenerated("bench/icon" + std::to_string(k), std::move(icon));
+    }
+}
+
+DrawList BoardFrame() {
+    DrawList list;
+    list.Add(Quad("", {0, 0, 540, 960}, Color::Hex(0x1d2333)));
+    // 500 tiles on five overlapping floors of 10 x 10, drawn at 60 px (the cell step) like the board.
+    int n = 0;
+    for (int floor = 0; floor < 5; ++floor)
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x, ++n) {
+                float px = 20 + x * 50 + (floor % 2) * 25, py = 150 + y * 55 + (floor / 2) * 25;
+                list.Add(Quad("bench/face", {px, py, 60, 60}));
+                list.Add(Quad("bench/icon" + std::to_string(n % 20), {px + 6, py + 7, 48, 45}));
+                if (floor < 4) list.Add(Quad("bench/shadow", {px, py, 60, 60}));
+            }
+    // Heads-up panels and labels.
+    for (int i = 0; i < 12; ++i) {
+        DrawCommand panel;
+        panel.kind = DrawCommand::Kind::RoundedRect;
+        panel.dst = {20.0f + (i % 4) * 130, 20.0f + (i / 4) * 40 + (i >= 8 ? 780 : 0), 120, 34};
+        panel.radius = 12;
+        panel.color = Color::Hex(0x3a6ee8);
+        panel.outlineWidth = 2;
+        panel.outlineColor = Color::White();
+        panel.shadowBlur = 6;
+        panel.shadowOffset = {0, 3};
+        panel.shadowColor = Color(0, 0, 0, 0.4f);
+        list.Add(panel);
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.dst = panel.dst;
+        text.text = i == 0 ? "Level 12" : std::to_string(i * 150);
+        text.fontSize = 22;
+        text.color = Color::White();
+        text.outlineText = i % 2 ? 2 : 0;
+        list.Add(text);
+    }
+    return list;
+}
+
+void BM_RenderBoardFrame(benchmark::State& state) {
+    Log::SetPrintLevel(LogLevel::Error);
+    auto backend = OpenBackend();
+    MakePictures();
+    DrawList list = BoardFrame();
+    backend->Render(list); // warm the caches, as every frame after the first finds them
+    for (auto _ : state) {
+        backend->Render(list);
+        backend->Present();
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+    state.counters["textures"] = backend->stats().textures;
+    Sprites::Clear();
+}
+BENCHMARK(BM_RenderBoardFrame)->Unit(benchmark::kMillisecond);
+
+void BM_RenderClearOnly(benchmark::State& state) {
+    auto backend = OpenBackend();
+    DrawList list;
+    for (auto _ : state) {
+        backend->Render(list);
+        backend->Present();
+    }
+}
+BENCHMARK(BM_RenderClearOnly)->Unit(benchmark::kMillisecond);
+
+// An idle screen: the same list again is recognised and not drawn.
+void BM_RenderIdleFrameSkipped(benchmark::State& state) {
+    auto backend = std::make_unique<HeadlessBackend>();
+    BackendSettings s;
+    s.audio = false;
+    backend->Open(s);
+    MakePictures();
+    DrawList list = BoardFrame();
+    backend->Render(list);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(backend->Render(list));
+    Sprites::Clear();
+}
+BENCHMARK(BM_RenderIdleFrameSkipped)->Unit(benchmark::kMillisecond);
+} // namespace
