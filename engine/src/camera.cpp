@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/draw_list.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/pointer_input.h"
 #include "engine/screen.h"
 #include "engine/world_renderer.h"
 
@@ -19,6 +21,11 @@ std::vector<Camera*>& Enabled() {
 void Forget(Camera* c) {
     auto& e = Enabled();
     e.erase(std::remove(e.begin(), e.end(), c), e.end());
+}
+// The pointer follows whichever camera is main at the time of each event.
+Vec2 PointerToWorld(Vec2 px) {
+    Camera* c = Camera::main();
+    return c ? c->ScreenToWorldPoint(px).xy() : px;
 }
 } // namespace
 
@@ -62,6 +69,7 @@ void Camera::OnEnable() {
     passId_ = DrawPasses::Add(0, [this](DrawList& out) {
         if (Camera::main() == this) WorldRenderer::Draw(*this, out);
     });
+    if (Engine::Exists()) Engine::Get().pointer().SetScreenToWorld(PointerToWorld);
 }
 
 void Camera::OnDisable() {

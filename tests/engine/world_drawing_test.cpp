@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/pointer_input.h"
 #include "engine/screen.h"
 #include "engine/sorting_layers.h"
 #include "engine/sprite_renderer.h"
@@ -172,4 +173,13 @@ TEST_F(WorldDrawing, DescribeNamesSpriteLayerOrderAndAlpha) {
     EXPECT_EQ(entry["sortingLayer"], "Floor2");
     EXPECT_EQ(entry["sortingOrder"], 401);
     EXPECT_NEAR(entry["alpha"].get<float>(), 0.901f, 1e-6);
+}
+
+TEST_F(WorldDrawing, CameraTeachesThePointerItsScreenToWorldMapping) {
+    camera->transform()->SetPosition({3, 0, -10});
+    Vec2 w = engine.pointer().ScreenToWorld({270, 480});
+    EXPECT_NEAR(w.x, 3, 1e-4);
+    EXPECT_NEAR(w.y, 0, 1e-4);
+    Vec2 top = engine.pointer().ScreenToWorld({270, 0});
+    EXPECT_NEAR(top.y, 11.04f, 1e-3);
 }

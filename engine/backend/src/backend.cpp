@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/pointer_input.h"
 #include "engine/screen.h"
 #include "frame_compare.h"
 #include "sdl_audio_device.h"
@@ -64,6 +66,38 @@ bool Backend::SaveScreenshot(const std::string& path) {
     if (!ok) Log::Error("render", "cannot save screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
+}
+
+void Backend::SendPress(int id, Vec2 px) {
+    if (pointer_.press) {
+        pointer_.press(id, px);
+    } else if (Engine::Exists()) {
+        Engine::Get().pointer().Press(id, px);
+    }
+}
+
+void Backend::SendMove(int id, Vec2 px) {
+    if (pointer_.move) {
+        pointer_.move(id, px);
+    } else if (Engine::Exists()) {
+        Engine::Get().pointer().Move(id, px);
+    }
+}
+
+void Backend::SendRelease(int id, Vec2 px) {
+    if (pointer_.release) {
+        pointer_.release(id, px);
+    } else if (Engine::Exists()) {
+        Engine::Get().pointer().Release(id, px);
+    }
+}
+
+void Backend::SendWheel(float delta) {
+    if (pointer_.wheel) {
+        pointer_.wheel(delta);
+    } else if (Engine::Exists()) {
+        Engine::Get().pointer().Wheel(delta);
+    }
 }
 
 Backend::Stats Backend::stats() const {

@@ -123,20 +123,20 @@ void WindowBackend::PumpEvents() {
             // Touches arrive as finger events; SDL's mouse copies of them would count twice.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
-            if (pointer_.press) pointer_.press(0, WindowToPixels(e.button.x, e.button.y));
+            SendPress(0, WindowToPixels(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            if (pointer_.move) pointer_.move(0, WindowToPixels(e.motion.x, e.motion.y));
+            SendMove(0, WindowToPixels(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
                 break;
             mouseDown_ = false;
-            if (pointer_.release) pointer_.release(0, WindowToPixels(e.button.x, e.button.y));
+            SendRelease(0, WindowToPixels(e.button.x, e.button.y));
             break;
         case SDL_MOUSEWHEEL:
-            if (pointer_.wheel) pointer_.wheel(e.wheel.preciseY);
+            SendWheel(e.wheel.preciseY);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -144,10 +144,13 @@ void WindowBackend::PumpEvents() {
             // Finger positions are 0..1 of the window.
             Vec2 px{e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()};
             int id = FingerId(e.tfinger.fingerId, e.type == SDL_FINGERUP);
-            auto& handler = e.type == SDL_FINGERDOWN ? pointer_.press
-                            : e.type == SDL_FINGERUP ? pointer_.release
-                                                     : pointer_.move;
-            if (handler) handler(id, px);
+            if (e.type == SDL_FINGERDOWN) {
+                SendPress(id, px);
+            } else if (e.type == SDL_FINGERUP) {
+                SendRelease(id, px);
+            } else {
+                SendMove(id, px);
+            }
             break;
         }
         default:

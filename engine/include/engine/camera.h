@@ -1,5 +1,6 @@
 #pragma once
-// Orthographic 2D camera. The main camera draws the world and maps the pointer to world points.
+// Orthographic 2D camera. The main camera draws the world and maps the pointer to world points
+// (enabling a camera installs PointerInput's screen-to-world hook).
 #include "engine/component.h"
 #include "engine/math.h"
 

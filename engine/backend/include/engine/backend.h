@@ -33,7 +33,8 @@ struct BackendSettings {
 };
 
 // Where pointer input goes; positions in screen pixels (origin top left, y down), the same space as
-// the DrawList. Touch fingers get ids from 1; the mouse is id 0.
+// the DrawList. Touch fingers get ids from 1; the mouse is id 0. Without a sink, events go to the
+// engine's PointerInput (Press / Move / Release / Wheel).
 struct PointerSink {
     std::function<void(int id, Vec2 px)> press;
     std::function<void(int id, Vec2 px)> move;
@@ -88,6 +89,11 @@ protected:
     Backend();
     bool OpenAudio(bool dummyDriver);
     void ForceRedraw() { forceRedraw_ = true; }
+    // Pointer events to the sink, or to the engine's PointerInput when no sink is set.
+    void SendPress(int id, Vec2 px);
+    void SendMove(int id, Vec2 px);
+    void SendRelease(int id, Vec2 px);
+    void SendWheel(float delta);
 
     std::unique_ptr<SdlDrawer> drawer_;
     std::shared_ptr<SdlAudioDevice> audio_;

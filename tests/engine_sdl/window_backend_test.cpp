@@ -1,0 +1,45 @@
+// The window path, on SDL's dummy video driver (no display needed): opening, the screen size,
+// drawing and a screenshot read back from the renderer.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <cstdlib>
+
+#include "engine/screen.h"
+#include "engine/window_backend.h"
+
+using namespace eng;
+
+TEST(WindowBackend, OpensDrawsAndSavesAScreenshotOnTheDummyDriver) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowBackend window;
+    BackendSettings s;
+    s.width = 90;
+    s.height = 160;
+    s.audio = false;
+    if (!window.Open(s)) GTEST_SKIP() << "no video driver";
+    EXPECT_EQ(Screen::width(), 90);
+    EXPECT_EQ(Screen::height(), 160);
+    DrawList list;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Quad;
+    c.dst = {0, 80, 90, 80};
+    c.color = Color(0, 1, 0);
+    list.Add(c);
+    window.PumpEvents();
+    EXPECT_TRUE(window.Render(list));
+    window.Present();
+    EXPECT_GE(window.WaitForNextFrame(), 0.0);
+    std::string file = ::testing::TempDir() + "tt_window_shot.png";
+    ASSERT_TRUE(window.SaveScreenshot(file));
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    auto px = [&](int x, int y) { return static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4; };
+    EXPECT_EQ(px(45, 120)[1], 255);
+    EXPECT_EQ(px(45, 40)[1], 0) << "the cleared top half";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    window.Close();
+    ::unsetenv("SDL_VIDEODRIVER");
+}
