@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/headless_backend.h"
-#include "engine/image.h"
+#include "engine/bitmap.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 
@@ -38,14 +38,14 @@ void MakePictures() {
     face.gradient = true;
     face.outlineWidth = 4;
     face.outlineColor = Color::Hex(0x8a6a3a);
-    Sprites::CreateGenerated("bench/face", Image::RoundedRect(face));
+    Sprites::CreateGenerated("bench/face", Bitmap::RoundedRect(face));
     RoundedRectStyle shade = face;
     shade.fill = Color(0, 0, 0, 0.45f);
     shade.gradient = false;
     shade.outlineWidth = 0;
-    Sprites::CreateGenerated("bench/shadow", Image::RoundedRect(shade));
+    Sprites::CreateGenerated("bench/shadow", Bitmap::RoundedRect(shade));
     for (int k = 0; k < 20; ++k) {
-        Image icon(136, 128);
+        Bitmap icon(136, 128);
         icon.FillCircle({68, 64}, 50, Color::Hex(0x204080 + k * 0x0a0c03));
         icon.FillCircle({50, 45}, 14, Color(1, 1, 1, 0.7f));
         Sprites::CreateGenerated("bench/icon" + std::to_string(k), std::move(icon));

@@ -15,7 +15,7 @@ namespace {
 const char* kDiscName = "eng/particle-disc";
 std::string DiscTexture() {
     if (!Sprites::FindGenerated(kDiscName))
-        Sprites::CreateGenerated(kDiscName, Image::Disc(32, Color::White()));
+        Sprites::CreateGenerated(kDiscName, Bitmap::Disc(32, Color::White()));
     return kDiscName;
 }
 Color LerpColor(Color a, Color b, float t) {

@@ -56,14 +56,14 @@ std::shared_ptr<const Sprite> Sprites::Load(const std::string& path) {
     return sprite;
 }
 
-std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, Image image,
+std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, Bitmap image,
                                                        float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
     sprite->width = image.width();
     sprite->height = image.height();
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
-    sprite->image = std::make_shared<const Image>(std::move(image));
+    sprite->image = std::make_shared<const Bitmap>(std::move(image));
     sprite->version = Cache().nextVersion++;
     Cache().generated[name] = sprite;
     return sprite;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/assets.h"
-#include "engine/image.h"
+#include "engine/bitmap.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 
@@ -74,17 +74,17 @@ TEST_F(SpriteFiles, MissingSpriteGivesNullAndOneLogLine) {
 }
 
 TEST_F(SpriteFiles, GeneratedSpritesAreFoundByNameAndReplaceable) {
-    auto a = Sprites::CreateGenerated("gen/face", Image(40, 20, Color::White()), 50);
+    auto a = Sprites::CreateGenerated("gen/face", Bitmap(40, 20, Color::White()), 50);
     EXPECT_EQ(Sprites::Load("gen/face"), a);
     EXPECT_NEAR(a->worldSize().x, 0.8f, 1e-6);
-    auto b = Sprites::CreateGenerated("gen/face", Image(10, 10));
+    auto b = Sprites::CreateGenerated("gen/face", Bitmap(10, 10));
     EXPECT_EQ(Sprites::FindGenerated("gen/face"), b);
     EXPECT_NE(a->version, b->version);
 }
 
 // Shapes: checked by sampling pixels inside, outside and on the edges.
 TEST(ImageShapes, RoundedRectFillsInsideAndLeavesCornersClear) {
-    Image img(100, 60);
+    Bitmap img(100, 60);
     img.FillRoundedRect({0, 0, 100, 60}, 20, Color::Hex(0xff0000));
     EXPECT_EQ(img.GetPixel(50, 30), Color::Hex(0xff0000));
     EXPECT_EQ(img.GetPixel(0, 0).a, 0) << "outside the corner arc";
@@ -100,7 +100,7 @@ TEST(ImageShapes, RoundedRectFillsInsideAndLeavesCornersClear) {
 }
 
 TEST(ImageShapes, OutlineIsARingOfTheGivenWidth) {
-    Image img(50, 50);
+    Bitmap img(50, 50);
     img.StrokeRoundedRect({0, 0, 50, 50}, 8, 4, Color::Black());
     EXPECT_FLOAT_EQ(img.GetPixel(25, 1).a, 1);
     EXPECT_FLOAT_EQ(img.GetPixel(25, 3).a, 1);
@@ -109,7 +109,7 @@ TEST(ImageShapes, OutlineIsARingOfTheGivenWidth) {
 }
 
 TEST(ImageShapes, GradientRunsFromTopToBottom) {
-    Image img(10, 100);
+    Bitmap img(10, 100);
     img.FillRoundedRectGradient({0, 0, 10, 100}, 0, Color(1, 1, 1), Color(0, 0, 0));
     EXPECT_GT(img.GetPixel(5, 2).r, 0.95f);
     EXPECT_NEAR(img.GetPixel(5, 50).r, 0.5f, 0.02f);
@@ -117,7 +117,7 @@ TEST(ImageShapes, GradientRunsFromTopToBottom) {
 }
 
 TEST(ImageShapes, DiscIsRoundAndFilled) {
-    Image d = Image::Disc(40, Color::White());
+    Bitmap d = Bitmap::Disc(40, Color::White());
     EXPECT_FLOAT_EQ(d.GetPixel(20, 20).a, 1);
     EXPECT_FLOAT_EQ(d.GetPixel(20, 1).a, 1);
     EXPECT_EQ(d.GetPixel(2, 2).a, 0);
@@ -132,7 +132,7 @@ TEST(ImageShapes, SoftShadowSpreadsPastThePanelAndFadesOut) {
     s.shadowBlur = 8;
     s.shadowOffset = {0, 4};
     s.shadowColor = Color(0, 0, 0, 0.5f);
-    Image img = Image::RoundedRect(s);
+    Bitmap img = Bitmap::RoundedRect(s);
     EXPECT_EQ(img.width(), 60 + 2 * 8);
     EXPECT_EQ(img.height(), 40 + 2 * 12);
     int mx = 8, my = 12;

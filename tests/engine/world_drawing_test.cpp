@@ -27,7 +27,7 @@ struct WorldDrawing : ::testing::Test {
         cam->tag = "MainCamera";
         camera = cam->AddComponent<Camera>();
         camera->orthographicSize = 11.04f;
-        square = Sprites::CreateGenerated("test/square", Image(100, 100, Color::White()));
+        square = Sprites::CreateGenerated("test/square", Bitmap(100, 100, Color::White()));
     }
     void TearDown() override { Sprites::Clear(); }
     SpriteRenderer* AddSprite(const std::string& name, const std::string& layer, int order, Vec3 pos = {}) {

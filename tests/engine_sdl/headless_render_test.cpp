@@ -45,7 +45,7 @@ struct Headless : ::testing::Test {
         s.audio = false;
         ASSERT_TRUE(backend.Open(s));
         // Left half red, right half blue: shows flips and turns.
-        Image halves(40, 20, kRed);
+        Bitmap halves(40, 20, kRed);
         for (int y = 0; y < 20; ++y)
             for (int x = 20; x < 40; ++x)
                 halves.SetPixel(x, y, kBlue);

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/assets.h"
-#include "engine/image.h"
+#include "engine/bitmap.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "picture_scale.h"
@@ -22,7 +22,7 @@ Uint8 Byte(float v) {
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
-SDL_Surface* SurfaceFromImage(const Image& img) {
+SDL_Surface* SurfaceFromImage(const Bitmap& img) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width(), img.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     SDL_LockSurface(s);
@@ -271,7 +271,7 @@ void SdlDrawer::DrawRoundedRect(const DrawCommand& c) {
                   Byte(s.shadowColor.r), Byte(s.shadowColor.g), Byte(s.shadowColor.b), Byte(s.shadowColor.a));
     auto it = panels_.find(key);
     if (it == panels_.end()) {
-        Image img = Image::RoundedRect(s);
+        Bitmap img = Bitmap::RoundedRect(s);
         SDL_Surface* surface = SurfaceFromImage(img);
         Picture p;
         p.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/image.h"
+#include "engine/bitmap.h"
 #include "engine/math.h"
 
 namespace eng {
@@ -15,7 +15,7 @@ struct Sprite {
     int width = 0, height = 0;          // pixels
     float pixelsPerUnit = 100;          // pixels per world unit
     Vec2 pivot{0.5f, 0.5f};             // fraction of the picture, origin bottom left
-    std::shared_ptr<const Image> image; // generated pictures only
+    std::shared_ptr<const Bitmap> image; // generated pictures only
     unsigned version = 0;               // bumped when a generated picture of this name is replaced
 
     // Size in world units at scale 1.
@@ -27,7 +27,7 @@ public:
     // The sprite at an asset path (".png" added); cached. nullptr and one log line when missing.
     static std::shared_ptr<const Sprite> Load(const std::string& path);
     // Registers a picture made in code under `name` (replacing an earlier one of that name).
-    static std::shared_ptr<const Sprite> CreateGenerated(const std::string& name, Image image,
+    static std::shared_ptr<const Sprite> CreateGenerated(const std::string& name, Bitmap image,
                                                          float pixelsPerUnit = 100);
     // A generated sprite by name, or nullptr.
     static std::shared_ptr<const Sprite> FindGenerated(const std::string& name);

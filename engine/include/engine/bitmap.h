@@ -22,10 +22,10 @@ struct RoundedRectStyle {
     Color shadowColor{0, 0, 0, 0.35f};
 };
 
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Color fill = Color::Clear());
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color::Clear());
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -49,12 +49,12 @@ public:
     // Blurs every channel over about `radius` pixels (three box passes, close to a Gaussian).
     void Blur(float radius);
     // Blends `src` with its top-left corner at (x, y).
-    void Draw(const Image& src, int x, int y);
+    void Draw(const Bitmap& src, int x, int y);
 
     // A finished panel: shadow, fill (or gradient), outline.
-    static Image RoundedRect(const RoundedRectStyle& style);
+    static Bitmap RoundedRect(const RoundedRectStyle& style);
     // A disc of the given diameter (particles, dots).
-    static Image Disc(int diameter, Color c);
+    static Bitmap Disc(int diameter, Color c);
 
 private:
     int width_ = 0, height_ = 0;

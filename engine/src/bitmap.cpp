@@ -1,4 +1,4 @@
-#include "engine/image.h"
+#include "engine/bitmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,19 +14,19 @@ float Coverage(float distance) {
 }
 } // namespace
 
-Image::Image(int width, int height, Color fill)
+Bitmap::Bitmap(int width, int height, Color fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
     Fill(fill);
 }
 
-Color Image::GetPixel(int x, int y) const {
+Color Bitmap::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::SetPixel(int x, int y, Color c) {
+void Bitmap::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = ToByte(c.r);
@@ -35,7 +35,7 @@ void Image::SetPixel(int x, int y, Color c) {
     p[3] = ToByte(c.a);
 }
 
-void Image::BlendPixel(int x, int y, Color c, float coverage) {
+void Bitmap::BlendPixel(int x, int y, Color c, float coverage) {
     float sa = c.a * Mathf::Clamp01(coverage);
     if (sa <= 0) return;
     Color d = GetPixel(x, y);
@@ -45,7 +45,7 @@ void Image::BlendPixel(int x, int y, Color c, float coverage) {
     SetPixel(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), oa});
 }
 
-void Image::Fill(Color c) {
+void Bitmap::Fill(Color c) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)
             SetPixel(x, y, c);
@@ -62,11 +62,11 @@ float RoundedRectDistance(Vec2 p, Rect r, float radius) {
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-void Image::FillRoundedRect(Rect r, float radius, Color c) {
+void Bitmap::FillRoundedRect(Rect r, float radius, Color c) {
     FillRoundedRectGradient(r, radius, c, c);
 }
 
-void Image::FillRoundedRectGradient(Rect r, float radius, Color top, Color bottom) {
+void Bitmap::FillRoundedRectGradient(Rect r, float radius, Color top, Color bottom) {
     int x0 = std::max(0, static_cast<int>(std::floor(r.x))),
         x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.w)));
     int y0 = std::max(0, static_cast<int>(std::floor(r.y))),
@@ -80,7 +80,7 @@ void Image::FillRoundedRectGradient(Rect r, float radius, Color top, Color botto
     }
 }
 
-void Image::StrokeRoundedRect(Rect r, float radius, float width, Color c) {
+void Bitmap::StrokeRoundedRect(Rect r, float radius, float width, Color c) {
     if (width <= 0) return;
     int x0 = std::max(0, static_cast<int>(std::floor(r.x))),
         x1 = std::min(width_, static_cast<int>(std::ceil(r.x + r.w)));
@@ -94,15 +94,15 @@ void Image::StrokeRoundedRect(Rect r, float radius, float width, Color c) {
         }
 }
 
-void Image::FillCircle(Vec2 center, float radius, Color c) {
+void Bitmap::FillCircle(Vec2 center, float radius, Color c) {
     FillRoundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, c);
 }
 
-void Image::StrokeCircle(Vec2 center, float radius, float width, Color c) {
+void Bitmap::StrokeCircle(Vec2 center, float radius, float width, Color c) {
     StrokeRoundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, width, c);
 }
 
-void Image::Blur(float radius) {
+void Bitmap::Blur(float radius) {
     int box = static_cast<int>(std::lround(radius / 3.0f * 2.0f)); // three boxes spread like one Gaussian
     if (box < 1 || empty()) return;
     // Premultiplied floats, so transparent pixels do not bleed their colour.
@@ -149,13 +149,13 @@ void Image::Blur(float radius) {
     }
 }
 
-void Image::Draw(const Image& src, int x, int y) {
+void Bitmap::Draw(const Bitmap& src, int x, int y) {
     for (int sy = 0; sy < src.height(); ++sy)
         for (int sx = 0; sx < src.width(); ++sx)
             BlendPixel(x + sx, y + sy, src.GetPixel(sx, sy));
 }
 
-Image Image::RoundedRect(const RoundedRectStyle& s) {
+Bitmap Bitmap::RoundedRect(const RoundedRectStyle& s) {
     // Room around the panel for the shadow's spread and offset.
     int marginX = 0, marginY = 0;
     bool shadow = s.shadowBlur > 0 && s.shadowColor.a > 0;
@@ -163,11 +163,11 @@ Image Image::RoundedRect(const RoundedRectStyle& s) {
         marginX = static_cast<int>(std::ceil(s.shadowBlur + std::fabs(s.shadowOffset.x)));
         marginY = static_cast<int>(std::ceil(s.shadowBlur + std::fabs(s.shadowOffset.y)));
     }
-    Image img(s.width + 2 * marginX, s.height + 2 * marginY);
+    Bitmap img(s.width + 2 * marginX, s.height + 2 * marginY);
     Rect body{static_cast<float>(marginX), static_cast<float>(marginY), static_cast<float>(s.width),
               static_cast<float>(s.height)};
     if (shadow) {
-        Image sh(img.width(), img.height());
+        Bitmap sh(img.width(), img.height());
         sh.FillRoundedRect({body.x + s.shadowOffset.x, body.y + s.shadowOffset.y, body.w, body.h}, s.radius,
                            s.shadowColor);
         sh.Blur(s.shadowBlur);
@@ -178,8 +178,8 @@ Image Image::RoundedRect(const RoundedRectStyle& s) {
     return img;
 }
 
-Image Image::Disc(int diameter, Color c) {
-    Image img(diameter, diameter);
+Bitmap Bitmap::Disc(int diameter, Color c) {
+    Bitmap img(diameter, diameter);
     img.FillCircle({diameter / 2.0f, diameter / 2.0f}, diameter / 2.0f, c);
     return img;
 }

@@ -1,0 +1,117 @@
+#include "app/ScriptRunner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "engine/game_object.h"
+#include "engine/harness.h"
+#include "engine/time.h"
+
+ScriptRunner::ScriptRunner(std::istream& in, Host host) : in_(in), host_(std::move(host)) {}
+
+void ScriptRunner::Fail(const std::string& why) {
+    error_ = why;
+    finished_ = true;
+}
+
+bool ScriptRunner::Tick() {
+    if (finished_) return !failed();
+    // A tap releases on the frame after its press.
+    if (releasePending_) {
+        releasePending_ = false;
+        eng::Harness::Release({releaseX_, releaseY_});
+        return true;
+    }
+    if (waitUntil_ >= 0) {
+        if (eng::Time::time() + 1e-6 < waitUntil_) return true;
+        waitUntil_ = -1;
+    }
+    std::string text;
+    while (!finished_ && waitUntil_ < 0 && !releasePending_) {
+        if (!std::getline(in_, text)) {
+            finished_ = true; // end of script: the game goes on until --quit-after or the window closes
+            break;
+        }
+        ParsedLine p = ParseScriptLine(text, ++line_);
+        if (!p.error.empty()) {
+            Fail(p.error);
+            break;
+        }
+        if (p.empty) continue;
+        if (!Execute(p.command)) break;
+    }
+    return !failed();
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    auto screen = [&](float x, float y) { return eng::Harness::ReferenceToScreen({x, y}); };
+    switch (c.kind) {
+    case K::Wait:
+        waitUntil_ = eng::Time::time() + c.seconds;
+        return true;
+    case K::Tap: {
+        eng::Vec2 p = screen(c.x, c.y);
+        eng::Harness::Move(p);
+        eng::Harness::Press(p);
+        releasePending_ = true;
+        releaseX_ = p.x;
+        releaseY_ = p.y;
+        return true;
+    }
+    case K::Press:
+        eng::Harness::Press(screen(c.x, c.y));
+        return true;
+    case K::Move:
+        eng::Harness::Move(screen(c.x, c.y));
+        return true;
+    case K::Release:
+        eng::Harness::Release(screen(c.x, c.y));
+        return true;
+    case K::TapObject:
+    case K::PressObject:
+    case K::ReleaseObject: {
+        eng::GameObject* go = eng::GameObject::Find(c.arg);
+        eng::Vec2 p;
+        if (!go || !go->activeInHierarchy() || !eng::Harness::ScreenPositionOf(go, p)) {
+            Fail("line " + std::to_string(c.line) + ": no active object \"" + c.arg + "\" on screen");
+            return false;
+        }
+        if (c.kind == K::ReleaseObject) {
+            eng::Harness::Release(p);
+            return true;
+        }
+        eng::Harness::Move(p);
+        eng::Harness::Press(p);
+        if (c.kind == K::TapObject) {
+            releasePending_ = true;
+            releaseX_ = p.x;
+            releaseY_ = p.y;
+        }
+        return true;
+    }
+    case K::Screenshot:
+        if (host_.screenshot) host_.screenshot(c.arg);
+        return true;
+    case K::Dump: {
+        std::string json = eng::Harness::Dump().dump();
+        if (c.arg == "-") {
+            std::cout << json << std::endl;
+        } else {
+            std::ofstream out(c.arg);
+            if (!out) {
+                Fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+                return false;
+            }
+            out << json << '\n';
+        }
+        return true;
+    }
+    case K::Quit:
+        finished_ = true;
+        if (host_.quit) host_.quit();
+        return false;
+    }
+    return true;
+}

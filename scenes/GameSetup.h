@@ -1,0 +1,9 @@
+#pragma once
+// Everything the game registers with the engine at start-up: sorting layers, templates, scenes and
+// the named values the test harness can read. One place, called once by the program and by tests.
+#include <string>
+
+void RegisterGame();
+
+// The scene that plays `level` directly (the command line's --level); it marks the level as picked.
+std::string StartSceneForLevel(int level);
