@@ -51,6 +51,9 @@ void RecyclingGrid::ResizeContent() {
 void RecyclingGrid::SetItemCount(int count) {
     itemCount_ = std::max(0, count);
     ResizeContent();
+    // A shorter list must not leave the view beyond its end.
+    if (ScrollRect* s = scroll(); s && s->scrollOffset() > s->scrollRange())
+        s->SetScrollOffset(s->scrollRange());
     // Every entry may have changed: free all cells so each visible entry is bound exactly once.
     firstIndex_ = endIndex_ = -1;
     for (Cell& c : cells_)
@@ -104,8 +107,11 @@ void RecyclingGrid::UpdateCells() {
     if (rows > 0) {
         float offset = s->scrollOffset();
         float viewH = view->rect().h;
-        int firstRow = static_cast<int>(std::floor((offset - paddingTop) / rowStep())) - marginRows;
-        int lastRow = static_cast<int>(std::floor((offset + viewH - paddingTop) / rowStep())) + marginRows;
+        // Row k spans [paddingTop + k * step, ... + cellSize.y] below the content top; keep the rows that
+        // overlap [offset, offset + viewH], plus the margin.
+        int firstRow =
+            static_cast<int>(std::floor((offset - paddingTop - cellSize.y) / rowStep())) + 1 - marginRows;
+        int lastRow = static_cast<int>(std::ceil((offset + viewH - paddingTop) / rowStep())) - 1 + marginRows;
         firstRow = std::clamp(firstRow, 0, rows - 1);
         lastRow = std::clamp(lastRow, 0, rows - 1);
         first = firstRow * cols;
