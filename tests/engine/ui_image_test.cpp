@@ -1,8 +1,8 @@
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/sprite.h"
 #include "engine/ui/sprite_size.h"
 #include "engine/ui_fixture.h"
 
@@ -21,11 +21,11 @@ float Area(const std::vector<Vertex>& v) {
 
 class UIFillTest : public UITest {
 protected:
-    Image* Filled(Image::FillMethod method, int origin, float amount) {
+    UIImage* Filled(UIImage::FillMethod method, int origin, float amount) {
         RectTransform* rt = Element("img", {0.5f, 0.5f}, {200, 200});
-        Image* img = rt->gameObject()->AddComponent<Image>();
+        UIImage* img = rt->gameObject()->AddComponent<UIImage>();
         img->sprite = "Sprite/ring";
-        img->type = Image::Type::Filled;
+        img->type = UIImage::Type::Filled;
         img->fillMethod = method;
         img->fillOrigin = origin;
         img->SetFillAmount(amount);
@@ -39,12 +39,12 @@ TEST_F(UIFillTest, HorizontalFillCutsTheQuadAndItsTexture) {
         float amount;
         Rect dst, uv;
     } cases[] = {
-        {Image::Left, 0.25f, {440, 860, 50, 200}, {0, 0, 0.25f, 1}},
-        {Image::Left, 1, {440, 860, 200, 200}, {0, 0, 1, 1}},
-        {Image::Right, 0.25f, {590, 860, 50, 200}, {0.75f, 0, 0.25f, 1}},
+        {UIImage::Left, 0.25f, {440, 860, 50, 200}, {0, 0, 0.25f, 1}},
+        {UIImage::Left, 1, {440, 860, 200, 200}, {0, 0, 1, 1}},
+        {UIImage::Right, 0.25f, {590, 860, 50, 200}, {0.75f, 0, 0.25f, 1}},
     };
     for (const Case& c : cases) {
-        Image* img = Filled(Image::FillMethod::Horizontal, c.origin, c.amount);
+        UIImage* img = Filled(UIImage::FillMethod::Horizontal, c.origin, c.amount);
         auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
         ASSERT_EQ(quads.size(), 1u);
         ExpectRect(quads[0].dst, c.dst);
@@ -57,7 +57,7 @@ TEST_F(UIFillTest, HorizontalFillCutsTheQuadAndItsTexture) {
 }
 
 TEST_F(UIFillTest, VerticalFillFromTheBottomTakesTheTextureBottom) {
-    Filled(Image::FillMethod::Vertical, Image::Bottom, 0.25f);
+    Filled(UIImage::FillMethod::Vertical, UIImage::Bottom, 0.25f);
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
     ASSERT_EQ(quads.size(), 1u);
     ExpectRect(quads[0].dst, {440, 1010, 200, 50});
@@ -65,7 +65,7 @@ TEST_F(UIFillTest, VerticalFillFromTheBottomTakesTheTextureBottom) {
 }
 
 TEST_F(UIFillTest, RadialFillIsAFanCoveringTheSweptShare) {
-    Image* img = Filled(Image::FillMethod::Radial360, Image::Origin360Bottom, 0);
+    UIImage* img = Filled(UIImage::FillMethod::Radial360, UIImage::Origin360Bottom, 0);
     EXPECT_TRUE(OfKind(Build(), DrawCommand::Kind::Triangles).empty());
 
     img->fillAmount = 0.25f;
@@ -105,13 +105,13 @@ TEST_F(UITest, SlicedImageKeepsItsCornersAndNativeSizeComesFromTheSprite) {
         return true;
     });
     RectTransform* rt = Element("panel", {0.5f, 0.5f}, {10, 10});
-    Image* img = rt->gameObject()->AddComponent<Image>();
+    UIImage* img = rt->gameObject()->AddComponent<UIImage>();
     img->sprite = "Sprite/panel";
     img->SetNativeSize();
     EXPECT_EQ(rt->sizeDelta, Vec2(64, 32));
 
     rt->sizeDelta = {400, 200};
-    img->type = Image::Type::Sliced;
+    img->type = UIImage::Type::Sliced;
     img->borderLeft = img->borderRight = img->borderTop = img->borderBottom = 16;
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
     ASSERT_EQ(quads.size(), 9u);
@@ -128,7 +128,7 @@ TEST_F(UITest, PreserveAspectFitsTheSpriteInsideTheRect) {
         return true;
     });
     RectTransform* rt = Element("pic", {0.5f, 0.5f}, {200, 200});
-    Image* img = rt->gameObject()->AddComponent<Image>();
+    UIImage* img = rt->gameObject()->AddComponent<UIImage>();
     img->sprite = "Sprite/wide";
     img->preserveAspect = true;
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
@@ -137,22 +137,14 @@ TEST_F(UITest, PreserveAspectFitsTheSpriteInsideTheRect) {
     UISpriteSizes::SetLookup({});
 }
 
-TEST_F(UITest, PngHeaderGivesTheSpriteSize) {
-    const char* file = "ui_size_probe.png";
-    {
-        std::FILE* f = std::fopen(file, "wb");
-        ASSERT_NE(f, nullptr);
-        const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                          'I',  'H', 'D', 'R', 0,    0,    1,    44,   0, 0, 0, 90};
-        std::fwrite(header, 1, sizeof header, f);
-        std::fclose(f);
-    }
-    int w = 0, h = 0;
-    EXPECT_TRUE(UISpriteSizes::ReadPngSize(file, w, h));
-    EXPECT_EQ(w, 300);
-    EXPECT_EQ(h, 90);
-    std::remove(file);
-    EXPECT_FALSE(UISpriteSizes::ReadPngSize("no_such_file.png", w, h));
+TEST_F(UITest, NativeSizeOfAGeneratedSprite) {
+    Sprites::CreateGenerated("ui/probe", Image(30, 12, Color::White()));
+    RectTransform* rt = Element("pic", {0.5f, 0.5f}, {200, 200});
+    UIImage* img = rt->gameObject()->AddComponent<UIImage>();
+    img->sprite = "ui/probe";
+    img->SetNativeSize();
+    EXPECT_EQ(rt->sizeDelta, Vec2(30, 12));
+    Sprites::Clear();
 }
 
 TEST_F(UITest, TextAndPanelCommandsCarryTheirSettingsInPixels) {

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/pointer_input.h"
 #include "engine/ui_fixture.h"
 
 using namespace eng;
@@ -34,7 +35,7 @@ TEST_F(UITest, TransparentFullScreenImageBlocksEverythingBehindIt) {
     ButtonAt("button", {}, {200, 200}, &clicks);
     RectTransform* lockGroup = Element("lockGroup", {0.5f, 0.5f}, {0, 0});
     lockGroup->StretchToParent();
-    lockGroup->gameObject()->AddComponent<Image>()->color = Color::Clear();
+    lockGroup->gameObject()->AddComponent<UIImage>()->color = Color::Clear();
 
     EXPECT_TRUE(UIPointer::Down(0, kCentre)); // taken by the blocker
     UIPointer::Up(0, kCentre);
@@ -47,7 +48,7 @@ TEST_F(UITest, TransparentFullScreenImageBlocksEverythingBehindIt) {
     GameObject* popupCanvas = UI::CreateCanvas("Popups", 10);
     GameObject* blocker = UI::CreateElement("blocker", popupCanvas->transform());
     blocker->GetComponent<RectTransform>()->StretchToParent();
-    blocker->AddComponent<Image>()->color = Color::Clear();
+    blocker->AddComponent<UIImage>()->color = Color::Clear();
     Tap(kCentre);
     EXPECT_EQ(clicks, 1);
 }
@@ -58,7 +59,7 @@ TEST_F(UITest, CanvasGroupFadesItsSubtreeAndCanLetTouchesThrough) {
     RectTransform* panel = Element("panel", {0.5f, 0.5f}, {400, 400});
     CanvasGroup* group = panel->gameObject()->AddComponent<CanvasGroup>();
     Button* b = ButtonAt("front", {}, {200, 200}, &front, panel->gameObject());
-    b->gameObject()->GetComponent<Image>()->color = Color(1, 1, 1, 0.8f);
+    b->gameObject()->GetComponent<UIImage>()->color = Color(1, 1, 1, 0.8f);
 
     group->alpha = 0.5f;
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
@@ -89,7 +90,7 @@ TEST_F(UITest, ClickNeedsPressAndReleaseOverTheSameButton) {
     int clicks = 0, other = 0;
     Button* b = ButtonAt("button", {}, {200, 200}, &clicks);
     ButtonAt("other", {0, 400}, {200, 200}, &other);
-    Image* img = b->gameObject()->GetComponent<Image>();
+    UIImage* img = b->gameObject()->GetComponent<UIImage>();
 
     UIPointer::Down(0, kCentre);
     EXPECT_EQ(img->tint, b->colors.pressedColor);
@@ -115,7 +116,7 @@ TEST_F(UITest, ClickNeedsPressAndReleaseOverTheSameButton) {
 
 TEST_F(UITest, SliderFollowsThePointerAndMovesItsFill) {
     RectTransform* rt = Element("slider", {0.5f, 0.5f}, {800, 60});
-    rt->gameObject()->AddComponent<Image>();
+    rt->gameObject()->AddComponent<UIImage>();
     RectTransform* fill = Element("fill", {0, 0}, {0, 0}, {}, rt->gameObject());
     fill->anchorMax = {0, 1};
     fill->pivot = {0, 0.5f};
@@ -140,4 +141,20 @@ TEST_F(UITest, SliderFollowsThePointerAndMovesItsFill) {
     nlohmann::json entry;
     slider->Describe(entry);
     EXPECT_NEAR(entry["value"].get<float>(), 0.25f, 1e-4);
+}
+
+TEST_F(UITest, ThePointerModelOffersEveryEventToTheCanvasFirst) {
+    int clicks = 0;
+    ButtonAt("button", {}, {200, 200}, &clicks);
+    PointerInput& input = engine->pointer();
+    input.Press(PointerInput::kMouse, kCentre);
+    input.Release(PointerInput::kMouse, kCentre);
+    engine->StepFrames(1);
+    EXPECT_EQ(clicks, 1);
+    PointerEventData data;
+    data.screenPosition = kCentre;
+    EXPECT_TRUE(input.uiHandler()->OnUIPointerPress(data)); // consumed: the world hears nothing of it
+    data.screenPosition = {5, 5};
+    EXPECT_TRUE(input.uiHandler()->OnUIPointerRelease(data)); // the press began on the UI
+    EXPECT_FALSE(input.uiHandler()->OnUIPointerPress(data));  // empty canvas: the world's turn
 }

@@ -8,6 +8,7 @@
 #include "engine/screen.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_pointer.h"
 #include "ui_tree.h"
 
 namespace eng {
@@ -90,6 +91,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() {
     enableSerial_ = ++g_enableSerial;
     Register();
+    UIPointer::InstallInEngine();
 }
 
 void Canvas::OnDisable() {

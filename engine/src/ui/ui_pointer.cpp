@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/pointer_input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_handler.h"
 #include "engine/ui/graphic.h"
@@ -177,6 +179,32 @@ bool UIPointer::Scroll(Vec2 p, float wheelDelta) {
     GameObject* target = FindUp(hit->gameObject(), Scrolls);
     SendTo(target, Scrolls, [&](Component* c) { c->OnScroll(wheelDelta); });
     return true;
+}
+
+namespace {
+// The bridge from the engine's pointer model to the static dispatcher.
+struct CanvasPointerHandler : UIPointerHandler {
+    bool OnUIPointerPress(const PointerEventData& d) override {
+        return UIPointer::Down(d.pointerId, d.screenPosition);
+    }
+    bool OnUIPointerMove(const PointerEventData& d) override {
+        return UIPointer::Move(d.pointerId, d.screenPosition);
+    }
+    bool OnUIPointerRelease(const PointerEventData& d) override {
+        return UIPointer::Up(d.pointerId, d.screenPosition);
+    }
+    bool OnUIPointerWheel(Vec2 screenPx, float delta) override { return UIPointer::Scroll(screenPx, delta); }
+};
+} // namespace
+
+void UIPointer::InstallInEngine() {
+    static CanvasPointerHandler handler;
+    if (!Engine::Exists()) return;
+    PointerInput& input = Engine::Get().pointer();
+    if (input.uiHandler() != &handler) {
+        Reset(); // a new engine: earlier pointers belong to a world that is gone
+        input.SetUIHandler(&handler);
+    }
 }
 
 bool UIPointer::IsPointerOverUI(int pointerId) {

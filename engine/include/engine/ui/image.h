@@ -1,13 +1,14 @@
 #pragma once
-// A sprite (or plain colour when no sprite is set) over the element's rectangle: stretched, nine-sliced,
-// or partly filled (horizontal, vertical or a radial wipe) by fillAmount.
+// The UI image (named apart from eng::Image, the pixel buffer): a sprite, or a plain colour when no
+// sprite is set, over the element's rectangle: stretched, nine-sliced, or partly filled (horizontal,
+// vertical or a radial wipe) by fillAmount.
 #include <string>
 
 #include "engine/ui/graphic.h"
 
 namespace eng {
 
-class Image : public Graphic {
+class UIImage : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };

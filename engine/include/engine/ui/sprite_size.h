@@ -1,6 +1,6 @@
 #pragma once
-// Pixel size of a sprite by asset path, for Image.SetNativeSize and sliced borders. The default reads
-// the PNG header of the asset file; the renderer can install its own lookup (e.g. Sprites::Load).
+// Pixel size of a sprite by asset path or generated name, for UIImage.SetNativeSize, preserveAspect and
+// sliced borders. By default it asks Sprites; tests can install their own lookup.
 #include <functional>
 #include <string>
 
@@ -9,12 +9,10 @@ namespace eng {
 class UISpriteSizes {
 public:
     using Lookup = std::function<bool(const std::string& path, int& width, int& height)>;
-    // False (and a log line) when the sprite is unknown.
+    // False when the sprite is unknown (Sprites logs the missing file once).
     static bool Get(const std::string& path, int& width, int& height);
-    // Replaces the lookup; an empty function restores the PNG-header reader.
+    // Replaces the lookup; an empty function restores the Sprites lookup.
     static void SetLookup(Lookup lookup);
-    // Reads width and height from a PNG file's header.
-    static bool ReadPngSize(const std::string& file, int& width, int& height);
 };
 
 } // namespace eng

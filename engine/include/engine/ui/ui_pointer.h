@@ -4,8 +4,8 @@
 // CanvasGroup with blocksRaycasts = false are skipped. An event goes to the nearest object, from the
 // hit graphic's upwards, that has a component with HandlesPointer(); drags and wheel scrolls go to the
 // nearest UIDragHandler instead (a list scrolls when dragged over its buttons, which then do not click).
-// The pointer model calls Down/Move/Up/Scroll first and hands the event to world colliders only when
-// they return false.
+// Every enabled Canvas installs the dispatcher as the PointerInput's UI handler, so each press, move,
+// release and wheel reaches the UI before the world colliders (tests may call Down/Move/Up directly).
 #include <map>
 
 #include "engine/math.h"
@@ -36,6 +36,8 @@ public:
     static Graphic* Raycast(Vec2 screenPixels);
     // True while the pointer's press started over the UI.
     static bool IsPointerOverUI(int pointerId);
+    // Makes the dispatcher the current engine's UI pointer handler (Canvas does it when enabled).
+    static void InstallInEngine();
 
 private:
     struct State {
