@@ -89,7 +89,8 @@ TEST_F(UITest, SiblingOrderIsDrawingOrderAndCanvasesDrawByTheirOrder) {
     canvas->SetSortingOrder(10); // the main canvas now draws after "Front"
     auto textures = [&] {
         std::string s;
-        for (const auto& c : Build().commands())
+        DrawList list = Build();
+        for (const auto& c : list.commands())
             s += c.texture;
         return s;
     };
