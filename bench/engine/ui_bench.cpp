@@ -22,11 +22,11 @@ GameObject* MakeCell(Transform* parent) {
     label->GetComponent<RectTransform>()->StretchToParent();
     label->AddComponent<Text>();
     GameObject* lock = UI::CreateElement("iconLock", cell->transform());
-    lock->AddComponent<UIImage>()->sprite = "Sprite/lock";
+    lock->AddComponent<Image>()->sprite = "Sprite/lock";
     for (int s = 0; s < 3; ++s) {
         GameObject* star = UI::CreateElement("star", cell->transform());
         star->GetComponent<RectTransform>()->SetAnchorPoint({0.2f + 0.3f * s, 0.1f}, {60, 60});
-        star->AddComponent<UIImage>()->sprite = "Sprite/star";
+        star->AddComponent<Image>()->sprite = "Sprite/star";
     }
     return cell;
 }
@@ -38,7 +38,7 @@ void BM_LevelListScrollFrame(benchmark::State& state) {
     GameObject* canvas = UI::CreateCanvas("Canvas");
     GameObject* view = UI::CreateElement("scroll", canvas->transform());
     view->GetComponent<RectTransform>()->StretchToParent(100);
-    view->AddComponent<UIImage>()->color = Color(0, 0, 0, 0.3f);
+    view->AddComponent<Image>()->color = Color(0, 0, 0, 0.3f);
     GameObject* content = UI::CreateElement("content", view->transform());
     auto* contentRect = content->GetComponent<RectTransform>();
     contentRect->anchorMin = {0, 1};

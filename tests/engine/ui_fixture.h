@@ -38,7 +38,7 @@ protected:
     eng::Button* ButtonAt(const char* name, eng::Vec2 pos, eng::Vec2 size, int* clicks,
                           eng::GameObject* parent = nullptr) {
         eng::RectTransform* rt = Element(name, {0.5f, 0.5f}, size, pos, parent);
-        rt->gameObject()->AddComponent<eng::UIImage>();
+        rt->gameObject()->AddComponent<eng::Image>();
         auto* b = rt->gameObject()->AddComponent<eng::Button>();
         b->onClick.AddListener([clicks] { ++*clicks; });
         return b;

@@ -16,7 +16,7 @@ protected:
         grid->createCell = [this](Transform* parent) {
             ++created;
             GameObject* cell = UI::CreateElement("itemLevel", parent);
-            cell->AddComponent<UIImage>();
+            cell->AddComponent<Image>();
             GameObject* label = UI::CreateElement("txtLevel", cell->transform());
             label->AddComponent<Text>();
             return cell;

@@ -21,11 +21,11 @@ float Area(const std::vector<Vertex>& v) {
 
 class UIFillTest : public UITest {
 protected:
-    UIImage* Filled(UIImage::FillMethod method, int origin, float amount) {
+    Image* Filled(Image::FillMethod method, int origin, float amount) {
         RectTransform* rt = Element("img", {0.5f, 0.5f}, {200, 200});
-        UIImage* img = rt->gameObject()->AddComponent<UIImage>();
+        Image* img = rt->gameObject()->AddComponent<Image>();
         img->sprite = "Sprite/ring";
-        img->type = UIImage::Type::Filled;
+        img->type = Image::Type::Filled;
         img->fillMethod = method;
         img->fillOrigin = origin;
         img->SetFillAmount(amount);
@@ -39,12 +39,12 @@ TEST_F(UIFillTest, HorizontalFillCutsTheQuadAndItsTexture) {
         float amount;
         Rect dst, uv;
     } cases[] = {
-        {UIImage::Left, 0.25f, {440, 860, 50, 200}, {0, 0, 0.25f, 1}},
-        {UIImage::Left, 1, {440, 860, 200, 200}, {0, 0, 1, 1}},
-        {UIImage::Right, 0.25f, {590, 860, 50, 200}, {0.75f, 0, 0.25f, 1}},
+        {Image::Left, 0.25f, {440, 860, 50, 200}, {0, 0, 0.25f, 1}},
+        {Image::Left, 1, {440, 860, 200, 200}, {0, 0, 1, 1}},
+        {Image::Right, 0.25f, {590, 860, 50, 200}, {0.75f, 0, 0.25f, 1}},
     };
     for (const Case& c : cases) {
-        UIImage* img = Filled(UIImage::FillMethod::Horizontal, c.origin, c.amount);
+        Image* img = Filled(Image::FillMethod::Horizontal, c.origin, c.amount);
         auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
         ASSERT_EQ(quads.size(), 1u);
         ExpectRect(quads[0].dst, c.dst);
@@ -57,7 +57,7 @@ TEST_F(UIFillTest, HorizontalFillCutsTheQuadAndItsTexture) {
 }
 
 TEST_F(UIFillTest, VerticalFillFromTheBottomTakesTheTextureBottom) {
-    Filled(UIImage::FillMethod::Vertical, UIImage::Bottom, 0.25f);
+    Filled(Image::FillMethod::Vertical, Image::Bottom, 0.25f);
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
     ASSERT_EQ(quads.size(), 1u);
     ExpectRect(quads[0].dst, {440, 1010, 200, 50});
@@ -65,7 +65,7 @@ TEST_F(UIFillTest, VerticalFillFromTheBottomTakesTheTextureBottom) {
 }
 
 TEST_F(UIFillTest, RadialFillIsAFanCoveringTheSweptShare) {
-    UIImage* img = Filled(UIImage::FillMethod::Radial360, UIImage::Origin360Bottom, 0);
+    Image* img = Filled(Image::FillMethod::Radial360, Image::Origin360Bottom, 0);
     EXPECT_TRUE(OfKind(Build(), DrawCommand::Kind::Triangles).empty());
 
     img->fillAmount = 0.25f;
@@ -105,13 +105,13 @@ TEST_F(UITest, SlicedImageKeepsItsCornersAndNativeSizeComesFromTheSprite) {
         return true;
     });
     RectTransform* rt = Element("panel", {0.5f, 0.5f}, {10, 10});
-    UIImage* img = rt->gameObject()->AddComponent<UIImage>();
+    Image* img = rt->gameObject()->AddComponent<Image>();
     img->sprite = "Sprite/panel";
     img->SetNativeSize();
     EXPECT_EQ(rt->sizeDelta, Vec2(64, 32));
 
     rt->sizeDelta = {400, 200};
-    img->type = UIImage::Type::Sliced;
+    img->type = Image::Type::Sliced;
     img->borderLeft = img->borderRight = img->borderTop = img->borderBottom = 16;
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
     ASSERT_EQ(quads.size(), 9u);
@@ -128,7 +128,7 @@ TEST_F(UITest, PreserveAspectFitsTheSpriteInsideTheRect) {
         return true;
     });
     RectTransform* rt = Element("pic", {0.5f, 0.5f}, {200, 200});
-    UIImage* img = rt->gameObject()->AddComponent<UIImage>();
+    Image* img = rt->gameObject()->AddComponent<Image>();
     img->sprite = "Sprite/wide";
     img->preserveAspect = true;
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
@@ -138,9 +138,9 @@ TEST_F(UITest, PreserveAspectFitsTheSpriteInsideTheRect) {
 }
 
 TEST_F(UITest, NativeSizeOfAGeneratedSprite) {
-    Sprites::CreateGenerated("ui/probe", Image(30, 12, Color::White()));
+    Sprites::CreateGenerated("ui/probe", Bitmap(30, 12, Color::White()));
     RectTransform* rt = Element("pic", {0.5f, 0.5f}, {200, 200});
-    UIImage* img = rt->gameObject()->AddComponent<UIImage>();
+    Image* img = rt->gameObject()->AddComponent<Image>();
     img->sprite = "ui/probe";
     img->SetNativeSize();
     EXPECT_EQ(rt->sizeDelta, Vec2(30, 12));

@@ -57,7 +57,7 @@ TEST_F(UITest, ScalerBlendsWidthAndHeightInLogSpaceAndFollowsResizes) {
 
 TEST_F(UITest, ScaleAndRotationApplyAroundThePivot) {
     RectTransform* box = Element("box", {0.5f, 0.5f}, {200, 100});
-    box->gameObject()->AddComponent<UIImage>();
+    box->gameObject()->AddComponent<Image>();
     box->pivot = {0, 0}; // bottom-left corner sits at the canvas centre
     box->transform()->SetLocalScale({2, 2, 1});
     ExpectRect(box->ScreenRect(), {540, 960 - 200, 400, 200});
@@ -80,12 +80,12 @@ TEST_F(UITest, ScaleAndRotationApplyAroundThePivot) {
 
 TEST_F(UITest, SiblingOrderIsDrawingOrderAndCanvasesDrawByTheirOrder) {
     RectTransform* a = Element("a", {0.5f, 0.5f}, {10, 10});
-    a->gameObject()->AddComponent<UIImage>()->sprite = "A";
+    a->gameObject()->AddComponent<Image>()->sprite = "A";
     RectTransform* b = Element("b", {0.5f, 0.5f}, {10, 10});
-    b->gameObject()->AddComponent<UIImage>()->sprite = "B";
+    b->gameObject()->AddComponent<Image>()->sprite = "B";
     GameObject* front = UI::CreateCanvas("Front", 5);
     GameObject* f = UI::CreateElement("f", front->transform());
-    f->AddComponent<UIImage>()->sprite = "F";
+    f->AddComponent<Image>()->sprite = "F";
     canvas->SetSortingOrder(10); // the main canvas now draws after "Front"
     auto textures = [&] {
         std::string s;

@@ -35,7 +35,7 @@ TEST_F(UITest, TransparentFullScreenImageBlocksEverythingBehindIt) {
     ButtonAt("button", {}, {200, 200}, &clicks);
     RectTransform* lockGroup = Element("lockGroup", {0.5f, 0.5f}, {0, 0});
     lockGroup->StretchToParent();
-    lockGroup->gameObject()->AddComponent<UIImage>()->color = Color::Clear();
+    lockGroup->gameObject()->AddComponent<Image>()->color = Color::Clear();
 
     EXPECT_TRUE(UIPointer::Down(0, kCentre)); // taken by the blocker
     UIPointer::Up(0, kCentre);
@@ -48,7 +48,7 @@ TEST_F(UITest, TransparentFullScreenImageBlocksEverythingBehindIt) {
     GameObject* popupCanvas = UI::CreateCanvas("Popups", 10);
     GameObject* blocker = UI::CreateElement("blocker", popupCanvas->transform());
     blocker->GetComponent<RectTransform>()->StretchToParent();
-    blocker->AddComponent<UIImage>()->color = Color::Clear();
+    blocker->AddComponent<Image>()->color = Color::Clear();
     Tap(kCentre);
     EXPECT_EQ(clicks, 1);
 }
@@ -59,7 +59,7 @@ TEST_F(UITest, CanvasGroupFadesItsSubtreeAndCanLetTouchesThrough) {
     RectTransform* panel = Element("panel", {0.5f, 0.5f}, {400, 400});
     CanvasGroup* group = panel->gameObject()->AddComponent<CanvasGroup>();
     Button* b = ButtonAt("front", {}, {200, 200}, &front, panel->gameObject());
-    b->gameObject()->GetComponent<UIImage>()->color = Color(1, 1, 1, 0.8f);
+    b->gameObject()->GetComponent<Image>()->color = Color(1, 1, 1, 0.8f);
 
     group->alpha = 0.5f;
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
@@ -90,7 +90,7 @@ TEST_F(UITest, ClickNeedsPressAndReleaseOverTheSameButton) {
     int clicks = 0, other = 0;
     Button* b = ButtonAt("button", {}, {200, 200}, &clicks);
     ButtonAt("other", {0, 400}, {200, 200}, &other);
-    UIImage* img = b->gameObject()->GetComponent<UIImage>();
+    Image* img = b->gameObject()->GetComponent<Image>();
 
     UIPointer::Down(0, kCentre);
     EXPECT_EQ(img->tint, b->colors.pressedColor);
@@ -116,7 +116,7 @@ TEST_F(UITest, ClickNeedsPressAndReleaseOverTheSameButton) {
 
 TEST_F(UITest, SliderFollowsThePointerAndMovesItsFill) {
     RectTransform* rt = Element("slider", {0.5f, 0.5f}, {800, 60});
-    rt->gameObject()->AddComponent<UIImage>();
+    rt->gameObject()->AddComponent<Image>();
     RectTransform* fill = Element("fill", {0, 0}, {0, 0}, {}, rt->gameObject());
     fill->anchorMax = {0, 1};
     fill->pivot = {0, 0.5f};

@@ -6,7 +6,7 @@ class UIScrollTest : public UITest {
 protected:
     UIScrollTest() {
         eng::RectTransform* view = Element("scroll", {0.5f, 0.5f}, {1080, 1000});
-        view->gameObject()->AddComponent<eng::UIImage>()->color = eng::Color(0, 0, 0, 0.2f);
+        view->gameObject()->AddComponent<eng::Image>()->color = eng::Color(0, 0, 0, 0.2f);
         content = Element("content", {0.5f, 1}, {0, contentHeight}, {}, view->gameObject());
         content->anchorMin = {0, 1};
         content->anchorMax = {1, 1};

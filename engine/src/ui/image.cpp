@@ -11,7 +11,7 @@
 
 namespace eng {
 
-void UIImage::SetNativeSize() {
+void Image::SetNativeSize() {
     int w = 0, h = 0;
     if (sprite.empty() || !UISpriteSizes::Get(sprite, w, h)) {
         Log::Warning("ui", "SetNativeSize: image has no sprite with a known size");
@@ -23,7 +23,7 @@ void UIImage::SetNativeSize() {
     }
 }
 
-Rect UIImage::AspectFitted(const Rect& r) const {
+Rect Image::AspectFitted(const Rect& r) const {
     int sw = 0, sh = 0;
     if (!preserveAspect || sprite.empty() || !UISpriteSizes::Get(sprite, sw, sh) || r.w <= 0 || r.h <= 0)
         return r;
@@ -41,7 +41,7 @@ Rect UIImage::AspectFitted(const Rect& r) const {
     return out;
 }
 
-void UIImage::Populate(const UIDrawContext& ctx) const {
+void Image::Populate(const UIDrawContext& ctx) const {
     Color c = FinalColor(ctx.alpha);
     if (c.a <= 0) return;
     switch (type) {
@@ -57,7 +57,7 @@ void UIImage::Populate(const UIDrawContext& ctx) const {
     }
 }
 
-void UIImage::PopulateSliced(const UIDrawContext& ctx, const Rect& r, Color c) const {
+void Image::PopulateSliced(const UIDrawContext& ctx, const Rect& r, Color c) const {
     int sw = 0, sh = 0;
     if (sprite.empty() || !UISpriteSizes::Get(sprite, sw, sh)) {
         ctx.AddQuad(r, c, sprite);
@@ -106,7 +106,7 @@ float SweepAngle(Vec2 from, Vec2 to, bool clockwise) {
 }
 } // namespace
 
-void UIImage::PopulateFilled(const UIDrawContext& ctx, const Rect& r, Color c) const {
+void Image::PopulateFilled(const UIDrawContext& ctx, const Rect& r, Color c) const {
     float f = Mathf::Clamp01(fillAmount);
     if (f <= 0 || r.w <= 0 || r.h <= 0) return;
     if (fillMethod == FillMethod::Horizontal) {
@@ -170,7 +170,7 @@ void UIImage::PopulateFilled(const UIDrawContext& ctx, const Rect& r, Color c) c
     ctx.out->Add(std::move(cmd));
 }
 
-void UIImage::Describe(nlohmann::json& entry) const {
+void Image::Describe(nlohmann::json& entry) const {
     Graphic::Describe(entry);
     entry["sprite"] = sprite;
     if (type == Type::Filled) entry["fillAmount"] = fillAmount;

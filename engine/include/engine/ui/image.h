@@ -1,14 +1,13 @@
 #pragma once
-// The UI image (named apart from eng::Image, the pixel buffer): a sprite, or a plain colour when no
-// sprite is set, over the element's rectangle: stretched, nine-sliced, or partly filled (horizontal,
-// vertical or a radial wipe) by fillAmount.
+// A sprite, or a plain colour when no sprite is set, over the element's rectangle: stretched,
+// nine-sliced, or partly filled (horizontal, vertical or a radial wipe) by fillAmount.
 #include <string>
 
 #include "engine/ui/graphic.h"
 
 namespace eng {
 
-class UIImage : public Graphic {
+class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };

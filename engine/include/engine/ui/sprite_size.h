@@ -1,5 +1,5 @@
 #pragma once
-// Pixel size of a sprite by asset path or generated name, for UIImage.SetNativeSize, preserveAspect and
+// Pixel size of a sprite by asset path or generated name, for Image.SetNativeSize, preserveAspect and
 // sliced borders. By default it asks Sprites; tests can install their own lookup.
 #include <functional>
 #include <string>
