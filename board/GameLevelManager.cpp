@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "board/BoardSound.h"
+#include "menu/SoundManager.h"
 #include "board/ItemTile.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -199,7 +199,7 @@ eng::Routine GameLevelManager::PlaySound_MoveBoardStart(int floorIndex) {
         eng::Log::Info(kLog, "PlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_"
                              "MoveBoardStart");
         indexMoveBoardStart = floorIndex;
-        BoardSound::PlaySound_ShowBoard();
+        if (SoundManager::instance) SoundManager::instance->PlaySound_ShowBoard();
     }
 }
 

@@ -1,7 +1,7 @@
 // Board controller: the slot bar, matching and the end of the level.
 #include <algorithm>
 
-#include "board/BoardSound.h"
+#include "menu/SoundManager.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
 #include "board/ItemTileSlot.h"
@@ -86,7 +86,8 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
     if (match.size() == 3) {
         if (countWinVoice % 3 == 0) {
             countWinVoice = 0;
-            BoardSound::PlaySound_Voice(eng::Random::Range(1, 3));
+            int v = eng::Random::Range(1, 3); // drawn with or without sound, so seeded boards repeat
+            if (SoundManager::instance) SoundManager::instance->PlaySound_Voice(v);
         }
         countWinVoice += 1;
         for (ItemTileSlot* entry : match) {
@@ -96,14 +97,15 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
         }
         StartCoroutine(SetListItemSlot_ResetPosition());
         StartCoroutine(CheckGameWin());
-        BoardSound::PlaySound_FreeBlock();
+        if (SoundManager::instance) SoundManager::instance->PlaySound_FreeBlock();
         if (GamePlayManager::instance && GamePlayManager::instance->starGroup)
             GamePlayManager::instance->starGroup->AddScore();
         return;
     }
     if (listItemSlots.size() == 4 || listItemSlots.size() == 6) {
         countVoice = 0;
-        BoardSound::PlaySound_Voice(eng::Random::Range(3, 6));
+        int v = eng::Random::Range(3, 6);
+        if (SoundManager::instance) SoundManager::instance->PlaySound_Voice(v);
         countVoice += 1;
     }
     StartCoroutine(CheckGameOver_Routine());
@@ -132,13 +134,13 @@ void GameLevelManager::SetGameOver() {
 
 eng::Routine GameLevelManager::CheckGameWin() {
     bool finished = CheckGameFinished();
-    if (finished) BoardSound::PlaySound_Clear();
+    if (finished && SoundManager::instance) SoundManager::instance->PlaySound_Clear();
     co_await eng::WaitForSeconds(0.5f);
     if (finished) SetGameWin();
 }
 
 eng::Routine GameLevelManager::CheckGameOver_Routine() {
-    if (!IsItemTileMoveToSlot()) BoardSound::PlaySound_NoMoreMove();
+    if (!IsItemTileMoveToSlot() && SoundManager::instance) SoundManager::instance->PlaySound_NoMoreMove();
     co_await eng::WaitForSeconds(1.0f);
     if (CheckGameOver()) SetGameOver();
 }

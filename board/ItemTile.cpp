@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BoardSound.h"
+#include "menu/SoundManager.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTileCheckCollision.h"
 #include "engine/collider2d.h"
@@ -222,7 +222,7 @@ void ItemTile::SetTouchItemTile() {
     if (IsTutorialOnScreen()) return;
     if (board && board->IsItemTileMoveToSlot()) {
         if (GamePlayManager::instance) GamePlayManager::instance->HideTut_HandGuide();
-        BoardSound::PlaySound_BlockClick();
+        if (SoundManager::instance) SoundManager::instance->PlaySound_BlockClick();
         if (itemTileCheckCollision) itemTileCheckCollision->gameObject()->SetActive(false);
         SetLayer_Move();
         SetTouch_Avaiable(false);
@@ -261,11 +261,11 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
         .Insert(0, eng::DOLocalRotate(group, RandomTilt(), 0.1f))
         .Insert(0.1f, eng::DOScale(group, 1.0f, 0.2f).SetEase(eng::Ease::InQuad))
         .Insert(0.1f, eng::DOLocalRotate(group, {0, 0, 0}, 0.2f).SetEase(eng::Ease::InQuad))
-        .InsertCallback(0.1f, [] { BoardSound::PlaySound_Wind(); })
+        .InsertCallback(0.1f, [] { if (SoundManager::instance) SoundManager::instance->PlaySound_Wind(); })
         .Insert(0, eng::DOLocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(eng::Ease::OutQuad));
     moveToSlot_Sequence.OnComplete([this] {
         itemTileState = State::SLOT;
-        BoardSound::PlaySound_BlockMoveFinish();
+        if (SoundManager::instance) SoundManager::instance->PlaySound_BlockMoveFinish();
         if (GameLevelManager::instance) GameLevelManager::instance->SetMoveItemSlot_Finished(this);
     });
 }
