@@ -72,7 +72,8 @@ eng::GameObject* BuildItemTile(eng::Transform* parent) {
     eng::GameObject* detector = eng::GameObject::Create("checkCollision", root->transform());
     detector->tag = ItemTileCheckCollision::TAG;
     detector->transform()->SetLocalPosition({0, 0, 0.5f});
-    detector->AddComponent<eng::BoxCollider2D>(eng::Vec2{LEVEL_COVER_SIZE, LEVEL_COVER_SIZE}, eng::Vec2{}, true);
+    detector->AddComponent<eng::BoxCollider2D>(eng::Vec2{LEVEL_COVER_SIZE, LEVEL_COVER_SIZE}, eng::Vec2{},
+                                               true);
     auto* check = detector->AddComponent<ItemTileCheckCollision>();
     check->itemTile = tile;
     tile->itemTileCheckCollision = check;

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 
-#include "menu/SoundManager.h"
 #include "board/ItemTile.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -13,6 +12,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/tilemap.h"
 #include "engine/tween.h"
+#include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
 
 GameLevelManager* GameLevelManager::instance = nullptr;
@@ -164,7 +164,8 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
         if (record.floorIndex < 0 || record.floorIndex >= static_cast<int>(listFloors.size()) ||
             !listFloors[record.floorIndex]) {
             eng::Log::Error(kLog, "tile " + std::to_string(record.indexOnMap) + " stands on floor " +
-                                      std::to_string(record.floorIndex) + ", which the level lacks; no tile is created");
+                                      std::to_string(record.floorIndex) +
+                                      ", which the level lacks; no tile is created");
             return;
         }
     const bool tutorial = Config::CheckTutorial_1();
@@ -177,7 +178,8 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
             eng::Log::Error(kLog, "the tile template \"" + itemTileTemplate.path + "\" makes no ItemTile");
             return;
         }
-        tile->InitTile(static_cast<int>(i), record.indexOnMap, record.floorIndex, record.posTile, record.itemData);
+        tile->InitTile(static_cast<int>(i), record.indexOnMap, record.floorIndex, record.posTile,
+                       record.itemData);
         object->name = std::to_string(i);
         StartCoroutine(PlaySound_MoveBoardStart(record.floorIndex));
         if (tutorial && i + 3 >= count) {
@@ -196,8 +198,9 @@ eng::Routine GameLevelManager::SetStartLevelGaME() {
 eng::Routine GameLevelManager::PlaySound_MoveBoardStart(int floorIndex) {
     co_await eng::WaitForSeconds(0.2f * floorIndex + 0.18f);
     if (floorIndex > indexMoveBoardStart) {
-        eng::Log::Info(kLog, "PlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_"
-                             "MoveBoardStart");
+        eng::Log::Info(kLog,
+                       "PlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_MoveBoardStartPlaySound_"
+                       "MoveBoardStart");
         indexMoveBoardStart = floorIndex;
         if (SoundManager::instance) SoundManager::instance->PlaySound_ShowBoard();
     }

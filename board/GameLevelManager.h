@@ -44,7 +44,7 @@ public:
     std::vector<ItemTileData> listItemTileDatas;
     eng::Vec3 posSlotBG;
     int indexMoveBoardStart = -1;
-    std::vector<ItemTileSlot*> listItemSlots;               // left to right
+    std::vector<ItemTileSlot*> listItemSlots; // left to right
     int countWinVoice = 0;
     int countVoice = 0;
     std::vector<ItemTileSlot*> listCheckUndo_ItemTileSlots; // joining order

@@ -1,13 +1,13 @@
 // Board controller: the slot bar, matching and the end of the level.
 #include <algorithm>
 
-#include "menu/SoundManager.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
 #include "board/ItemTileSlot.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 
@@ -39,7 +39,8 @@ void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
         eng::GameObject* object = itemTileSlotTemplate.Instantiate(slotParentTranform);
         ItemTileSlot* entry = object ? object->GetComponent<ItemTileSlot>() : nullptr;
         if (!entry) {
-            eng::Log::Error("board", "the slot template \"" + itemTileSlotTemplate.path + "\" makes no ItemTileSlot");
+            eng::Log::Error("board",
+                            "the slot template \"" + itemTileSlotTemplate.path + "\" makes no ItemTileSlot");
             return;
         }
         object->transform()->SetLocalPosition({ItemTile::TILE_SIZE * (i - 3), 0, 0});

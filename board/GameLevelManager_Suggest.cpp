@@ -35,7 +35,9 @@ void GameLevelManager::Split_ListSuggest_ItemTiles() {
 std::vector<ItemTile*> GameLevelManager::AI_Suggest() {
     const int B = static_cast<int>(listItemSlots.size());
     auto kindOf = [](ItemTileSlot* entry) { return entry->itemTile->itemData->itemType; };
-    auto inBar = [this](ItemTileSlot* entry) { return CountItemTileSlot_Have_ItemData(entry->itemTile->itemData); };
+    auto inBar = [this](ItemTileSlot* entry) {
+        return CountItemTileSlot_Have_ItemData(entry->itemTile->itemData);
+    };
 
     // Completing a kind of the bar from uncovered tiles.
     if (B >= 1) {

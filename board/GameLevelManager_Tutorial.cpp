@@ -15,7 +15,8 @@ void GameLevelManager::ShowTut1_HandGuild() {
                                  listItemTile_Tutorials.end());
     if (listItemTile_Tutorials.empty()) return;
     if (!handGuild.get())
-        if (eng::GameObject* hand = eng::Assets::Instantiate("HandGuide", transform())) handGuild = hand->ref();
+        if (eng::GameObject* hand = eng::Assets::Instantiate("HandGuide", transform()))
+            handGuild = hand->ref();
     if (eng::GameObject* hand = handGuild.get()) {
         eng::Vec3 p = listItemTile_Tutorials.front()->transform()->position();
         hand->transform()->SetPosition({p.x, p.y, 0});
@@ -23,9 +24,10 @@ void GameLevelManager::ShowTut1_HandGuild() {
 }
 
 void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
-    listItemTile_Tutorials.erase(std::remove_if(listItemTile_Tutorials.begin(), listItemTile_Tutorials.end(),
-                                                [itemTile](const eng::Ref<ItemTile>& t) { return t.get() == itemTile; }),
-                                 listItemTile_Tutorials.end());
+    listItemTile_Tutorials.erase(
+        std::remove_if(listItemTile_Tutorials.begin(), listItemTile_Tutorials.end(),
+                       [itemTile](const eng::Ref<ItemTile>& t) { return t.get() == itemTile; }),
+        listItemTile_Tutorials.end());
     if (!listItemTile_Tutorials.empty()) {
         ShowTut1_HandGuild();
         return;

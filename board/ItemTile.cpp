@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "menu/SoundManager.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTileCheckCollision.h"
 #include "engine/collider2d.h"
@@ -12,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
+#include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
 
 using State = Config::ITEMTILE_STATE;
@@ -65,12 +65,20 @@ void ItemTile::ShowTile() {
     eng::Vec3 start = rest;
     auto& moves = Config::listStartMoveType;
     auto side = floorIndex >= 0 && floorIndex < static_cast<int>(moves.size()) ? moves[floorIndex]
-                                                                                 : Config::START_MOVE_TYPE::TOP;
+                                                                               : Config::START_MOVE_TYPE::TOP;
     switch (side) {
-    case Config::START_MOVE_TYPE::BOTTOM: start.y -= 20; break;
-    case Config::START_MOVE_TYPE::TOP: start.y += 20; break;
-    case Config::START_MOVE_TYPE::LEFT: start.x -= 12; break;
-    case Config::START_MOVE_TYPE::RIGHT: start.x += 12; break;
+    case Config::START_MOVE_TYPE::BOTTOM:
+        start.y -= 20;
+        break;
+    case Config::START_MOVE_TYPE::TOP:
+        start.y += 20;
+        break;
+    case Config::START_MOVE_TYPE::LEFT:
+        start.x -= 12;
+        break;
+    case Config::START_MOVE_TYPE::RIGHT:
+        start.x += 12;
+        break;
     }
     transform()->SetLocalPosition(start);
     eng::DOLocalMove(transform(), rest, 1.0f)
@@ -179,7 +187,8 @@ void ItemTile::OnMouseUpAsButton() {
 }
 
 bool ItemTile::IsTutorialOnScreen() {
-    return (Config::CheckTutorial_2() && Config::isShowTut2) || (Config::CheckTutorial_3() && Config::isShowTut3) ||
+    return (Config::CheckTutorial_2() && Config::isShowTut2) ||
+           (Config::CheckTutorial_3() && Config::isShowTut3) ||
            (Config::CheckTutorial_4() && Config::isShowTut4);
 }
 
@@ -261,7 +270,10 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
         .Insert(0, eng::DOLocalRotate(group, RandomTilt(), 0.1f))
         .Insert(0.1f, eng::DOScale(group, 1.0f, 0.2f).SetEase(eng::Ease::InQuad))
         .Insert(0.1f, eng::DOLocalRotate(group, {0, 0, 0}, 0.2f).SetEase(eng::Ease::InQuad))
-        .InsertCallback(0.1f, [] { if (SoundManager::instance) SoundManager::instance->PlaySound_Wind(); })
+        .InsertCallback(0.1f,
+                        [] {
+                            if (SoundManager::instance) SoundManager::instance->PlaySound_Wind();
+                        })
         .Insert(0, eng::DOLocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(eng::Ease::OutQuad));
     moveToSlot_Sequence.OnComplete([this] {
         itemTileState = State::SLOT;

@@ -10,7 +10,8 @@
 #include "engine/sprite_renderer.h"
 #include "engine/tilemap.h"
 
-eng::GameObject* BuildLevelObject(const LevelDefinition& level, eng::Transform* parent, const std::string& name) {
+eng::GameObject* BuildLevelObject(const LevelDefinition& level, eng::Transform* parent,
+                                  const std::string& name) {
     eng::GameObject* root = eng::GameObject::Create(name, parent);
     auto* board = root->AddComponent<GameLevelManager>();
     board->configLevelGame = level.configLevelGame;
@@ -43,9 +44,9 @@ eng::GameObject* BuildLevelObject(const LevelDefinition& level, eng::Transform* 
     return root;
 }
 
-eng::GameObject* BuildLevelTemplate(int level, eng::Transform* parent) {
+eng::GameObject* BuildLevelTemplate(int level, eng::Transform* parent, const std::string& assetRoot) {
     const std::string name = "Level" + std::to_string(level);
-    LevelFileResult file = LoadLevelFile(level);
+    LevelFileResult file = LoadLevelFile(level, assetRoot);
     if (!file.ok()) {
         eng::Log::Error("board", "level " + std::to_string(level) + " does not start: " + file.error);
         return eng::GameObject::Create(name, parent);
