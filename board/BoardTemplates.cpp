@@ -5,9 +5,9 @@
 #include "board/ItemTileSlot.h"
 #include "board/LevelFile.h"
 #include "engine/assets.h"
+#include "engine/bitmap.h"
 #include "engine/collider2d.h"
 #include "engine/game_object.h"
-#include "engine/image.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 
@@ -33,7 +33,7 @@ std::shared_ptr<const eng::Sprite> TileFaceSprite() {
         st.shadowBlur = 4;
         st.shadowOffset = {0, 4};
         st.shadowColor = {0, 0, 0, 0.30f};
-        return eng::Image::RoundedRect(st);
+        return eng::Bitmap::RoundedRect(st);
     });
 }
 
@@ -43,7 +43,7 @@ std::shared_ptr<const eng::Sprite> TileShadowSprite() {
         st.width = st.height = static_cast<int>(TILE_FACE_SIZE * kPixelsPerUnit);
         st.radius = 18;
         st.fill = {0.08f, 0.06f, 0.12f, 0.55f};
-        return eng::Image::RoundedRect(st);
+        return eng::Bitmap::RoundedRect(st);
     });
 }
 
@@ -117,7 +117,7 @@ std::shared_ptr<const eng::Sprite> SlotBarSprite() {
         st.outlineColor = eng::Color::Hex(0x4a2a18);
         st.shadowBlur = 8;
         st.shadowOffset = {0, 6};
-        eng::Image img = eng::Image::RoundedRect(st);
+        eng::Bitmap img = eng::Bitmap::RoundedRect(st);
         // Wells centred 0.3 units above the bar's centre, where the slot entries rest.
         const float cx = img.width() / 2.0f, cy = img.height() / 2.0f - 0.3f * ppu;
         for (int i = 0; i < wells; ++i) {

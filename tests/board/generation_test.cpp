@@ -53,7 +53,11 @@ TEST_P(KindDealing, EveryKindComesInThreesSpreadEvenly) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, KindDealing,
                          ::testing::Values(TripleCase{27, 4, {3, 2, 2, 2}}, TripleCase{6, 5, {1, 1}},
-                                           TripleCase{9, 3, {1, 1, 1}}, TripleCase{18, 2, {3, 3}}));
+                                           TripleCase{9, 3, {1, 1, 1}}, TripleCase{18, 2, {3, 3}}),
+                         [](const auto& i) {
+                             return std::to_string(i.param.tiles) + "Tiles" + std::to_string(i.param.kinds) +
+                                    "Kinds";
+                         });
 
 TEST_F(BoardTest, FiveFloorsComeFromFourSidesAndTheFifthRepeatsTheFirst) {
     for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {

@@ -65,7 +65,8 @@ TEST_P(LevelChoiceTest, TheStoredLevelIsClampedTo1To1000) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, LevelChoiceTest,
-                         ::testing::Values(LevelChoice{0, 1}, LevelChoice{1200, 1000}, LevelChoice{37, 37}));
+                         ::testing::Values(LevelChoice{0, 1}, LevelChoice{1200, 1000}, LevelChoice{37, 37}),
+                         [](const auto& i) { return "Stored" + std::to_string(i.param.stored); });
 
 TEST_F(GamePlayManagerTest, TheHintSpendsOneAndTheHandGoes) {
     GamePlayManager* gpm = Make();

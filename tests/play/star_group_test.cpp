@@ -44,7 +44,8 @@ TEST_P(AddScoreTest, AMatchAddsThreeCappedAtFullAndBelowTheLostStar) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddScoreTest,
                          ::testing::Values(ScoreCase{3, 98.5f, 100}, ScoreCase{2, 73.5f, 74.99f},
-                                           ScoreCase{3, 90, 93}));
+                                           ScoreCase{3, 90, 93}),
+                         [](const auto& i) { return "Case" + std::to_string(i.index); });
 
 TEST_F(StarGroupTest, TheScoreFallsAfterTheGraceTimeOnlyWhilePlaying) {
     engine->AdvanceSeconds(6);
