@@ -1,0 +1,39 @@
+// Board controller: the first level's hand guide.
+#include <algorithm>
+
+#include "board/GameLevelManager.h"
+#include "board/ItemTile.h"
+#include "engine/assets.h"
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "play/GamePlayManager.h"
+
+void GameLevelManager::ShowTut1_HandGuild() {
+    // A guided tile that left by other means (a hint) no longer waits for its tap.
+    listItemTile_Tutorials.erase(std::remove_if(listItemTile_Tutorials.begin(), listItemTile_Tutorials.end(),
+                                                [](const eng::Ref<ItemTile>& t) { return !t.get(); }),
+                                 listItemTile_Tutorials.end());
+    if (listItemTile_Tutorials.empty()) return;
+    if (!handGuild.get())
+        if (eng::GameObject* hand = eng::Assets::Instantiate("HandGuide", transform()))
+            handGuild = hand->ref();
+    if (eng::GameObject* hand = handGuild.get()) {
+        eng::Vec3 p = listItemTile_Tutorials.front()->transform()->position();
+        hand->transform()->SetPosition({p.x, p.y, 0});
+    }
+}
+
+void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
+    listItemTile_Tutorials.erase(
+        std::remove_if(listItemTile_Tutorials.begin(), listItemTile_Tutorials.end(),
+                       [itemTile](const eng::Ref<ItemTile>& t) { return t.get() == itemTile; }),
+        listItemTile_Tutorials.end());
+    if (!listItemTile_Tutorials.empty()) {
+        ShowTut1_HandGuild();
+        return;
+    }
+    if (eng::GameObject* hand = handGuild.get()) eng::Destroy(hand);
+    handGuild.reset();
+    if (GamePlayManager::instance) GamePlayManager::instance->HideTut1();
+    if (auto* r = SlotBGRenderer()) r->sortingLayerName = "Default";
+}

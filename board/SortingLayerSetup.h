@@ -1,0 +1,3 @@
+#pragma once
+// The project's sorting layers, bottom first; the app calls this once at start-up.
+void SetupSortingLayers();
