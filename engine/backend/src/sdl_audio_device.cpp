@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 #include "engine/log.h"
 
@@ -15,13 +18,26 @@ bool TryOpen() {
     }
     return true;
 }
+// A machine with no sound card and no sound server: asking ALSA anyway only fills the terminal with
+// its complaints, so go straight to the silent dummy driver.
+bool NoSoundHardware() {
+    if (std::getenv("SDL_AUDIODRIVER")) return false; // the user chose
+    if (::access("/dev/snd", F_OK) == 0) return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime) {
+        std::string dir = runtime;
+        if (::access((dir + "/pulse/native").c_str(), F_OK) == 0) return false;
+        if (::access((dir + "/pipewire-0").c_str(), F_OK) == 0) return false;
+    }
+    return true;
+}
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 } // namespace
 
 std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(bool dummyDriver) {
-    if (dummyDriver) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (dummyDriver || NoSoundHardware()) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!TryOpen()) {
         // No sound card (a server, a container): SDL does not fall back by itself.
         Log::Warning("audio",
