@@ -23,6 +23,8 @@ namespace {
 std::string StartScene(const Options& o) {
     if (o.level > 0) return StartSceneForLevel(o.level);
     if (!o.scene.empty()) return o.scene;
+    // A plain start plays the saved level.
+    if (eng::SceneManager::Exists("Play")) return "Play";
     auto names = eng::SceneManager::SceneNames();
     return names.empty() ? "" : names.front();
 }
