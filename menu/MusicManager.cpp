@@ -3,22 +3,18 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/single_instance.h"
 #include "state/Config.h"
 
 MusicManager* MusicManager::instance = nullptr;
 
 void MusicManager::Awake() {
-    if (instance && instance != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    eng::DontDestroyOnLoad(gameObject());
+    if (!eng::ClaimSingleInstance(instance, this, true)) return;
     audioMusic = gameObject()->GetComponent<eng::AudioSource>();
 }
 
 void MusicManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    eng::ReleaseSingleInstance(instance, this);
 }
 
 void MusicManager::LoadTracks() {

@@ -1,22 +1,18 @@
 #include "menu/SoundManager.h"
 
 #include "engine/game_object.h"
+#include "engine/single_instance.h"
 #include "state/Config.h"
 
 SoundManager* SoundManager::instance = nullptr;
 
 void SoundManager::Awake() {
-    if (instance && instance != this) {
-        eng::Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    eng::DontDestroyOnLoad(gameObject());
+    if (!eng::ClaimSingleInstance(instance, this, true)) return;
     audioSound = gameObject()->GetComponent<eng::AudioSource>();
 }
 
 void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    eng::ReleaseSingleInstance(instance, this);
 }
 
 void SoundManager::LoadClips() {
