@@ -1,0 +1,3 @@
+#include "ui/SettingTalUIButton.h"
+
+bool SettingTalUIButton::isClickAvaiable = true;

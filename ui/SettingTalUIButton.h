@@ -1,0 +1,7 @@
+#pragma once
+// The global click gate: while false, no TalUIButton of the game reacts to a tap.
+
+class SettingTalUIButton {
+public:
+    static bool isClickAvaiable; // true at start-up
+};
