@@ -138,7 +138,7 @@ void BuildGallery() {
     // A badge on the toast button that pulses now and then.
     GameObject* badge = eng::UI::CreateElement("Badge", toast->transform());
     badge->GetComponent<eng::RectTransform>()->SetAnchorPoint({1, 1}, {56, 56}, {-8, -8});
-    badge->AddComponent<eng::Image>()->color = Color::Hex(0xe5484d);
+    AddPanel(badge, Color::Hex(0xe5484d), 28)->raycastTarget = false;
     badge->AddComponent<IconNotification>();
 }
 } // namespace
