@@ -115,12 +115,10 @@ void BuildGallery() {
     toasts->AddComponent<NotificationPopup>();
 
     const Color green = Color::Hex(0x2fb36b), orange = Color::Hex(0xf08c2e), purple = Color::Hex(0x8a5cf6);
-    AddButton(root, "Open", {-230, -80}, green, "ScalePunchPress", Press::Punch, [popupView] {
-        popupView->ShowView();
-    });
-    AddButton(root, "Close", {230, -80}, orange, "StatePress", Press::State, [popupView] {
-        popupView->HideView();
-    });
+    AddButton(root, "Open", {-230, -80}, green, "ScalePunchPress", Press::Punch,
+              [popupView] { popupView->ShowView(); });
+    AddButton(root, "Close", {230, -80}, orange, "StatePress", Press::State,
+              [popupView] { popupView->HideView(); });
     AddButton(root, "Slide", {-230, -260}, purple, "RotatePunchPress", Press::Punch, [stripView] {
         if (stripView->IsHidden() || stripView->IsHiding())
             stripView->ShowView();
@@ -128,13 +126,12 @@ void BuildGallery() {
             stripView->HideView();
     });
     auto counter = std::make_shared<int>(0);
-    TalUIButton* toast = AddButton(root, "Toast", {230, -260}, Color::Hex(0x1b1f2a), "ScalePunchPress",
-                                   Press::Punch, [counter] {
-                                       static const char* texts[] = {"Buy Success!", "Not enough Coin!",
-                                                                     "No Video Available!"};
-                                       if (NotificationPopup::instance)
-                                           NotificationPopup::instance->AddNotification(texts[(*counter)++ % 3]);
-                                   });
+    TalUIButton* toast = AddButton(
+        root, "Toast", {230, -260}, Color::Hex(0x1b1f2a), "ScalePunchPress", Press::Punch, [counter] {
+            static const char* texts[] = {"Buy Success!", "Not enough Coin!", "No Video Available!"};
+            if (NotificationPopup::instance)
+                NotificationPopup::instance->AddNotification(texts[(*counter)++ % 3]);
+        });
     // A badge on the toast button that pulses now and then.
     GameObject* badge = eng::UI::CreateElement("Badge", toast->transform());
     badge->GetComponent<eng::RectTransform>()->SetAnchorPoint({1, 1}, {56, 56}, {-8, -8});

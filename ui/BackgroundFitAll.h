@@ -6,7 +6,7 @@
 
 class BackgroundFitAll : public eng::Component {
 public:
-    float targetAspect = 0.5625f; // the aspect the background was drawn for
+    float targetAspect = 0.5625f;   // the aspect the background was drawn for
     eng::Ref<eng::Camera> cameraBG; // the camera that shows the background
 
     // Uniform scale for a camera aspect: 1, or aspect / targetAspect + 0.05 on wider screens.

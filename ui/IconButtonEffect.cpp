@@ -10,11 +10,11 @@ void IconButtonEffect::Start() {
 void IconButtonEffect::Play() {
     sequence_.Kill(); // a second show restarts the effect instead of stacking a second one
     sequence_ = eng::Tweens::NewSequence(eng::TweenLink(this));
-    sequence_.Insert(0, eng::DOScale(iconEffect, 1.1f, 0.4f)
-                            .SetEase(eng::Ease::Linear)
-                            .SetLoops(5, eng::LoopType::Yoyo));
+    sequence_.Insert(
+        0, eng::DOScale(iconEffect, 1.1f, 0.4f).SetEase(eng::Ease::Linear).SetLoops(5, eng::LoopType::Yoyo));
     sequence_.Insert(2, eng::DOPunchRotation(iconEffect, {0, 0, 20}, 1, 6, 2).SetEase(eng::Ease::OutQuart));
-    sequence_.Insert(2, eng::DOPunchScale(iconEffect, {0.1f, 0.1f, 0.1f}, 1, 2, 1).SetEase(eng::Ease::OutQuart));
+    sequence_.Insert(2,
+                     eng::DOPunchScale(iconEffect, {0.1f, 0.1f, 0.1f}, 1, 2, 1).SetEase(eng::Ease::OutQuart));
     sequence_.SetLoops(-1, eng::LoopType::Yoyo);
 }
 

@@ -7,7 +7,7 @@
 
 class IconButtonEffect : public eng::Component {
 public:
-    eng::Ref<TalUIView> view;     // the view whose show completes first
+    eng::Ref<TalUIView> view;             // the view whose show completes first
     eng::Transform* iconEffect = nullptr; // the object animated (own transform when unset)
 
     void Start() override;

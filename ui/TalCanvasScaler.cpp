@@ -20,5 +20,6 @@ void TalCanvasScaler::Update() {
 
 void TalCanvasScaler::Apply() {
     seenVersion_ = eng::Screen::version();
-    if (canvasScaler) canvasScaler->matchWidthOrHeight = MatchFor(eng::Screen::width(), eng::Screen::height());
+    if (canvasScaler)
+        canvasScaler->matchWidthOrHeight = MatchFor(eng::Screen::width(), eng::Screen::height());
 }

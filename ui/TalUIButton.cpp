@@ -9,7 +9,6 @@
 
 using eng::UIAnimationType;
 
-
 void TalUIButton::Awake() {
     eng::UIAnimatedElement::Awake();
     OnPointerClickCallBack_Start.AddListener([] {

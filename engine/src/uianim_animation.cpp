@@ -41,7 +41,8 @@ float UIAnimation::StartDelay() const {
 
 float UIAnimation::TotalDuration() const {
     float total = 0;
-    ForEachEnabled(*this, [&](const UIChannelTiming& c) { total = std::max(total, c.startDelay + c.duration); });
+    ForEachEnabled(*this,
+                   [&](const UIChannelTiming& c) { total = std::max(total, c.startDelay + c.duration); });
     return total;
 }
 

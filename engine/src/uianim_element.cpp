@@ -115,20 +115,37 @@ Vec3 UIAnimatedElement::PositionFor(MoveDirection direction, Vec3 customPosition
     const float up = (box.y + box.h) / k, down = -(h - box.y) / k;
     Vec3 d;
     switch (direction) {
-    case MoveDirection::Left: d = {left, 0}; break;
-    case MoveDirection::Right: d = {right, 0}; break;
-    case MoveDirection::Top: d = {0, up}; break;
-    case MoveDirection::Bottom: d = {0, down}; break;
-    case MoveDirection::TopLeft: d = {left, up}; break;
-    case MoveDirection::TopRight: d = {right, up}; break;
-    case MoveDirection::BottomLeft: d = {left, down}; break;
-    case MoveDirection::BottomRight: d = {right, down}; break;
+    case MoveDirection::Left:
+        d = {left, 0};
+        break;
+    case MoveDirection::Right:
+        d = {right, 0};
+        break;
+    case MoveDirection::Top:
+        d = {0, up};
+        break;
+    case MoveDirection::Bottom:
+        d = {0, down};
+        break;
+    case MoveDirection::TopLeft:
+        d = {left, up};
+        break;
+    case MoveDirection::TopRight:
+        d = {right, up};
+        break;
+    case MoveDirection::BottomLeft:
+        d = {left, down};
+        break;
+    case MoveDirection::BottomRight:
+        d = {right, down};
+        break;
     case MoveDirection::Center: {
         Vec2 c = box.Center();
         d = {(w / 2 - c.x) / k, -(h / 2 - c.y) / k};
         break;
     }
-    case MoveDirection::CustomPosition: break;
+    case MoveDirection::CustomPosition:
+        break;
     }
     return startPosition + d;
 }
@@ -247,19 +264,25 @@ void UIAnimatedElement::RunState(const UIAnimation& a) {
     const UIAnimationType kind = UIAnimationType::State;
     if (a.move.enabled) {
         UIMoveChannel c = a.move;
-        RunShaped(c, kind, [this, c](float t) { SetPosition(startPosition + c.by * ChannelProgress(c, RoundTrip(t))); });
+        RunShaped(c, kind, [this, c](float t) {
+            SetPosition(startPosition + c.by * ChannelProgress(c, RoundTrip(t)));
+        });
     }
     if (a.rotate.enabled) {
         UIVectorChannel c = a.rotate;
-        RunShaped(c, kind, [this, c](float t) { SetRotation(startRotation + c.by * ChannelProgress(c, RoundTrip(t))); });
+        RunShaped(c, kind, [this, c](float t) {
+            SetRotation(startRotation + c.by * ChannelProgress(c, RoundTrip(t)));
+        });
     }
     if (a.scale.enabled) {
         UIVectorChannel c = a.scale;
-        RunShaped(c, kind, [this, c](float t) { SetScale(startScale + c.by * ChannelProgress(c, RoundTrip(t))); });
+        RunShaped(c, kind,
+                  [this, c](float t) { SetScale(startScale + c.by * ChannelProgress(c, RoundTrip(t))); });
     }
     if (a.fade.enabled) {
         UIFadeChannel c = a.fade;
-        RunShaped(c, kind, [this, c](float t) { SetAlpha(startAlpha + c.by * ChannelProgress(c, RoundTrip(t))); });
+        RunShaped(c, kind,
+                  [this, c](float t) { SetAlpha(startAlpha + c.by * ChannelProgress(c, RoundTrip(t))); });
     }
 }
 

@@ -17,14 +17,14 @@ template <class E> using Names = std::vector<std::pair<const char*, E>>;
 
 const Names<Ease>& EaseNames() {
     static const Names<Ease> names = {
-        {"Linear", Ease::Linear},       {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-        {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},     {"OutQuart", Ease::OutQuart},
-        {"InOutQuart", Ease::InOutQuart}, {"InExpo", Ease::InExpo},       {"OutExpo", Ease::OutExpo},
-        {"InOutExpo", Ease::InOutExpo}, {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-        {"InOutBack", Ease::InOutBack}, {"InBounce", Ease::InBounce},     {"OutBounce", Ease::OutBounce},
-        {"InOutBounce", Ease::InOutBounce}, {"InSine", Ease::InSine},     {"OutSine", Ease::OutSine},
-        {"InOutSine", Ease::InOutSine}, {"OutElastic", Ease::OutElastic},
+        {"Linear", Ease::Linear},           {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
+        {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
+        {"InOutCubic", Ease::InOutCubic},   {"InQuart", Ease::InQuart},       {"OutQuart", Ease::OutQuart},
+        {"InOutQuart", Ease::InOutQuart},   {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
+        {"InOutExpo", Ease::InOutExpo},     {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
+        {"InOutBack", Ease::InOutBack},     {"InBounce", Ease::InBounce},     {"OutBounce", Ease::OutBounce},
+        {"InOutBounce", Ease::InOutBounce}, {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
+        {"InOutSine", Ease::InOutSine},     {"OutElastic", Ease::OutElastic},
     };
     return names;
 }
@@ -41,12 +41,16 @@ const Names<UIAnimationType>& TypeNames() {
     return names;
 }
 const Names<MoveDirection>& DirectionNames() {
-    static const Names<MoveDirection> names = {
-        {"Left", MoveDirection::Left},         {"Right", MoveDirection::Right},
-        {"Top", MoveDirection::Top},           {"Bottom", MoveDirection::Bottom},
-        {"TopLeft", MoveDirection::TopLeft},   {"TopRight", MoveDirection::TopRight},
-        {"BottomLeft", MoveDirection::BottomLeft}, {"BottomRight", MoveDirection::BottomRight},
-        {"Center", MoveDirection::Center},     {"CustomPosition", MoveDirection::CustomPosition}};
+    static const Names<MoveDirection> names = {{"Left", MoveDirection::Left},
+                                               {"Right", MoveDirection::Right},
+                                               {"Top", MoveDirection::Top},
+                                               {"Bottom", MoveDirection::Bottom},
+                                               {"TopLeft", MoveDirection::TopLeft},
+                                               {"TopRight", MoveDirection::TopRight},
+                                               {"BottomLeft", MoveDirection::BottomLeft},
+                                               {"BottomRight", MoveDirection::BottomRight},
+                                               {"Center", MoveDirection::Center},
+                                               {"CustomPosition", MoveDirection::CustomPosition}};
     return names;
 }
 
@@ -70,7 +74,8 @@ Vec3 ReadVec3(const json& j, const char* key, Vec3 fallback) {
     if (!j.contains(key)) return fallback;
     const json& v = j.at(key);
     if (v.is_number()) return {v.get<float>(), v.get<float>(), v.get<float>()}; // one number: all axes
-    if (!v.is_array() || v.size() < 2 || v.size() > 3) Fail(std::string(key) + " must be [x, y] or [x, y, z]");
+    if (!v.is_array() || v.size() < 2 || v.size() > 3)
+        Fail(std::string(key) + " must be [x, y] or [x, y, z]");
     return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
 }
 

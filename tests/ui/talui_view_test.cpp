@@ -64,7 +64,8 @@ TEST_F(ViewTest, ShowCompletesNoSoonerThanItsDurationPlusTheMarginAndHideJustAft
     EXPECT_GE(hidden, 0.5);
     EXPECT_LT(hidden, 0.5 + 3 * kFrame);
     EXPECT_FALSE(v->gameObject()->activeSelf());
-    EXPECT_EQ(events, (std::vector<std::string>{"show start", "show done", "hide start", "hide done (active)"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"show start", "show done", "hide start", "hide done (active)"}));
 }
 
 TEST_F(ViewTest, StartEventWaitsForTheStartDelay) {
@@ -102,7 +103,8 @@ TEST_F(ViewTest, ShowingTwiceRunsOneRoutineAndAPausedGameStillFinishes) {
     v->HideView();
     v->HideView();
     engine.AdvanceSeconds(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"show start", "show done", "hide start", "hide done (active)"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"show start", "show done", "hide start", "hide done (active)"}));
     EXPECT_EQ(v->scale(), eng::Vec3::Zero()); // the hide's tween ran on real time too
 }
 

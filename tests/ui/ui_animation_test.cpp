@@ -77,9 +77,9 @@ TEST(UIAnimationPreset, MissingOrMalformedFilesLogAndPlayNothingWhileTheShippedO
     EXPECT_FALSE(missing.animation()->IsEnabled());
     EXPECT_TRUE(log.Contains("NoSuchPreset"));
 
-    for (const char* name : {"PopIn", "PopOut", "FadeIn", "FadeOut", "SlideFromBottom", "SlideToBottom",
-                             "SlideFromTop", "SlideToTop", "ScalePunchPress", "RotatePunchPress",
-                             "StatePress"}) {
+    for (const char* name :
+         {"PopIn", "PopOut", "FadeIn", "FadeOut", "SlideFromBottom", "SlideToBottom", "SlideFromTop",
+          "SlideToTop", "ScalePunchPress", "RotatePunchPress", "StatePress"}) {
         SCOPED_TRACE(name);
         UIAnimationData d = UIAnimationData::Load(name);
         ASSERT_TRUE(d);

@@ -46,7 +46,8 @@ inline eng::UIAnimation OneChannel(eng::UIAnimationType type, float duration, fl
     a.scale.duration = duration;
     a.scale.startDelay = delay;
     a.scale.ease = eng::Ease::Linear;
-    if (type == eng::UIAnimationType::Punch || type == eng::UIAnimationType::State) a.scale.by = {-0.2f, -0.2f, 0};
+    if (type == eng::UIAnimationType::Punch || type == eng::UIAnimationType::State)
+        a.scale.by = {-0.2f, -0.2f, 0};
     return a;
 }
 
@@ -104,8 +105,9 @@ struct UIFixture : ::testing::Test {
     }
 
     // A 300 x 120 button at `position` (canvas units from the centre) with a press of `pressSeconds`.
-    TalUIButton* MakeButton(const std::string& name, eng::Vec2 position, float pressSeconds = 0.3f,
-                            TalUIButtonBehavior::AnimationType type = TalUIButtonBehavior::AnimationType::Punch) {
+    TalUIButton*
+    MakeButton(const std::string& name, eng::Vec2 position, float pressSeconds = 0.3f,
+               TalUIButtonBehavior::AnimationType type = TalUIButtonBehavior::AnimationType::Punch) {
         eng::ConstructionScope scope;
         eng::GameObject* go = eng::UI::CreateElement(name, canvas->transform());
         go->GetComponent<eng::RectTransform>()->SetAnchorPoint({0.5f, 0.5f}, {300, 120}, position);
@@ -115,7 +117,7 @@ struct UIFixture : ::testing::Test {
         b->UseOnPointerClick = true;
         b->OnPointerClick_TalUIButtonBehavior.ButtonAnimationType = type;
         auto kind = type == TalUIButtonBehavior::AnimationType::State ? eng::UIAnimationType::State
-                                                                        : eng::UIAnimationType::Punch;
+                                                                      : eng::UIAnimationType::Punch;
         b->OnPointerClick_TalUIButtonBehavior.uiAnimationData =
             eng::UIAnimationData::FromDescription(name + "Press", OneChannel(kind, pressSeconds));
         return b;

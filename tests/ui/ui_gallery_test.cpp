@@ -25,6 +25,7 @@ TEST_F(UIFixture, GalleryClosesAndOpensItsPanelAndShowsToasts) {
     Tap(eng::GameObject::Find("btnToast"));
     engine.AdvanceSeconds(0.35);
     ASSERT_TRUE(NotificationPopup::instance);
-    EXPECT_EQ(NotificationPopup::instance->gameObject()->GetComponentsInChildren<ItemNotification>().size(), 1u);
+    EXPECT_EQ(NotificationPopup::instance->gameObject()->GetComponentsInChildren<ItemNotification>().size(),
+              1u);
     eng::SceneManager::Clear();
 }

@@ -12,9 +12,7 @@
 
 namespace eng {
 
-template <class T> struct UIChannelRange {
-    T from{}, to{};
-};
+template <class T> struct UIChannelRange { T from{}, to{}; };
 
 class UIAnimatedElement : public Component {
 public:

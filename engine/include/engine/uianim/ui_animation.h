@@ -34,15 +34,15 @@ enum class MoveDirection {
 // Timing and shape shared by all four channels.
 struct UIChannelTiming {
     bool enabled = false;
-    float startDelay = 0; // seconds after the animation starts
+    float startDelay = 0;  // seconds after the animation starts
     float duration = 0.5f; // seconds (one loop)
     Ease ease = Ease::OutQuad;
     // Progress curve as (t, value) keys, linear between them; when not empty it replaces `ease`.
     std::vector<Vec2> customCurve;
     int loops = 1; // loops in all (1 = once)
     LoopType loopType = LoopType::Restart;
-    int vibrato = 10;      // Punch: oscillations over the duration
-    float elasticity = 1;  // Punch: 0..1, how far the swing goes back past the start
+    int vibrato = 10;     // Punch: oscillations over the duration
+    float elasticity = 1; // Punch: 0..1, how far the swing goes back past the start
 };
 
 struct UIMoveChannel : UIChannelTiming {
