@@ -108,6 +108,8 @@ int RunApp(const Options& o) {
             pendingShot.clear();
         }
         if (o.quitAfter > 0 && eng::Time::time() >= o.quitAfter) break;
+        // Headless, nobody is watching once the script has run out.
+        if (script && script->finished() && o.headless) break;
     }
     backend->Close();
     return 0;

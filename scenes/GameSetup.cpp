@@ -4,6 +4,7 @@
 #include "board/SortingLayerSetup.h"
 #include "menu/AudioManagers.h"
 #include "scenes/DemoScene.h"
+#include "scenes/UIGalleryScene.h"
 #include "state/Config.h"
 
 void RegisterGame() {
@@ -17,6 +18,7 @@ void RegisterGame() {
     Config::GetCurrLevel();
     Config::GetLevelStar();
     RegisterDemoScene();
+    RegisterUIGalleryScene();
     EnsureAudioManagers();
 }
 

@@ -95,7 +95,9 @@ void BuildGallery() {
     TalUIView* popupView = AddView(popup, "PopIn", "PopOut");
     GameObject* light = eng::UI::CreateElement("BackLight", popup->transform());
     light->GetComponent<eng::RectTransform>()->SetAnchorPoint({0.5f, 0.5f}, {620, 620});
-    light->AddComponent<eng::Image>()->color = Color::Hex(0xffe27a, 0.35f);
+    auto* rays = light->AddComponent<eng::Image>();
+    rays->sprite = "Sprite/ui/light_rays";
+    rays->color = Color::Hex(0xffe27a, 0.8f);
     auto* turning = light->AddComponent<BackLightRotateEffect>();
     turning->view = popupView->ref<TalUIView>();
     GameObject* card = eng::UI::CreateElement("Card", popup->transform());
@@ -137,6 +139,8 @@ void BuildGallery() {
     badge->GetComponent<eng::RectTransform>()->SetAnchorPoint({1, 1}, {56, 56}, {-8, -8});
     AddPanel(badge, Color::Hex(0xe5484d), 28)->raycastTarget = false;
     badge->AddComponent<IconNotification>();
+    // Toasts rise over everything else.
+    toasts->transform()->SetAsLastSibling();
 }
 } // namespace
 

@@ -23,6 +23,8 @@ HeadlessBackend::~HeadlessBackend() {
 bool HeadlessBackend::Open(const BackendSettings& settings) {
     Close();
     settings_ = settings;
+    // Nothing reads SDL's quit events here, so SIGINT/SIGTERM must keep their default: end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log::Error("render", std::string("text unavailable: ") + TTF_GetError());
     // No video subsystem: the software renderer draws straight into our surface.
