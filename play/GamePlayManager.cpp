@@ -4,17 +4,34 @@
 
 #include "board/GameLevelManager.h"
 #include "engine/assets.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "menu/SoundManager.h"
 #include "play/StarGroup.h"
-#include "state/Config.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
 
 GamePlayManager* GamePlayManager::instance = nullptr;
 
 namespace {
-constexpr int kLevelMax = 1000;
+constexpr const char* kLog = "play";
+
+// Activates the element and plays its entry animation.
+void ActivateAndShow(eng::Component* element) {
+    if (!element) return;
+    element->gameObject()->SetActive(true);
+    if (auto* view = element->gameObject()->GetComponent<TalUIView>()) view->ShowView();
 }
+
+void SetObjectActive(eng::Component* element, bool active) {
+    if (element) element->gameObject()->SetActive(active);
+}
+} // namespace
 
 void GamePlayManager::Awake() {
     instance = this;
@@ -30,22 +47,39 @@ void GamePlayManager::OnDestroy() {
 void GamePlayManager::Start() {
     if (lockGroup) lockGroup->SetActive(true);
     isRevive = false;
+    if (btnPause) btnPause->OnPointerClickCallBack_Completed.AddListener([this] { TouchPause(); });
+    if (btnUndo) btnUndo->OnPointerClickCallBack_Completed.AddListener([this] { TouchUndo(); });
+    if (btnSuggest) btnSuggest->OnPointerClickCallBack_Completed.AddListener([this] { TouchSuggest(); });
+    if (btnShuffle) btnShuffle->OnPointerClickCallBack_Completed.AddListener([this] { TouchShuffle(); });
+    if (btnWatchVideo)
+        btnWatchVideo->OnPointerClickCallBack_Completed.AddListener([this] { TouchWatchVideo(); });
     if (!isTest) {
         if (Config::isSelectLevel) {
+            // A level picked in the list is played once; the next game goes back to the stored level.
             Config::isSelectLevel = false;
             level = Config::currSelectLevel;
         } else {
             level = eng::Store::Current().GetInt("CURR_LEVEL", 0);
         }
     }
-    if (level > kLevelMax) level = kLevelMax;
+    if (level > LEVEL_MAX) level = LEVEL_MAX;
     if (level <= 0) level = 1;
+    if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Config::GAME_STATE::START;
     LoadLevelGame();
+    InitViews();
 }
 
 eng::Vec3 GamePlayManager::SlotAnchor() const {
-    return slotBGTranform ? slotBGTranform->position() : eng::Vec3{};
+    if (!slotBGTranform) return {};
+    // A UI anchor stands on the screen: its centre is taken through the main camera into the world.
+    if (auto* rect = slotBGTranform->gameObject()->GetComponent<eng::RectTransform>()) {
+        eng::Camera* cam = eng::Camera::main();
+        if (!cam) return {};
+        eng::Rect r = rect->ScreenRect();
+        return cam->ScreenToWorldPoint(r.Center());
+    }
+    return slotBGTranform->position();
 }
 
 void GamePlayManager::LoadLevelGame() {
@@ -53,11 +87,12 @@ void GamePlayManager::LoadLevelGame() {
     levelGame = eng::Assets::Instantiate("NewLevel/Level" + std::to_string(level));
     auto* board = levelGame ? levelGame->GetComponent<GameLevelManager>() : nullptr;
     if (!board) {
-        eng::Log::Error("play", "level " + std::to_string(level) + " has no board; the game cannot start");
+        eng::Log::Error(kLog, "level " + std::to_string(level) + " has no board; the game cannot start");
         return;
     }
     board->InitSlotPosition(SlotAnchor());
     if (starGroup) starGroup->InitStarGroup(board->configLevelGame);
+    // The screen layout settles after the first frame; the bar is placed again then.
     StartCoroutine(InitSlotPosition_Later());
 }
 
@@ -67,47 +102,151 @@ eng::Routine GamePlayManager::InitSlotPosition_Later() {
         if (auto* board = levelGame->GetComponent<GameLevelManager>()) board->InitSlotPosition(SlotAnchor());
 }
 
+void GamePlayManager::InitViews() {
+    for (eng::Component* c : std::initializer_list<eng::Component*>{btnPause, btnUndo, btnSuggest, btnShuffle,
+                                                                    starGroup, btnWatchVideo, txtLevel})
+        SetObjectActive(c, false);
+    for (eng::GameObject* bg : {objUndoBG, objSuggestBG, objShuffleBG})
+        if (bg) bg->SetActive(true);
+    LockButtonsForLevel();
+    SetUpdate_CountItem();
+    InitViews_ShowView();
+}
+
+void GamePlayManager::InitViews_ShowView() {
+    showViews_ = eng::Tweens::NewSequence(this);
+    showViews_.InsertCallback(0.2f, [this] {
+        if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
+        ActivateAndShow(btnUndo);
+    });
+    showViews_.InsertCallback(0.5f, [this] {
+        ActivateAndShow(txtLevel);
+        ActivateAndShow(starGroup);
+        ActivateAndShow(btnSuggest);
+    });
+    showViews_.InsertCallback(0.7f, [this] {
+        ActivateAndShow(btnPause);
+        ActivateAndShow(btnWatchVideo);
+        ActivateAndShow(btnShuffle);
+    });
+    showViews_.InsertCallback(1.5f, [] {});
+}
+
 void GamePlayManager::SetStartPlayingGame() {
     Config::gameState = Config::GAME_STATE::PLAYING;
     if (Config::CheckTutorial_1()) ShowTut1();
+    if (Config::CheckTutorial_3()) ShowTut3();
+    if (Config::CheckTutorial_4()) ShowTut4();
+    if (level == 5 && !Config::GetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5) &&
+        Config::CheckSpinAvaiable()) {
+        Config::SetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5);
+        OpenSpinPopup();
+    }
     if (lockGroup) lockGroup->SetActive(false);
 }
 
 void GamePlayManager::SetGameWin() {
     if (Config::gameState == Config::GAME_STATE::WIN) return;
+    SetFinishedGame();
     Config::gameState = Config::GAME_STATE::WIN;
+    const int stars = starGroup ? starGroup->currStar : 0;
+    int coins = 0;
+    if (GameLevelManager::instance) {
+        const auto& values = GameLevelManager::instance->configLevelGame.listRewards_CoinValue;
+        if (stars >= 0 && stars < static_cast<int>(values.size())) coins = values[stars];
+    }
+    // The win popup would show (level, stars, coins) here.
+    eng::Log::Info(kLog, "SetGameWin level " + std::to_string(level) + " stars " + std::to_string(stars) +
+                             " coins " + std::to_string(coins));
     Config::SetCurrLevel(level + 1);
     Config::currSelectLevel = Config::currLevel;
+    if (level >= 15 && level % 5 == 0 && !Config::GetRate()) StartCoroutine(OpenRatePopup_Later());
 }
 
 void GamePlayManager::SetGameLose() {
     if (Config::gameState == Config::GAME_STATE::LOSE) return;
+    SetFinishedGame();
     Config::gameState = Config::GAME_STATE::LOSE;
+    // The lose popup would show (level, isRevive) here; it offers a revive only while isRevive is false.
+    eng::Log::Info(kLog, "SetGameLose level " + std::to_string(level) +
+                             (isRevive ? " revived" : " revive offered"));
 }
 
-void GamePlayManager::ShowTut1() {
-    if (tut1Obj) tut1Obj->SetActive(true);
-    if (GameLevelManager::instance) GameLevelManager::instance->ShowTut1_HandGuild();
+void GamePlayManager::SetHudButtonsInteractable(bool interactable) {
+    for (TalUIButton* b : {btnPause, btnWatchVideo, btnShuffle, btnUndo, btnSuggest})
+        if (b) b->SetInteractable(interactable);
 }
 
-void GamePlayManager::HideTut1() {
-    if (tut1Obj) tut1Obj->SetActive(false);
-    Config::SetTut_1_Finished();
+void GamePlayManager::SetFinishedGame() {
+    SetHudButtonsInteractable(false);
 }
 
-void GamePlayManager::ShowTut2() {
-    Config::isShowTut2 = true;
-    if (tut2Obj) tut2Obj->SetActive(true);
+void GamePlayManager::SetRevive_Success() {
+    isRevive = true;
+    if (starGroup) starGroup->Revive_InitStarGroup();
+    Config::gameState = Config::GAME_STATE::PLAYING;
+    SetHudButtonsInteractable(true);
 }
 
-void GamePlayManager::HideTut_HandGuide() {
-    if (auto* hand = handGuild.get()) eng::Destroy(hand);
-    handGuild.reset();
-    timeAutoSuggest_Shuffle = 0;
-    isShowAutoSuggest_Shuffle = false;
+void GamePlayManager::SetNextGame() {
+    eng::SceneManager::LoadScene("Play");
 }
 
-void GamePlayManager::SetSuggestSuccess() {
-    int n = Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::SUGGEST);
-    Config::SetCount_ItemHelp(Config::ITEMHELP_TYPE::SUGGEST, n - 1);
+void GamePlayManager::SetReplayGame() {
+    eng::SceneManager::LoadScene("Play");
+}
+
+void GamePlayManager::SetUnPause() {
+    Config::gameState = Config::GAME_STATE::PLAYING;
+}
+
+void GamePlayManager::TouchPause() {
+    if (Config::gameState != Config::GAME_STATE::PLAYING) return;
+    Config::gameState = Config::GAME_STATE::PAUSE;
+    // The pause popup would open here and resume with SetUnPause; until it exists play resumes at once.
+    eng::Log::Info(kLog, "TouchPause level " + std::to_string(level));
+    SetUnPause();
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchWatchVideo() {
+    if (Config::gameState != Config::GAME_STATE::PLAYING) return;
+    OpenSpinPopup();
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::OpenSpinPopup() {
+    Config::gameState = Config::GAME_STATE::SHOP;
+    // The prize wheel would open here and close with CloseShopSucces; until it exists it closes at once.
+    eng::Log::Info(kLog, "OpenSpinPopup");
+    CloseShopSucces();
+}
+
+void GamePlayManager::CloseShopSucces() {
+    Config::gameState = Config::GAME_STATE::PLAYING;
+}
+
+void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2) {
+    Config::gameState = Config::GAME_STATE::WIN;
+    // The reward popup would open here with the list and the flag, and close with SetRewardPpopup_Finished.
+    eng::Log::Info(kLog, "OpenRewardPopup " + std::to_string(list.size()) + (isShowCollectx2 ? " x2" : ""));
+    SetRewardPpopup_Finished();
+}
+
+void GamePlayManager::SetRewardPpopup_Finished() {
+    Config::gameState = Config::GAME_STATE::PLAYING;
+}
+
+void GamePlayManager::OpenRatePopup() {
+    StartCoroutine(OpenRatePopup_Later());
+}
+
+eng::Routine GamePlayManager::OpenRatePopup_Later() {
+    co_await eng::WaitForSeconds(0.5f);
+    // The rating popup would open here.
+    eng::Log::Info(kLog, "OpenRatePopup");
+}
+
+void GamePlayManager::SetAddScore() {
+    if (starGroup) starGroup->AddScore();
 }

@@ -1,58 +1,153 @@
 #pragma once
-// The play scene's controller, board-facing part: picks and loads the level, switches play on when
-// the board has landed, takes the end of the level, and the first level's dimming panel.
+// The play scene's controller: picks and loads the level, brings the heads-up display in, drives
+// Config::gameState through the game (play on when the board has landed, held while a popup is in
+// front, won or lost at the end), the idle prompt and the tutorials' overlays and hand.
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
+#include "engine/tween.h"
+#include <vector>
+
+#include "state/Config.h"
+#include "state/ConfigItemShopData.h"
 
 namespace eng {
 class GameObject;
 class Transform;
+class Text;
 } // namespace eng
 
 class StarGroup;
+class TalUIButton;
 
 class GamePlayManager : public eng::Component {
 public:
     // The controller of the current play scene (nullptr when none lives).
     static GamePlayManager* instance;
+    // Levels the game guarantees.
+    static constexpr int LEVEL_MAX = 1000;
 
     int level = 1;           // 1..1000
     bool isTest = false;     // play `level` as set instead of the player's level
     bool isPlayTest = false; // board test mode (fits tall boards)
+
+    // Heads-up display, set by the scene.
+    TalUIButton* btnPause = nullptr;
+    TalUIButton* btnUndo = nullptr;
+    TalUIButton* btnSuggest = nullptr;
+    TalUIButton* btnShuffle = nullptr;
+    TalUIButton* btnWatchVideo = nullptr;
+    eng::Text* txtUndoCount = nullptr;
+    eng::Text* txtUndoAdd = nullptr;
+    eng::GameObject* objUndoBG = nullptr;
+    eng::Text* txtSuggestCount = nullptr;
+    eng::Text* txtSuggestAdd = nullptr;
+    eng::GameObject* objSuggestBG = nullptr;
+    eng::Text* txtShuffleCount = nullptr;
+    eng::Text* txtShuffleAdd = nullptr;
+    eng::GameObject* objShuffleBG = nullptr;
+    eng::Text* txtLevel = nullptr;
     StarGroup* starGroup = nullptr;
     eng::GameObject* lockGroup = nullptr;
-    eng::GameObject* levelGame = nullptr;
-    bool isRevive = false;
     eng::GameObject* tut1Obj = nullptr;
     eng::GameObject* tut2Obj = nullptr;
+    eng::GameObject* tut3Obj = nullptr;
+    eng::GameObject* tut4Obj = nullptr;
+    eng::Transform* slotBGTranform = nullptr; // where the slot bar stands (a UI element or a world object)
+
+    // Game state.
+    eng::GameObject* levelGame = nullptr;
+    bool isRevive = false;
     eng::Ref<eng::GameObject> handGuild;
-    eng::Transform* slotBGTranform = nullptr;
     float timeAutoSuggest_Shuffle = 0; // seconds of play since the last move
     bool isShowAutoSuggest_Shuffle = false;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // Loads "NewLevel/Level<level>" into the scene and hands the bar anchor and scoring record over.
     void LoadLevelGame();
-    // The board has landed: play is on; the first level's guide starts when due.
+    // Hides the heads-up elements, sets up the power-up buttons and brings the elements in by stages.
+    void InitViews();
+    // The staged entry: undo at 0.2 s; level, stars, hint at 0.5 s; pause, wheel, shuffle at 0.7 s.
+    void InitViews_ShowView();
+
+    // The board has landed: play is on; due tutorials start; level 5's first free spin.
     void SetStartPlayingGame();
-    // The board is empty: state WIN and the stored level raised (once per game).
+    // The board is empty: state WIN, the stored level raised (once per game).
     void SetGameWin();
     // The bar is full without a match: state LOSE (once per game).
     void SetGameLose();
+    // The heads-up buttons stop taking taps.
+    void SetFinishedGame();
+    // The lose popup revived the player: play resumes, buttons take taps again.
+    void SetRevive_Success();
+    // Loads "Play" afresh (the next level is already stored).
+    void SetNextGame();
+    // Loads "Play" afresh for a retry.
+    void SetReplayGame();
+    // A popup closed: play resumes.
+    void SetUnPause();
+    // Pause button: only while playing.
+    void TouchPause();
+    // Prize-wheel button: only while playing.
+    void TouchWatchVideo();
+    // Holds play for the prize wheel.
+    void OpenSpinPopup();
+    // The prize wheel closed: play resumes.
+    void CloseShopSucces();
+    // The prize wheel's reward popup holds play with WIN.
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2);
+    // The reward popup closed: play resumes.
+    void SetRewardPpopup_Finished();
+    // The rating popup, 0.5 s later.
+    void OpenRatePopup();
+    // One match of three: the star meter gains.
+    void SetAddScore();
+
+    // Power-up buttons.
+    void TouchUndo();
+    void TouchSuggest();
+    void TouchShuffle();
+    // A hint found tiles: one hint is spent.
+    void SetSuggestSuccess();
+    // A popup granted a unit: the counts are shown again.
+    void SetFreeItem_Success();
+    // Count labels and "+" badges from the stored counts.
+    void SetUpdate_CountItem();
+
+    // Tutorials: 1 is the first level's guided taps; 2 to 4 teach undo, hint and shuffle.
     void ShowTut1();
     void HideTut1();
     void ShowTut2();
+    void ShowTut3();
+    void ShowTut4();
+    void HideTut2();
+    void HideTut3();
+    void HideTut4();
+    // The hand pointer on the undo, hint or shuffle button.
+    void ShowTut2_HandGuild();
+    void ShowTut3_HandGuild();
+    void ShowTut4_HandGuild();
     // Removes the pointing hand and restarts the idle timer.
     void HideTut_HandGuide();
-    // A hint found tiles: one hint is spent.
-    void SetSuggestSuccess();
+    // The idle prompt: the hand on the hint or shuffle button.
+    void ShowAutoSuggest_Shuffle();
+    // Restarts the idle timer.
+    void ResetTimeAutoSuggest();
+
+    // Where the board should place its bar: the anchor's world point.
+    eng::Vec3 SlotAnchor() const;
 
 private:
     eng::Routine InitSlotPosition_Later();
-    eng::Vec3 SlotAnchor() const;
+    eng::Routine OpenRatePopup_Later();
+    void LockButtonsForLevel();
+    void ShowHandOn(TalUIButton* button);
+    void SetHudButtonsInteractable(bool interactable);
+    void ShowTutN(bool& flag, TalUIButton* button, eng::GameObject* overlay);
+    eng::Sequence showViews_;
 };

@@ -1,13 +1,26 @@
 #pragma once
-// The star meter's score: full at the start, draining after a grace time without a match, topped up
-// by each match but never past the threshold of the star lost last. (The bar and star pictures come
-// with the heads-up display.)
+// The star meter: a bar full at the start, draining after a grace time without a match, topped up by
+// each match but never past the threshold of the star lost last; three stars stand on the bar at the
+// level's thresholds and go dark one by one.
+#include <string>
+#include <vector>
+
 #include "engine/component.h"
 #include "state/ConfigLevelGame.h"
+
+namespace eng {
+class Image;
+}
 
 class StarGroup : public eng::Component {
 public:
     static constexpr float SCORE_MAX = 100.0f;
+    // Width of the bar in canvas units; the stars are placed along it, centred on 0.
+    static constexpr float BAR_WIDTH = 573.0f;
+
+    std::vector<eng::Image*> listStars; // lowest threshold first
+    std::string spriteStar_Dark;        // picture of a lost star
+    eng::Image* imgProgress = nullptr;  // horizontal fill: score / 100
 
     int currStar = 3;
     bool isCountDownTime = false;
@@ -15,7 +28,7 @@ public:
     float countDownTimeA = 0; // seconds since the start or the last match
     float score = 100.0f;
 
-    // Starts the meter with the level's record.
+    // Starts the meter with the level's record and places the stars at its thresholds.
     void InitStarGroup(const ConfigLevelGame& config);
     // One match of three: +3 points, capped at 100 and below the next star's threshold.
     void AddScore();

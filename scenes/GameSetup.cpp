@@ -3,7 +3,9 @@
 #include "board/LevelTemplate.h"
 #include "board/SortingLayerSetup.h"
 #include "menu/AudioManagers.h"
+#include "play/PlayTemplates.h"
 #include "scenes/DemoScene.h"
+#include "scenes/PlayScene.h"
 #include "scenes/UIGalleryScene.h"
 #include "state/Config.h"
 
@@ -19,6 +21,8 @@ void RegisterGame() {
     Config::GetLevelStar();
     RegisterDemoScene();
     RegisterUIGalleryScene();
+    RegisterPlayTemplates();
+    RegisterPlayScene();
     EnsureAudioManagers();
 }
 

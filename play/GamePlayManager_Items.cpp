@@ -1,0 +1,110 @@
+// Play scene controller: the three power-up buttons (undo, hint, shuffle).
+#include <string>
+
+#include "board/GameLevelManager.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/text.h"
+#include "play/ButtonItemLockManager.h"
+#include "play/GamePlayManager.h"
+#include "ui/TalUIButton.h"
+
+namespace {
+using H = Config::ITEMHELP_TYPE;
+
+// First level on which each power-up can be used.
+constexpr int kUnlockUndo = 2, kUnlockSuggest = 3, kUnlockShuffle = 4;
+
+ButtonItemLockManager* LockOf(TalUIButton* b) {
+    return b ? b->gameObject()->GetComponent<ButtonItemLockManager>() : nullptr;
+}
+
+void ShowCount(int n, eng::Text* count, eng::Text* add, TalUIButton* button, bool locked) {
+    if (count) {
+        count->text = std::to_string(n);
+        count->gameObject()->SetActive(true);
+    }
+    if (add) add->gameObject()->SetActive(false);
+    if (n != 0) {
+        if (auto* lock = LockOf(button)) lock->ShowButtonItem_Lock(locked);
+        return;
+    }
+    if (add) add->gameObject()->SetActive(true);
+    if (count) {
+        count->gameObject()->SetActive(false);
+        count->text = "+";
+    }
+}
+
+void Lock(TalUIButton* button, bool locked) {
+    if (!button) return;
+    button->SetInteractable(!locked);
+    if (auto* lock = LockOf(button)) lock->ShowButtonItem_Lock(locked);
+}
+} // namespace
+
+void GamePlayManager::LockButtonsForLevel() {
+    Lock(btnUndo, level < kUnlockUndo);
+    Lock(btnSuggest, level < kUnlockSuggest);
+    Lock(btnShuffle, level < kUnlockShuffle);
+}
+
+void GamePlayManager::SetUpdate_CountItem() {
+    ShowCount(Config::GetCount_ItemHelp(H::UNDO), txtUndoCount, txtUndoAdd, btnUndo, level < kUnlockUndo);
+    ShowCount(Config::GetCount_ItemHelp(H::SUGGEST), txtSuggestCount, txtSuggestAdd, btnSuggest,
+              level < kUnlockSuggest);
+    ShowCount(Config::GetCount_ItemHelp(H::SHUFFLE), txtShuffleCount, txtShuffleAdd, btnShuffle,
+              level < kUnlockShuffle);
+}
+
+void GamePlayManager::TouchUndo() {
+    GameLevelManager* board = GameLevelManager::instance;
+    const int n = Config::GetCount_ItemHelp(H::UNDO);
+    if (board && board->CheckUndoAvaiable() && n >= 1) {
+        board->SetUndo();
+        Config::SetCount_ItemHelp(H::UNDO, n - 1);
+        SetUpdate_CountItem();
+        if (objUndoBG) objUndoBG->SetActive(true);
+        if (Config::CheckTutorial_2() && Config::isShowTut2) HideTut2();
+    } else if (n == 0) {
+        // The buy-item popup would open here (state SHOP until it closes).
+        eng::Log::Info("play", "OpenBuyItemPopup UNDO");
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchSuggest() {
+    if (Config::GetCount_ItemHelp(H::SUGGEST) >= 1) {
+        // The unit is spent in SetSuggestSuccess, only when the search finds tiles.
+        if (GameLevelManager::instance) GameLevelManager::instance->SetSuggest();
+        if (Config::CheckTutorial_3() && Config::isShowTut3) HideTut3();
+    } else {
+        eng::Log::Info("play", "OpenBuyItemPopup SUGGEST");
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::TouchShuffle() {
+    const int n = Config::GetCount_ItemHelp(H::SHUFFLE);
+    if (n >= 1) {
+        if (GameLevelManager::instance) GameLevelManager::instance->SetShuffle();
+        Config::SetCount_ItemHelp(H::SHUFFLE, n - 1);
+        SetUpdate_CountItem();
+        if (objShuffleBG) objShuffleBG->SetActive(true);
+        if (Config::CheckTutorial_4() && Config::isShowTut4) HideTut4();
+    } else {
+        eng::Log::Info("play", "OpenBuyItemPopup SHUFFLE");
+    }
+    HideTut_HandGuide();
+}
+
+void GamePlayManager::SetSuggestSuccess() {
+    const int n = Config::GetCount_ItemHelp(H::SUGGEST);
+    Config::SetCount_ItemHelp(H::SUGGEST, n - 1);
+    SetUpdate_CountItem();
+    if (objSuggestBG) objSuggestBG->SetActive(true);
+}
+
+void GamePlayManager::SetFreeItem_Success() {
+    SetUpdate_CountItem();
+}

@@ -1,0 +1,247 @@
+#include "scenes/PlayHud.h"
+
+#include "engine/bitmap.h"
+#include "engine/game_object.h"
+#include "engine/sprite.h"
+#include "engine/ui/ui.h"
+#include "engine/uianim/ui_animation_data.h"
+#include "menu/SoundManager.h"
+#include "play/ButtonItemLockManager.h"
+#include "play/GamePlayManager.h"
+#include "play/StarGroup.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
+
+namespace PlayHud {
+const char* const kFont = "Font/Quicksand-Bold";
+
+namespace {
+using eng::Color;
+using eng::GameObject;
+using eng::Transform;
+using eng::Vec2;
+
+const Color kInk = Color::Hex(0x4a2c17);
+const Color kCream = Color::Hex(0xfff8ea);
+const Color kCreamBottom = Color::Hex(0xf3e2c4);
+
+eng::RoundedPanel* Panel(GameObject* go, Color color, float radius, float shadow = 14) {
+    auto* p = go->AddComponent<eng::RoundedPanel>();
+    p->color = color;
+    p->radius = radius;
+    p->shadowBlur = shadow;
+    p->shadowOffset = {0, -8};
+    p->shadowColor = {0.12f, 0.08f, 0.05f, 0.35f};
+    return p;
+}
+
+// A rounded gradient picture made once, for faces drawn through an Image.
+std::string GradientSprite(const std::string& name, int w, int h, float radius, Color top, Color bottom,
+                           float outline = 0, Color outlineColor = Color::Black()) {
+    if (!eng::Sprites::FindGenerated(name)) {
+        eng::RoundedRectStyle st;
+        st.width = w;
+        st.height = h;
+        st.radius = radius;
+        st.gradient = true;
+        st.fill = top;
+        st.fillBottom = bottom;
+        st.outlineWidth = outline;
+        st.outlineColor = outlineColor;
+        eng::Sprites::CreateGenerated(name, eng::Bitmap::RoundedRect(st));
+    }
+    return name;
+}
+
+// A small round badge at the button's top right; its label is on the same object, so showing or
+// hiding the label shows or hides the whole badge.
+eng::Text* Badge(Transform* button, const std::string& name, Color color, const std::string& text) {
+    GameObject* badge = Element(name, button, {1, 1}, {84, 84}, {14, 14});
+    auto* p = Panel(badge, color, 42, 6);
+    p->outlineWidth = 5;
+    p->outlineColor = Color::White();
+    p->raycastTarget = false;
+    auto* t = badge->AddComponent<eng::Text>();
+    t->text = text;
+    t->font = kFont;
+    t->fontSize = 50;
+    t->color = Color::White();
+    t->raycastTarget = false;
+    return t;
+}
+} // namespace
+
+eng::Text* Label(Transform* parent, const std::string& name, const std::string& text, float size, Color color,
+                 float outline) {
+    GameObject* go = eng::UI::CreateElement(name, parent);
+    go->GetComponent<eng::RectTransform>()->StretchToParent();
+    auto* t = go->AddComponent<eng::Text>();
+    t->text = text;
+    t->font = kFont;
+    t->fontSize = size;
+    t->color = color;
+    t->outline = outline;
+    t->raycastTarget = false;
+    return t;
+}
+
+GameObject* Element(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, Vec2 position) {
+    GameObject* go = eng::UI::CreateElement(name, parent);
+    go->GetComponent<eng::RectTransform>()->SetAnchorPoint(anchor, size, position);
+    return go;
+}
+
+eng::Image* Picture(const std::string& name, Transform* parent, const std::string& sprite, Vec2 size,
+                    Vec2 position) {
+    GameObject* go = Element(name, parent, {0.5f, 0.5f}, size, position);
+    auto* img = go->AddComponent<eng::Image>();
+    img->sprite = sprite;
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    return img;
+}
+
+void AddView(GameObject* element) {
+    element->AddComponent<eng::CanvasGroup>();
+    auto* v = element->AddComponent<TalUIView>();
+    v->UseShowBehavior = true;
+    v->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
+}
+
+TalUIButton* IconButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, float side,
+                        Color face, Color faceBottom, const std::string& icon) {
+    GameObject* go = Element(name, parent, anchor, {side, side}, position);
+    // The shadow and outline come from a panel; the face itself is a gradient picture on top.
+    auto* shadow = Panel(go, faceBottom, side * 0.28f, 16);
+    shadow->outlineWidth = 6;
+    shadow->outlineColor = Color::White();
+    eng::Image* faceImg =
+        Picture("face", go->transform(), GradientSprite("play/face_" + name, 200, 200, 52, face, faceBottom),
+                {side - 12, side - 12});
+    faceImg->preserveAspect = false;
+    Picture("icon", go->transform(), icon, {side * 0.62f, side * 0.62f});
+    go->AddComponent<eng::Button>();
+    auto* b = go->AddComponent<TalUIButton>();
+    b->UseOnPointerClick = true;
+    b->OnPointerClick_TalUIButtonBehavior.uiAnimationData = eng::UIAnimationData::Load("ScalePunchPress");
+    b->OnPointerClickCallBack_Start.AddListener([] {
+        if (SoundManager::instance) SoundManager::instance->PlaySound_Click();
+    });
+    AddView(go);
+    return b;
+}
+
+eng::Text* LevelLabel(Transform* parent) {
+    GameObject* go = Element("txtLevel", parent, {0.5f, 1}, {420, 104}, {0, -44});
+    auto* p = Panel(go, Color::Hex(0x3b2a63, 0.82f), 52, 12);
+    p->outlineWidth = 5;
+    p->outlineColor = Color::Hex(0xffffff, 0.85f);
+    p->raycastTarget = false;
+    eng::Text* t = Label(go->transform(), "Text", "Level: 1", 60, Color::White());
+    AddView(go);
+    return t;
+}
+
+StarGroup* StarMeter(Transform* parent) {
+    GameObject* go = Element("StarGroup", parent, {0.5f, 1}, {660, 120}, {0, -170});
+    AddView(go);
+    auto* stars = go->AddComponent<StarGroup>();
+    GameObject* track = Element("BarBG", go->transform(), {0.5f, 0.5f}, {StarGroup::BAR_WIDTH + 30, 58});
+    auto* bg = Panel(track, Color::Hex(0x5b3a22), 29, 10);
+    bg->outlineWidth = 5;
+    bg->outlineColor = Color::Hex(0xfff3d6);
+    bg->raycastTarget = false;
+    eng::Image* fill =
+        Picture("imgProgress", go->transform(),
+                GradientSprite("play/star_fill", 573, 36, 18, Color::Hex(0xffe066), Color::Hex(0xf59f00)),
+                {StarGroup::BAR_WIDTH, 36});
+    fill->preserveAspect = false;
+    fill->type = eng::Image::Type::Filled;
+    fill->fillMethod = eng::Image::FillMethod::Horizontal;
+    stars->imgProgress = fill;
+    stars->spriteStar_Dark = "Sprite/ui/star_empty";
+    GameObject* holder = Element("Stars", go->transform(), {0.5f, 0.5f}, {StarGroup::BAR_WIDTH, 100});
+    for (int i = 0; i < 3; ++i)
+        stars->listStars.push_back(
+            Picture("star" + std::to_string(i + 1), holder->transform(), "Sprite/ui/star", {104, 104}));
+    return stars;
+}
+
+namespace {
+struct ItemSpec {
+    const char* name;
+    const char* icon;
+    const char* tutText;
+    float x;
+};
+
+// A full-screen dimming overlay of a tutorial, with a line of text over the buttons.
+GameObject* TutOverlay(Transform* parent, const std::string& name, const std::string& text) {
+    GameObject* go = eng::UI::CreateElement(name, parent);
+    go->GetComponent<eng::RectTransform>()->StretchToParent(-4000);
+    go->AddComponent<eng::Image>()->color = Color::Hex(0x000000, 0.62f);
+    // The overlay is centred on the buttons' row, so the line stands just above them.
+    GameObject* line = Element("Text", go->transform(), {0.5f, 0.5f}, {1000, 110}, {0, 210});
+    Label(line->transform(), "Label", text, 64, Color::White(), 4);
+    go->SetActive(false);
+    return go;
+}
+} // namespace
+
+void ItemButtons(Transform* parent, GamePlayManager* gpm) {
+    // Sibling 0 is the shelf; the buttons are siblings 1 to 3 (their tutorials lift them to the end).
+    GameObject* shelf = eng::UI::CreateElement("Shelf", parent);
+    shelf->GetComponent<eng::RectTransform>()->StretchToParent(0);
+    auto* sp = Panel(shelf, Color::Hex(0xffffff, 0.35f), 70, 0);
+    sp->raycastTarget = false;
+
+    const ItemSpec specs[3] = {{"btnUndo", "Sprite/ui/undo", "Tap Undo to take a tile back!", -300},
+                               {"btnSuggest", "Sprite/ui/bulb", "Tap Hint to find a match!", 0},
+                               {"btnShuffle", "Sprite/ui/shuffle", "Tap Shuffle to mix the tiles!", 300}};
+    const Color faces[3][2] = {{Color::Hex(0x7ad3ff), Color::Hex(0x2f8fdc)},
+                               {Color::Hex(0xffd66b), Color::Hex(0xf0a020)},
+                               {Color::Hex(0xa8e67a), Color::Hex(0x4fb548)}};
+    TalUIButton* buttons[3];
+    eng::Text* counts[3];
+    eng::Text* adds[3];
+    GameObject* bgs[3];
+    for (int i = 0; i < 3; ++i) {
+        TalUIButton* b = IconButton(specs[i].name, parent, {0.5f, 0.5f}, {specs[i].x, 0}, 210, faces[i][0],
+                                    faces[i][1], specs[i].icon);
+        Transform* bt = b->transform();
+        bgs[i] = bt->Find("face")->gameObject();
+        auto* lock = b->gameObject()->AddComponent<ButtonItemLockManager>();
+        lock->listObj_Opens.push_back(bt->Find("icon")->gameObject());
+        GameObject* badges = eng::UI::CreateElement("Badges", bt);
+        badges->GetComponent<eng::RectTransform>()->StretchToParent();
+        counts[i] = Badge(badges->transform(), "txtCount", Color::Hex(0xe5484d), "0");
+        adds[i] = Badge(badges->transform(), "txtAdd", Color::Hex(0x2fb36b), "+");
+        adds[i]->gameObject()->SetActive(false);
+        lock->listObj_Opens.push_back(badges);
+        // The padlock: the face greyed over, the lock on top.
+        GameObject* padlock = eng::UI::CreateElement("Lock", bt);
+        padlock->GetComponent<eng::RectTransform>()->StretchToParent(6);
+        auto* dim = Panel(padlock, Color::Hex(0x55504a, 0.78f), 52, 0);
+        dim->raycastTarget = false;
+        Picture("lock", padlock->transform(), "Sprite/ui/lock", {120, 120});
+        padlock->SetActive(false);
+        lock->listObj_Locks.push_back(padlock);
+        buttons[i] = b;
+    }
+    gpm->btnUndo = buttons[0];
+    gpm->btnSuggest = buttons[1];
+    gpm->btnShuffle = buttons[2];
+    gpm->txtUndoCount = counts[0];
+    gpm->txtSuggestCount = counts[1];
+    gpm->txtShuffleCount = counts[2];
+    gpm->txtUndoAdd = adds[0];
+    gpm->txtSuggestAdd = adds[1];
+    gpm->txtShuffleAdd = adds[2];
+    gpm->objUndoBG = bgs[0];
+    gpm->objSuggestBG = bgs[1];
+    gpm->objShuffleBG = bgs[2];
+    gpm->tut2Obj = TutOverlay(parent, "tut2Obj", specs[0].tutText);
+    gpm->tut3Obj = TutOverlay(parent, "tut3Obj", specs[1].tutText);
+    gpm->tut4Obj = TutOverlay(parent, "tut4Obj", specs[2].tutText);
+}
+} // namespace PlayHud

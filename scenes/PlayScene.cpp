@@ -1,0 +1,139 @@
+// Scene content only: which objects "Play" holds and where; behaviour lives in play/ and board/.
+#include "scenes/PlayScene.h"
+
+#include "engine/bitmap.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/named_values.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui/ui.h"
+#include "play/GamePlayManager.h"
+#include "play/StarGroup.h"
+#include "scenes/PlayHud.h"
+#include "ui/BackgroundFitAll.h"
+#include "ui/CameraFitWidth.h"
+#include "ui/SafeArea.h"
+#include "ui/TalCanvasScaler.h"
+#include "ui/TalUIButton.h"
+
+namespace {
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
+// Orthographic half-height of the play camera on a 9:16 screen (world units).
+constexpr float kCameraSize = 11.04f;
+// The background picture is 9:16; drawn this size it also covers screens down to 9:20.
+constexpr float kBackgroundWidth = 15.6f, kBackgroundHeight = 27.74f;
+// Height of the slot bar's centre above the bottom of the screen (reference units).
+constexpr float kSlotBarY = 445;
+// Height of the power-up buttons' centres above the bottom of the screen (reference units).
+constexpr float kItemsY = 175;
+
+eng::Camera* BuildCamera() {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->tag = "MainCamera";
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->orthographicSize = kCameraSize;
+    camera->backgroundColor = Color::Hex(0xbfe8d0);
+    cam->AddComponent<CameraFitWidth>()->initialSize = kCameraSize;
+    return camera;
+}
+
+void BuildBackground(eng::Camera* camera) {
+    GameObject* bg = GameObject::Create("Background");
+    auto* r = bg->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite("Sprite/bg/play_bg");
+    r->size = {kBackgroundWidth, kBackgroundHeight};
+    r->sortingLayerName = "Default";
+    r->sortingOrder = -1000;
+    bg->AddComponent<BackgroundFitAll>()->cameraBG = camera->ref<eng::Camera>();
+}
+
+// Tutorial 1's dimming panel: in the world, above the floors and under the guided tiles.
+GameObject* BuildTut1Dim() {
+    const char* name = "play/dim";
+    if (!eng::Sprites::FindGenerated(name))
+        eng::Sprites::CreateGenerated(name, eng::Bitmap(4, 4, Color::White()));
+    GameObject* dim = GameObject::Create("tut1Obj");
+    auto* r = dim->AddComponent<eng::SpriteRenderer>();
+    r->SetSprite(name);
+    r->size = {60, 80};
+    r->color = Color::Hex(0x000000, 0.62f);
+    r->sortingLayerName = "TutDim";
+    dim->SetActive(false);
+    return dim;
+}
+
+void RegisterValues() {
+    eng::NamedValues::Register("play.level", [] {
+        return GamePlayManager::instance ? nlohmann::json(GamePlayManager::instance->level)
+                                         : nlohmann::json();
+    });
+    eng::NamedValues::Register("play.gameState", [] { return eng::NamedValues::Read("config.gameState"); });
+    eng::NamedValues::Register("play.stars", [] {
+        auto* g = GamePlayManager::instance;
+        return g && g->starGroup ? nlohmann::json(g->starGroup->currStar) : nlohmann::json();
+    });
+    eng::NamedValues::Register("play.score", [] {
+        auto* g = GamePlayManager::instance;
+        return g && g->starGroup ? nlohmann::json(g->starGroup->score) : nlohmann::json();
+    });
+    eng::NamedValues::Register("play.isRevive", [] {
+        return GamePlayManager::instance ? nlohmann::json(GamePlayManager::instance->isRevive)
+                                         : nlohmann::json();
+    });
+    eng::NamedValues::Register("play.handGuide", [] {
+        auto* g = GamePlayManager::instance;
+        return g ? nlohmann::json(static_cast<bool>(g->handGuild.get())) : nlohmann::json();
+    });
+}
+
+void BuildPlay() {
+    eng::ConstructionScope scope;
+    eng::Camera* camera = BuildCamera();
+    BuildBackground(camera);
+    GameObject* tut1 = BuildTut1Dim();
+
+    GameObject* canvas = eng::UI::CreateCanvas("Canvas");
+    canvas->AddComponent<TalCanvasScaler>();
+    GameObject* safe = eng::UI::CreateElement("SafeArea", canvas->transform());
+    safe->GetComponent<eng::RectTransform>()->StretchToParent();
+    safe->AddComponent<SafeArea>();
+    eng::Transform* root = safe->transform();
+
+    // The controller lives on the canvas, above the buttons, so the hand it places is drawn over them.
+    GameObject* top = eng::UI::CreateElement("Top", root);
+    top->GetComponent<eng::RectTransform>()->StretchToParent();
+    GameObject* items = PlayHud::Element("ItemGroup", root, {0.5f, 0}, {980, 250}, {0, kItemsY - 125});
+    GameObject* slot = PlayHud::Element("slotBGTranform", root, {0.5f, 0}, {1000, 180}, {0, kSlotBarY - 90});
+    GameObject* control = eng::UI::CreateElement("GamePlayManager", root);
+    control->GetComponent<eng::RectTransform>()->StretchToParent();
+    auto* gpm = control->AddComponent<GamePlayManager>();
+
+    gpm->txtLevel = PlayHud::LevelLabel(top->transform());
+    gpm->starGroup = PlayHud::StarMeter(top->transform());
+    const Color pauseTop = Color::Hex(0x8fd86a), pauseBottom = Color::Hex(0x3f9f3a);
+    gpm->btnPause = PlayHud::IconButton("btnPause", top->transform(), {0, 1}, {36, -36}, 150, pauseTop,
+                                        pauseBottom, "Sprite/ui/pause");
+    const Color wheelTop = Color::Hex(0xffb45c), wheelBottom = Color::Hex(0xe8671c);
+    gpm->btnWatchVideo = PlayHud::IconButton("btnWatchVideo", top->transform(), {1, 1}, {-36, -36}, 150,
+                                             wheelTop, wheelBottom, "Sprite/ui/wheel");
+    PlayHud::ItemButtons(items->transform(), gpm);
+    gpm->slotBGTranform = slot->transform();
+    gpm->tut1Obj = tut1;
+
+    // Full-screen touch blocker while the game sets itself up.
+    GameObject* lock = eng::UI::CreateElement("lockGroup", canvas->transform());
+    lock->GetComponent<eng::RectTransform>()->StretchToParent();
+    lock->AddComponent<eng::Image>()->color = Color::Clear();
+    gpm->lockGroup = lock;
+}
+} // namespace
+
+void RegisterPlayScene() {
+    RegisterValues();
+    eng::SceneManager::Register("Play", BuildPlay);
+}
