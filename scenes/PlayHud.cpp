@@ -124,9 +124,6 @@ TalUIButton* IconButton(const std::string& name, Transform* parent, Vec2 anchor,
     auto* b = go->AddComponent<TalUIButton>();
     b->UseOnPointerClick = true;
     b->OnPointerClick_TalUIButtonBehavior.uiAnimationData = eng::UIAnimationData::Load("ScalePunchPress");
-    b->OnPointerClickCallBack_Start.AddListener([] {
-        if (SoundManager::instance) SoundManager::instance->PlaySound_Click();
-    });
     AddView(go);
     return b;
 }
