@@ -31,14 +31,15 @@ TEST_F(PlaySceneTest, TheDisplayComesInByStagesAndPlayStartsWhenTheBoardHasLande
         double at;
         std::vector<const eng::Component*> shown;
     };
-    const std::vector<const eng::Component*> all = {gpm->btnUndo,  gpm->txtLevel, gpm->starGroup,
+    const std::vector<const eng::Component*> all = {gpm->btnUndo,    gpm->txtLevel, gpm->starGroup,
                                                     gpm->btnSuggest, gpm->btnPause, gpm->btnWatchVideo,
                                                     gpm->btnShuffle};
     double t = 2 * kStep;
-    for (const Stage& s : std::vector<Stage>{{0.15, {}},
-                                             {0.25, {gpm->btnUndo}},
-                                             {0.55, {gpm->btnUndo, gpm->txtLevel, gpm->starGroup, gpm->btnSuggest}},
-                                             {0.75, all}}) {
+    for (const Stage& s :
+         std::vector<Stage>{{0.15, {}},
+                            {0.25, {gpm->btnUndo}},
+                            {0.55, {gpm->btnUndo, gpm->txtLevel, gpm->starGroup, gpm->btnSuggest}},
+                            {0.75, all}}) {
         Advance(s.at - t);
         t = s.at;
         for (const eng::Component* c : all) {

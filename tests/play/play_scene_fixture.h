@@ -74,7 +74,9 @@ protected:
         eng::Harness::Tap(*engine, screen);
     }
     // Screen centre of a UI element.
-    static eng::Vec2 CentreOf(const eng::Component* c) { return eng::UI::ScreenRectOf(c->gameObject()).Center(); }
+    static eng::Vec2 CentreOf(const eng::Component* c) {
+        return eng::UI::ScreenRectOf(c->gameObject()).Center();
+    }
 
     std::shared_ptr<eng::RecordingAudioDevice> sound = std::make_shared<eng::RecordingAudioDevice>();
     std::unique_ptr<eng::Engine> engine;
