@@ -12,6 +12,12 @@
 #include "state/Config.h"
 
 namespace {
+// The drained bar is shown to one canvas unit of its width: finer steps would not be seen, and each
+// visible change costs a redrawn frame.
+float ShownFill(float score) {
+    return std::round(score / StarGroup::SCORE_MAX * StarGroup::BAR_WIDTH) / StarGroup::BAR_WIDTH;
+}
+
 bool AnyTutorialDue() {
     return Config::CheckTutorial_1() || Config::CheckTutorial_2() || Config::CheckTutorial_3() ||
            Config::CheckTutorial_4();
@@ -41,7 +47,7 @@ void StarGroup::Update() {
         score = 0;
         isCountDownTime = false;
     }
-    if (imgProgress) imgProgress->SetFillAmount(score / SCORE_MAX);
+    if (imgProgress) imgProgress->SetFillAmount(ShownFill(score));
     const auto& stars = configLevelGame.listScrore_Stars;
     if (currStar >= 0 && currStar < static_cast<int>(stars.size()) && stars[currStar] > std::ceil(score))
         ChangeStar();

@@ -178,7 +178,7 @@ GameObject* TutOverlay(Transform* parent, const std::string& name, const std::st
     go->GetComponent<eng::RectTransform>()->StretchToParent(-4000);
     go->AddComponent<eng::Image>()->color = Color::Hex(0x000000, 0.62f);
     // The overlay is centred on the buttons' row, so the line stands just above them.
-    GameObject* line = Element("Text", go->transform(), {0.5f, 0.5f}, {1000, 110}, {0, 210});
+    GameObject* line = Element("Text", go->transform(), {0.5f, 0.5f}, {1000, 110}, {0, 440});
     Label(line->transform(), "Label", text, 64, Color::White(), 4);
     go->SetActive(false);
     return go;

@@ -15,7 +15,7 @@ TEST_F(PlaySceneTest, TheStarsStandAtTheThresholdsAndGoDarkOneByOne) {
     // No match: the fall starts after the grace time; the third star goes when the score passes 74.
     Advance(g->configLevelGame.timeA + 26.1);
     EXPECT_EQ(g->currStar, 2);
-    EXPECT_NEAR(g->imgProgress->fillAmount, g->score / 100, 1e-4);
+    EXPECT_NEAR(g->imgProgress->fillAmount, g->score / 100, 1.0 / StarGroup::BAR_WIDTH);
     Advance(0.4); // the spin: dark at 0.1 s, back to full size by 0.35 s
     EXPECT_EQ(g->listStars[2]->sprite, g->spriteStar_Dark);
     EXPECT_EQ(g->listStars[1]->sprite, "Sprite/ui/star");
