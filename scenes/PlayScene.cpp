@@ -9,11 +9,11 @@
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "play/CameraFitBoard.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 #include "scenes/PlayHud.h"
 #include "ui/BackgroundFitAll.h"
-#include "ui/CameraFitWidth.h"
 #include "ui/SafeArea.h"
 #include "ui/TalCanvasScaler.h"
 #include "ui/TalUIButton.h"
@@ -28,7 +28,7 @@ constexpr float kCameraSize = 11.04f;
 // The background picture is 9:16; drawn this size it also covers screens down to 9:20.
 constexpr float kBackgroundWidth = 15.6f, kBackgroundHeight = 27.74f;
 // Height of the slot bar's centre above the bottom of the screen (reference units).
-constexpr float kSlotBarY = 445;
+constexpr float kSlotBarY = 420;
 // Height of the power-up buttons' centres above the bottom of the screen (reference units).
 constexpr float kItemsY = 175;
 
@@ -38,7 +38,7 @@ eng::Camera* BuildCamera() {
     auto* camera = cam->AddComponent<eng::Camera>();
     camera->orthographicSize = kCameraSize;
     camera->backgroundColor = Color::Hex(0xbfe8d0);
-    cam->AddComponent<CameraFitWidth>()->initialSize = kCameraSize;
+    cam->AddComponent<CameraFitBoard>()->initialSize = kCameraSize;
     return camera;
 }
 
