@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "board/GameLevelManager.h"
 #include "board/ItemTileCheckCollision.h"
 #include "engine/collider2d.h"
@@ -343,4 +345,11 @@ void ItemTile::SetItemTile_Shuffle(const ItemData* kind) {
 
 void ItemTile::SetItemTile_Shuffle_ChangeItemData() {
     LoadIcon();
+}
+
+void ItemTile::Describe(nlohmann::json& entry) const {
+    entry["itemType"] = itemData ? static_cast<int>(itemData->itemType) : 0;
+    entry["tileState"] = Config::NameOf(itemTileState);
+    entry["floorIndex"] = floorIndex;
+    entry["touchable"] = GetTouch_Avaiable();
 }

@@ -71,6 +71,8 @@ public:
     // Touch and shade.
     void SetTouch_Avaiable(bool isAvaiable);
     bool GetTouch_Avaiable() const;
+    // For the test harness's dump: kind, state, floor and whether a tap would take it.
+    void Describe(nlohmann::json& entry) const override;
     void SetShadow_Avaiable(bool isAvaiable);
     // Waits 0.1 s, then touch on and shade off.
     eng::Routine SetTouch_Avaiable_Routine();

@@ -76,8 +76,7 @@ nlohmann::json Describe(GameObject* go) {
     Vec3 p = go->transform()->position();
     e["position"] = {p.x, p.y, p.z};
     Vec2 px;
-    if (go->activeInHierarchy() && go->GetComponent<RectTransform>() && Harness::ScreenPositionOf(go, px))
-        e["screen"] = {px.x, px.y};
+    if (go->activeInHierarchy() && Harness::ScreenPositionOf(go, px)) e["screen"] = {px.x, px.y};
     for (auto& c : go->components())
         c->Describe(e);
     return e;
