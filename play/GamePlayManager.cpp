@@ -21,15 +21,25 @@ GamePlayManager* GamePlayManager::instance = nullptr;
 namespace {
 constexpr const char* kLog = "play";
 
+// The object that enters with the element's view: its own, or its parent's for a label inside a panel.
+eng::GameObject* ViewObject(eng::Component* element) {
+    eng::GameObject* go = element->gameObject();
+    if (go->GetComponent<TalUIView>()) return go;
+    eng::Transform* parent = go->transform()->parent();
+    return parent && parent->gameObject()->GetComponent<TalUIView>() ? parent->gameObject() : go;
+}
+
 // Activates the element and plays its entry animation.
 void ActivateAndShow(eng::Component* element) {
     if (!element) return;
+    eng::GameObject* go = ViewObject(element);
+    go->SetActive(true);
     element->gameObject()->SetActive(true);
-    if (auto* view = element->gameObject()->GetComponent<TalUIView>()) view->ShowView();
+    if (auto* view = go->GetComponent<TalUIView>()) view->ShowView();
 }
 
 void SetObjectActive(eng::Component* element, bool active) {
-    if (element) element->gameObject()->SetActive(active);
+    if (element) ViewObject(element)->SetActive(active);
 }
 } // namespace
 

@@ -4,11 +4,16 @@
 
 void IconButtonEffect::Start() {
     if (!iconEffect) iconEffect = transform();
+    restScale_ = iconEffect->localScale();
+    restRotation_ = iconEffect->localEulerAngles();
     if (TalUIView* v = view.get()) v->ShowBehavior.onCallback_Completed.AddListener([this] { Play(); });
 }
 
 void IconButtonEffect::Play() {
-    sequence_.Kill(); // a second show restarts the effect instead of stacking a second one
+    // A second show restarts the effect from rest instead of stacking a second one.
+    sequence_.Kill();
+    iconEffect->SetLocalScale(restScale_);
+    iconEffect->SetLocalEulerAngles(restRotation_);
     sequence_ = eng::Tweens::NewSequence(eng::TweenLink(this));
     sequence_.Insert(
         0, eng::DOScale(iconEffect, 1.1f, 0.4f).SetEase(eng::Ease::Linear).SetLoops(5, eng::LoopType::Yoyo));

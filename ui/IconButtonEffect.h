@@ -17,4 +17,6 @@ public:
 private:
     void Play();
     eng::Sequence sequence_;
+    eng::Vec3 restScale_{1, 1, 1};
+    eng::Vec3 restRotation_;
 };

@@ -38,6 +38,8 @@ void TalUIButton::SetInteractable(bool interactable) {
 
 void TalUIButton::OnPointerClick() {
     if (!UseOnPointerClick) return;
+    // Its waits could not run on an inactive object, which would leave the button closed for good.
+    if (!gameObject()->activeInHierarchy()) return;
     if (!SettingTalUIButton::isClickAvaiable) return;
     if (!Interactable()) return;
     TalUIButtonBehavior& behavior = OnPointerClick_TalUIButtonBehavior;

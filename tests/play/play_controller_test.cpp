@@ -46,6 +46,9 @@ TEST_F(PlaySceneTest, TheDisplayComesInByStagesAndPlayStartsWhenTheBoardHasLande
             bool expected = std::find(s.shown.begin(), s.shown.end(), c) != s.shown.end();
             EXPECT_EQ(Active(c), expected) << c->gameObject()->name << " at " << s.at;
         }
+        // The label's panel enters with it, not before.
+        eng::GameObject* levelPanel = gpm->txtLevel->transform()->parent()->gameObject();
+        EXPECT_EQ(levelPanel->activeSelf(), s.at > 0.5) << "level panel at " << s.at;
     }
     // The bar stands where the display's anchor is, given at once and again 0.02 s later.
     EXPECT_NEAR(board->posSlotBG.y, gpm->SlotAnchor().y, 1e-3);

@@ -70,3 +70,19 @@ TEST_F(ToastTest, EffectsStartWhenTheViewHasShownAndTheirDestroyClearsEveryShowL
     engine.StepFrames(1);
     EXPECT_EQ(view->ShowBehavior.onCallback_Completed.ListenerCount(), 0);
 }
+
+TEST_F(ToastTest, ABreathingIconShownAgainRestartsFromRest) {
+    eng::UIAnimation show = OneChannel(eng::UIAnimationType::Show, 0.2f);
+    TalUIView* view = MakeView(&show, nullptr);
+    auto* icon = eng::UI::CreateElement("Icon", view->transform())->AddComponent<IconButtonEffect>();
+    icon->view = view->ref<TalUIView>();
+    engine.StepFrames(1);
+    view->ShowView();
+    engine.AdvanceSeconds(0.5); // breathing, enlarged
+    ASSERT_GT(icon->transform()->localScale().x, 1.01f);
+    view->HideView();
+    engine.AdvanceSeconds(0.1);
+    view->ShowView();
+    engine.AdvanceSeconds(0.32); // show completed, the effect has just restarted
+    EXPECT_NEAR(icon->transform()->localScale().x, 1.0f, 0.03f);
+}
