@@ -1,0 +1,2 @@
+#include "level_tune.h"
+TuneSummary TuneLevelSet(const TuneOptions&) { return {}; }
