@@ -11,7 +11,9 @@ namespace {
 // Keeps deal seeds apart from the generator's streams of the same level.
 constexpr std::uint32_t SALT_DEAL = 0x5EED0000u;
 
-std::string ToLine(const LevelRating& r) {
+} // namespace
+
+std::string RatingToLine(const LevelRating& r) {
     if (!r.error.empty()) return "!" + r.error;
     char text[160];
     std::snprintf(text, sizeof text, "%d %d %d %d %d %.6f %.6f", r.tiles, r.floors, r.kinds, r.deals, r.wins,
@@ -19,7 +21,7 @@ std::string ToLine(const LevelRating& r) {
     return text;
 }
 
-LevelRating FromLine(int level, const std::string& line) {
+LevelRating RatingFromLine(int level, const std::string& line) {
     LevelRating r;
     r.level = level;
     if (line.empty() || line[0] == '!') {
@@ -31,7 +33,6 @@ LevelRating FromLine(int level, const std::string& line) {
         r.error = "unreadable result: " + line;
     return r;
 }
-} // namespace
 
 std::uint32_t DealSeed(std::uint32_t seed, int level, int deal) {
     return static_cast<std::uint32_t>(
@@ -69,13 +70,13 @@ std::vector<LevelRating> RateLevels(const RateOptions& options, const LevelSourc
         if (!file.ok()) {
             LevelRating bad;
             bad.error = file.error;
-            return ToLine(bad);
+            return RatingToLine(bad);
         }
-        return ToLine(RateLevelDefinition(file.level, level, options.deals, options.seed, options.bot));
+        return RatingToLine(RateLevelDefinition(file.level, level, options.deals, options.seed, options.bot));
     };
     const std::vector<std::string> lines = RunInWorkers(levels, options.jobs, work, progress);
     std::vector<LevelRating> ratings;
     for (std::size_t i = 0; i < levels.size(); ++i)
-        ratings.push_back(FromLine(levels[i], lines[i]));
+        ratings.push_back(RatingFromLine(levels[i], lines[i]));
     return ratings;
 }

@@ -23,6 +23,10 @@ struct LevelRating {
     double WinRate() const { return deals > 0 ? static_cast<double>(wins) / deals : 0.0; }
 };
 
+// A rating as one line of text and back (how workers hand results over).
+std::string RatingToLine(const LevelRating& r);
+LevelRating RatingFromLine(int level, const std::string& line);
+
 // Seed of deal `deal` of level `level` under the run's seed.
 std::uint32_t DealSeed(std::uint32_t seed, int level, int deal);
 

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "level_rate.h"
-
-// File next to the levels recording which layout variant each tuned level uses (see docs).
-constexpr const char* LEVEL_VARIANTS_FILE = "variants.txt";
+#include "level_set.h"
 
 struct TuneOptions {
-    RateOptions rate;    // rate.dir is where the levels are written
-    int attempts = 12;   // variants tried per level that is off the curve
+    RateOptions rate;  // rate.dir is where the levels are written
+    int attempts = 12; // variants tried per level off the curve, per round
+    int rounds = 2;    // passes: each measures the curve again and redraws what is still off it
     std::FILE* log = nullptr;
 };
 
@@ -27,10 +26,6 @@ struct TuneSummary {
 
 // Rates, redraws what is off the curve, writes the levels and the variants file.
 TuneSummary TuneLevelSet(const TuneOptions& options);
-
-// Level -> variant, from <dir>/variants.txt if it was written for `seed`; empty otherwise.
-std::map<int, int> ReadLevelVariants(const std::string& dir, std::uint32_t seed);
-bool WriteLevelVariants(const std::string& dir, std::uint32_t seed, const std::map<int, int>& variants);
 
 // The band a level's win rate should lie in, given the smooth curve's value there.
 struct WinBand {

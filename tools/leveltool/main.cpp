@@ -94,6 +94,11 @@ const Command kCommands[] = {
      "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--csv FILE] [--plot FILE.png] [DIR]\n"
      "                                                          play each level N times with the bot",
      RunRate},
+    {"tune",
+     "tune [--deals N] [--seed S] [--from A --to B] [--jobs J] [--attempts K] [--csv FILE] [--plot "
+     "FILE.png]\n"
+     "     [--out DIR]                                          redraw levels off the bot's win-rate curve",
+     RunTune},
 };
 
 int Usage() {
