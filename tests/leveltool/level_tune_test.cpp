@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "level_generator.h"
@@ -89,4 +90,20 @@ TEST(LevelTune, VariantsKeepTheFigureAndStepTheKinds) {
         EXPECT_EQ(VariantKindShift(-6), 2);
         EXPECT_EQ(GenerateLevel(level, 5, 1).CellCount() % 3, 0);
     }
+}
+
+TEST(LevelTune, TheCommittedSetIsWhatGenerateWritesFromTheSeedAndItsVariants) {
+    const std::string dir = std::string(TT_ASSET_DIR) + "/NewLevel";
+    const std::map<int, int> variants = ReadLevelVariants(dir, LEVEL_DEFAULT_SEED);
+    const std::set<int> hand = ReadHandEditedList(dir);
+    int compared = 0;
+    for (int level = 1; level <= LEVEL_COUNT; level += 7) {
+        if (IsHandEdited(dir, level, hand)) continue;
+        const int variant = variants.count(level) ? variants.at(level) : 0;
+        EXPECT_EQ(ReadFile(dir + "/" + LevelFileName(level)),
+                  WriteLevelJson(GenerateLevel(level, LEVEL_DEFAULT_SEED, variant)))
+            << "level " << level << " variant " << variant;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
 }

@@ -1,6 +1,7 @@
 #include "level_tune.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -14,9 +15,11 @@ namespace {
 // Half-width of the window of the target's moving average, levels.
 constexpr int kCurveRadius = 25;
 
-// How far a win rate lies outside its band (0 inside).
-double Distance(const WinBand& band, double rate) {
-    return rate < band.low ? band.low - rate : rate > band.high ? rate - band.high : 0.0;
+// How far a rating lies outside its band (0 inside); a level the bot never wins is farther than any other.
+double Distance(const WinBand& band, const LevelRating& r) {
+    const double rate = r.WinRate();
+    const double off = rate < band.low ? band.low - rate : rate > band.high ? rate - band.high : 0.0;
+    return r.wins == 0 ? off + 1.0 : off;
 }
 
 // The best non-increasing fit to `values` (pool-adjacent-violators, equal weights).
@@ -94,7 +97,13 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
         if (options.log) std::fprintf(options.log, "%s\n", text);
     };
     RateProgress progress;
-    if (options.log) progress = [&](int done, int total) { PrintProgress(options.log, done, total, 0); };
+    auto phaseStart = std::chrono::steady_clock::now();
+    if (options.log)
+        progress = [&](int done, int total) {
+            PrintProgress(
+                options.log, done, total,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - phaseStart).count());
+        };
 
     say("tune: rating every level's first layout");
     summary.ratings = RateLevels(rate, source, progress);
@@ -117,18 +126,19 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
         if (options.log)
             std::fprintf(options.log, "tune: round %d, %zu levels off the curve\n", round + 1, off.size());
         if (off.empty()) break;
+        phaseStart = std::chrono::steady_clock::now();
         auto work = [&](int level) {
             const std::size_t i = static_cast<std::size_t>(level - rate.from);
             const WinBand band = BandForLevel(level, curve[i], rate.deals);
             int bestVariant = chosen.count(level) ? chosen.at(level) : 0;
             LevelRating best = summary.ratings[i];
-            double bestDistance = Distance(band, best.WinRate());
+            double bestDistance = Distance(band, best);
             for (int a = round * options.attempts + 1;
                  a <= (round + 1) * options.attempts && bestDistance > 0; ++a) {
                 const int variant = direction[i] * a;
                 const LevelRating r = RateLevelDefinition(GenerateLevel(level, rate.seed, variant), level,
                                                           rate.deals, rate.seed, rate.bot);
-                const double d = Distance(band, r.WinRate());
+                const double d = Distance(band, r);
                 if (d < bestDistance - 1e-9) {
                     bestDistance = d;
                     best = r;
