@@ -16,6 +16,7 @@ constexpr std::uint32_t SALT_PLAN = 1;
 constexpr std::uint32_t SALT_LAYOUT = 2;
 constexpr std::uint32_t SALT_SHAPES = 3;
 constexpr std::uint32_t SALT_KINDS = 4;
+constexpr std::uint32_t SALT_VARIANT = 0x7A000000u; // + variant: the layouts tune draws
 
 // Floor offset in tiles (0 or 0.5) by style and floor index.
 void FloorOffset(OffsetStyle style, int floor, double& ox, double& oy) {
@@ -74,8 +75,11 @@ struct Layout {
     OffsetStyle offsets = OffsetStyle::Diagonal;
 };
 
-Layout ChooseLayout(int level, std::uint32_t seed, const LevelPlan& plan) {
-    LevelRandom rng = LevelRandom::For(seed, level, SALT_LAYOUT);
+Layout ChooseLayout(int level, std::uint32_t seed, const LevelPlan& plan, int variant) {
+    // Variant 0 is the level's first draw; every other variant draws its layout from its own stream.
+    LevelRandom rng = variant == 0
+                          ? LevelRandom::For(seed, level, SALT_LAYOUT)
+                          : LevelRandom::For(seed, level, SALT_VARIANT + static_cast<std::uint32_t>(variant));
     Layout layout;
     layout.main.shape = ShapeForLevel(level, seed);
     layout.main.aspect = 0.85 + 0.3 * rng.Unit();
@@ -301,9 +305,14 @@ ConfigLevelGame ScoringForLevel(int tiles, int floors, int kinds, bool milestone
     return c;
 }
 
-LevelDefinition GenerateLevel(int level, std::uint32_t seed) {
-    const LevelPlan plan = PlanLevel(level, seed);
-    const Layout layout = ChooseLayout(level, seed, plan);
+int VariantKindShift(int variant) {
+    return variant >= 0 ? -(variant / 3) : (-variant) / 3;
+}
+
+LevelDefinition GenerateLevel(int level, std::uint32_t seed, int variant) {
+    LevelPlan plan = PlanLevel(level, seed);
+    if (level > 5) plan.kinds = std::clamp(plan.kinds + VariantKindShift(variant), 3, LEVEL_ITEM_TYPE_MAX);
+    const Layout layout = ChooseLayout(level, seed, plan, variant);
 
     // Sparse figures hold fewer tiles per floor: add floors until the board comes near its size; if even
     // the most floors fall short, fill every other floor with the companion figure, and last the main

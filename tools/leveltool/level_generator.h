@@ -31,7 +31,12 @@ LevelPlan PlanLevel(int level, std::uint32_t seed);
 LevelShape ShapeForLevel(int level, std::uint32_t seed);
 
 // A complete level: painted floors (tile count a multiple of three), kinds and scoring record.
-LevelDefinition GenerateLevel(int level, std::uint32_t seed);
+// `variant` 0 is the level's first draw; others (used by tune) draw another layout of the same figure,
+// and from 3 on (or -3 down) with one kind fewer (more) per step of three.
+LevelDefinition GenerateLevel(int level, std::uint32_t seed, int variant = 0);
+
+// Kinds a variant adds to the level's plan (negative: fewer kinds, an easier board).
+int VariantKindShift(int variant);
 
 // Scoring record for a board of that size: longer grace and lower thresholds as boards grow.
 ConfigLevelGame ScoringForLevel(int tiles, int floors, int kinds, bool milestone);

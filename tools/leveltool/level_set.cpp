@@ -65,6 +65,39 @@ bool IsHandEdited(const std::string& dir, int level, const std::set<int>& handEd
     return text.str().find("\"handEdited\"") != std::string::npos;
 }
 
+std::map<int, int> ReadLevelVariants(const std::string& dir, std::uint32_t seed) {
+    std::map<int, int> variants;
+    std::ifstream in(dir + "/" + LEVEL_VARIANTS_FILE);
+    std::string line;
+    bool seedMatches = false;
+    while (std::getline(in, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string first;
+        long value = 0;
+        if (!(words >> first >> value)) continue;
+        if (first == "seed") {
+            seedMatches = static_cast<std::uint32_t>(value) == seed;
+            continue;
+        }
+        char* end = nullptr;
+        const long level = std::strtol(first.c_str(), &end, 10);
+        if (*end == '\0' && level >= 1 && value != 0)
+            variants[static_cast<int>(level)] = static_cast<int>(value);
+    }
+    if (!seedMatches) variants.clear();
+    return variants;
+}
+
+bool WriteLevelVariants(const std::string& dir, std::uint32_t seed, const std::map<int, int>& variants) {
+    std::ostringstream text;
+    text << "# Layout variants chosen by `tiletrio-levels tune`: level, variant. `generate` with this seed\n"
+            "# reads them; levels not listed use variant 0.\n";
+    text << "seed " << seed << "\n";
+    for (const auto& [level, variant] : variants)
+        if (variant != 0) text << level << " " << variant << "\n";
+    return WriteTextFile(dir + "/" + LEVEL_VARIANTS_FILE, text.str());
+}
+
 GenerateSummary GenerateLevelSet(const GenerateOptions& options) {
     GenerateSummary summary;
     namespace fs = std::filesystem;
@@ -77,13 +110,15 @@ GenerateSummary GenerateLevelSet(const GenerateOptions& options) {
         if (!fs::exists(target) && fs::exists(sourceDir / name)) fs::copy_file(sourceDir / name, target, ec);
     }
     const std::set<int> handEdited = ReadHandEditedList(options.outDir);
+    const std::map<int, int> variants = ReadLevelVariants(options.outDir, options.seed);
     for (int level = options.from; level <= options.to; ++level) {
         if (IsHandEdited(options.outDir, level, handEdited)) {
             summary.kept.push_back(level);
             continue;
         }
         const std::string path = options.outDir + "/" + LevelFileName(level);
-        if (WriteTextFile(path, WriteLevelJson(GenerateLevel(level, options.seed))))
+        if (WriteTextFile(path, WriteLevelJson(GenerateLevel(
+                                    level, options.seed, variants.count(level) ? variants.at(level) : 0))))
             ++summary.written;
         else
             summary.errors.push_back(path + ": cannot write");

@@ -1,6 +1,7 @@
 #pragma once
 // A folder of level files: which levels it holds and which of them a designer has taken over.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ std::set<int> ReadHandEditedList(const std::string& dir, std::vector<std::string
 // handEdited = true.
 bool IsHandEdited(const std::string& dir, int level, const std::set<int>& handEditedList);
 
+// File next to the levels recording the layout variant tune chose for each level it redrew.
+constexpr const char* LEVEL_VARIANTS_FILE = "variants.txt";
+
+// Level -> variant from <dir>/variants.txt when it was written for `seed`; empty otherwise (or unreadable).
+std::map<int, int> ReadLevelVariants(const std::string& dir, std::uint32_t seed);
+// Writes the variants (zeros left out) for `seed`; false when the file cannot be written.
+bool WriteLevelVariants(const std::string& dir, std::uint32_t seed, const std::map<int, int>& variants);
+
 struct GenerateOptions {
     std::uint32_t seed = 0;
     std::string outDir;
@@ -33,4 +42,5 @@ struct GenerateSummary {
 };
 
 // Writes levels from..to into outDir from the seed, skipping hand-edited ones; copies the tileset in.
+// Levels listed in outDir's variants file (for this seed) get their tuned variant.
 GenerateSummary GenerateLevelSet(const GenerateOptions& options);

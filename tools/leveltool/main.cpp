@@ -6,6 +6,7 @@
 
 #include "engine/log.h"
 #include "level_checker.h"
+#include "level_commands.h"
 #include "level_generator.h"
 #include "level_set.h"
 
@@ -89,6 +90,15 @@ const Command kCommands[] = {
     {"generate", "generate [--seed S] [--out DIR] [--from A --to B]   write levels, keeping hand-edited ones",
      RunGenerate},
     {"check", "check [DIR]                                           validate every level file", RunCheck},
+    {"rate",
+     "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--csv FILE] [--plot FILE.png] [DIR]\n"
+     "                                                          play each level N times with the bot",
+     RunRate},
+    {"tune",
+     "tune [--deals N] [--seed S] [--from A --to B] [--jobs J] [--attempts K] [--csv FILE] [--plot "
+     "FILE.png]\n"
+     "     [--out DIR]                                          redraw levels off the bot's win-rate curve",
+     RunTune},
 };
 
 int Usage() {

@@ -1,0 +1,53 @@
+// The bot's speed: whole headless games (fixed 1/60 s steps, no waiting) on the largest committed level.
+#include <benchmark/benchmark.h>
+
+#include "board/LevelBotGame.h"
+#include "board/LevelFile.h"
+#include "engine/log.h"
+
+namespace {
+
+struct Largest {
+    LevelDefinition def;
+    int level = 0;
+};
+
+const Largest& LargestLevel() {
+    static const Largest largest = [] {
+        eng::Log::SetEnabled(false);
+        Largest best;
+        for (int level = 1; level <= LEVEL_COUNT; ++level) {
+            LevelFileResult r = LoadLevelFile(level);
+            if (r.ok() && r.level.CellCount() > best.def.CellCount()) {
+                best.def = r.level;
+                best.level = level;
+            }
+        }
+        eng::Log::SetEnabled(true);
+        return best;
+    }();
+    return largest;
+}
+
+void BM_BotGameOnLargestLevel(benchmark::State& state) {
+    const Largest& largest = LargestLevel();
+    eng::Log::SetEnabled(false);
+    std::uint32_t seed = 1;
+    int wins = 0, moves = 0, games = 0;
+    for (auto _ : state) {
+        const LevelBotResult r = PlayLevelBotGame(largest.def, largest.level, seed++);
+        wins += r.won ? 1 : 0;
+        moves += r.moves;
+        ++games;
+        benchmark::DoNotOptimize(r.moves);
+    }
+    eng::Log::SetEnabled(true);
+    state.counters["games_per_s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+    state.counters["moves_per_s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+    state.counters["win_rate"] = games ? static_cast<double>(wins) / games : 0;
+    state.SetLabel("level " + std::to_string(largest.level) + ", " + std::to_string(largest.def.CellCount()) +
+                   " tiles");
+}
+BENCHMARK(BM_BotGameOnLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

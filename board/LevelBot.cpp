@@ -1,0 +1,247 @@
+#include "board/LevelBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "board/GameLevelManager.h"
+#include "board/ItemTile.h"
+#include "board/ItemTileSlot.h"
+#include "board/LevelFile.h"
+#include "engine/engine.h"
+#include "engine/pointer_input.h"
+#include "engine/transform.h"
+#include "state/Config.h"
+
+namespace {
+using State = Config::ITEMTILE_STATE;
+constexpr int kBarSize = 7;
+// Longest a single move may take to land before the bot stops waiting, seconds.
+constexpr double kLandTimeout = 3.0;
+
+int KindOf(const ItemTile* t) {
+    return t && t->itemData ? static_cast<int>(t->itemData->itemType) : 0;
+}
+
+// What the player sees: the bar's count per kind and the uncovered tiles per kind.
+struct View {
+    std::map<int, int> bar;
+    int barSize = 0;
+    std::map<int, int> open;
+    std::vector<ItemTile*> tappable;
+    std::vector<ItemTile*> shaded; // covered tiles: their places are seen, not their kinds
+    std::vector<ItemTile*> board;
+};
+
+View Look(const GameLevelManager& board) {
+    View v;
+    for (ItemTileSlot* entry : board.listItemSlots) {
+        ++v.barSize;
+        ++v.bar[KindOf(entry->itemTile)];
+    }
+    v.board = board.BoardTiles();
+    for (ItemTile* t : v.board) {
+        if (t->itemTileState != State::FLOOR) continue;
+        if (t->GetTouch_Avaiable()) {
+            v.tappable.push_back(t);
+            ++v.open[KindOf(t)];
+        } else {
+            v.shaded.push_back(t);
+        }
+    }
+    return v;
+}
+
+int CountOf(const std::map<int, int>& m, int kind) {
+    auto it = m.find(kind);
+    return it == m.end() ? 0 : it->second;
+}
+
+bool Overlaps(const ItemTile* upper, const ItemTile* lower) {
+    const eng::Vec3 a = upper->transform()->position();
+    const eng::Vec3 b = lower->transform()->position();
+    return upper->floorIndex > lower->floorIndex && std::fabs(a.x - b.x) < LEVEL_COVER_SIZE &&
+           std::fabs(a.y - b.y) < LEVEL_COVER_SIZE;
+}
+
+// Shaded tiles that only `t` still lies on: taking `t` uncovers them.
+int TilesFreedBy(const ItemTile* t, const View& v) {
+    int freed = 0;
+    for (const ItemTile* low : v.shaded) {
+        if (!Overlaps(t, low)) continue;
+        bool other = false;
+        for (const ItemTile* up : v.board)
+            if (up != t && up->itemTileState == State::FLOOR && Overlaps(up, low)) {
+                other = true;
+                break;
+            }
+        if (!other) ++freed;
+    }
+    return freed;
+}
+
+// After the bar holds `bar`, can some uncovered tile still be taken without filling it to seven
+// without a triple? `open` are the uncovered tiles left.
+bool HasSafeFollowUp(const std::map<int, int>& bar, int barSize, const std::map<int, int>& open) {
+    if (barSize < kBarSize - 1) return true;
+    for (const auto& [kind, count] : bar)
+        if (count == 2 && CountOf(open, kind) > 0) return true;
+    return false;
+}
+
+} // namespace
+
+LevelBot::LevelBot(const LevelBotOptions& options) : options_(options), left_(options.budget) {}
+
+LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
+    const View v = Look(board);
+    LevelBotChoice best;
+    double bestScore = -1e18;
+    for (ItemTile* t : v.tappable) {
+        const int kind = KindOf(t);
+        const int inBar = CountOf(v.bar, kind);
+        const int openOthers = CountOf(v.open, kind) - 1;
+        const bool completes = inBar == 2;
+        const int after = completes ? v.barSize - 2 : v.barSize + 1;
+        const bool fatal = !completes && after >= kBarSize;
+        double score = 0;
+        if (completes) {
+            score = 1e7;
+        } else if (fatal) {
+            score = -1e7;
+        } else {
+            const int needed = 2 - inBar; // still to come after this tap
+            if (openOthers >= needed && v.barSize + 3 - inBar <= kBarSize) {
+                score = 1e6 + 1000 * inBar; // a triple in plain sight
+            } else {
+                score = 300.0 * inBar + 40.0 * std::min(openOthers, 2);
+                std::map<int, int> bar = v.bar;
+                ++bar[kind];
+                std::map<int, int> open = v.open;
+                --open[kind];
+                // A bar one short of full with nothing to complete: the next tap is forced to lose
+                // unless the tiles this one uncovers happen to help.
+                if (!HasSafeFollowUp(bar, after, open)) score -= 1e5;
+                // Each tile short of full leaves room to wait for a partner.
+                score -= 60.0 * after;
+            }
+        }
+        score += 25.0 * TilesFreedBy(t, v) + 2.0 * t->floorIndex;
+        if (avoid_ == t) score -= 5e6;
+        if (score > bestScore) {
+            bestScore = score;
+            best.tile = t;
+            best.fatal = fatal;
+        }
+    }
+    return best;
+}
+
+void LevelBot::Advance(eng::Engine& engine, double seconds) {
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / options_.step - 1e-9)));
+    engine.StepFrames(frames, options_.step);
+    clock_ += frames * options_.step;
+}
+
+void LevelBot::Settle(eng::Engine& engine, const GameLevelManager& board) {
+    const double until = clock_ + kLandTimeout;
+    while (clock_ < until) {
+        bool moving = false;
+        for (ItemTile* t : board.BoardTiles())
+            if (t->itemTileState != State::FLOOR) moving = true;
+        for (ItemTileSlot* entry : board.listItemSlots)
+            if (entry->itemTile && entry->itemTile->itemTileState != State::SLOT) moving = true;
+        if (!moving) return;
+        Advance(engine, options_.step);
+    }
+}
+
+void LevelBot::TapAndLand(eng::Engine& engine, ItemTile* tile) {
+    eng::Ref<ItemTile> ref = tile->ref<ItemTile>();
+    if (options_.tap == LevelBotTap::Pointer) {
+        const eng::Vec3 p = tile->transform()->position();
+        engine.pointer().Press(1, {p.x, p.y});
+        Advance(engine, options_.step);
+        engine.pointer().Release(1, {p.x, p.y});
+        Advance(engine, options_.step);
+    } else {
+        tile->SetTouchItemTile();
+    }
+    ++result_.moves;
+    const double until = clock_ + kLandTimeout;
+    while (clock_ < until) {
+        ItemTile* t = ref.get();
+        if (!t || t->itemTileState == State::SLOT) break;
+        if (t->itemTileState == State::FLOOR) break; // the tap did not take (bar full, not in play)
+        Advance(engine, options_.step);
+    }
+}
+
+bool LevelBot::TryPowerUp(eng::Engine& engine, GameLevelManager& board) {
+    // The hint reaches for covered tiles a pair in the bar needs: the strongest help with a full bar.
+    if (left_.suggest > 0 && board.CheckSuggestAvaiable()) {
+        --left_.suggest;
+        ++result_.hints;
+        board.SetSuggest();
+        Advance(engine, 0.45);
+        Settle(engine, board);
+        return true;
+    }
+    const View v = Look(board);
+    bool pair = false;
+    for (const auto& [kind, count] : v.bar)
+        if (count == 2) pair = true;
+    // New pictures on the floors may show the third of a pair.
+    if (left_.shuffle > 0 && pair && !v.tappable.empty()) {
+        --left_.shuffle;
+        ++result_.shuffles;
+        board.SetShuffle();
+        Advance(engine, 0.35);
+        return true;
+    }
+    if (left_.undo > 0 && board.CheckUndoAvaiable()) {
+        --left_.undo;
+        ++result_.undos;
+        ItemTileSlot* last = board.listCheckUndo_ItemTileSlots.back();
+        if (last->itemTile) avoid_ = last->itemTile->ref<ItemTile>();
+        board.SetUndo();
+        Advance(engine, 0.25);
+        Settle(engine, board);
+        Advance(engine, 2 * options_.step); // its detector covers the tiles below again
+        return true;
+    }
+    return false;
+}
+
+LevelBotResult LevelBot::Play(eng::Engine& engine, GameLevelManager& board) {
+    result_ = {};
+    result_.started = Config::gameState == Config::GAME_STATE::PLAYING;
+    left_ = options_.budget;
+    clock_ = 0;
+    int idle = 0;
+    while (Config::gameState == Config::GAME_STATE::PLAYING && clock_ < options_.maxSeconds) {
+        if (board.CheckGameFinished()) {
+            Advance(engine, options_.step); // the win comes half a second after the last match
+            continue;
+        }
+        if (!board.IsItemTileMoveToSlot()) {
+            Advance(engine, options_.step); // a full bar: the loss is on its way
+            continue;
+        }
+        LevelBotChoice choice = Choose(board);
+        if (!choice.tile) {
+            // Nothing uncovered yet (a tile is still uncovering): look again shortly.
+            if (++idle > 120) break;
+            Advance(engine, options_.step);
+            continue;
+        }
+        idle = 0;
+        if (choice.fatal && TryPowerUp(engine, board)) continue;
+        avoid_ = {};
+        TapAndLand(engine, choice.tile);
+    }
+    result_.won = Config::gameState == Config::GAME_STATE::WIN;
+    result_.tilesLeft = static_cast<int>(board.BoardTiles().size());
+    result_.seconds = clock_;
+    return result_;
+}

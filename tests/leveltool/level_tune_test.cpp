@@ -1,0 +1,109 @@
+#include "level_tune.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "level_generator.h"
+#include "level_report.h"
+#include "level_set.h"
+#include "level_writer.h"
+
+namespace {
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+LevelRating Rated(int level, int wins, int deals = 10) {
+    LevelRating r;
+    r.level = level;
+    r.wins = wins;
+    r.deals = deals;
+    return r;
+}
+} // namespace
+
+TEST(LevelTune, TheTargetCurveNeverRisesAndIgnoresMilestoneDips) {
+    std::vector<LevelRating> ratings;
+    for (int level = 1; level <= 300; ++level) {
+        const int wins = level % 10 == 0 ? 0 : 10 - level / 40 + (level % 7 == 0 ? 2 : 0);
+        ratings.push_back(Rated(level, std::min(10, wins)));
+    }
+    const std::vector<double> curve = TargetCurve(ratings);
+    ASSERT_EQ(curve.size(), ratings.size());
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        EXPECT_LE(curve[i], curve[i - 1] + 1e-12) << "level " << i + 1;
+    EXPECT_GT(curve[49], 0.8); // the zeros of milestones do not drag their neighbours down
+}
+
+TEST(LevelTune, BandsLetMilestonesBeHarderAndBreathersEasier) {
+    struct Case {
+        int level;
+        double curve;
+        bool inside;
+        double rate;
+    };
+    const Case cases[] = {
+        {55, 0.6, true, 0.5},  {55, 0.6, false, 0.3}, {55, 0.6, false, 0.0}, {60, 0.6, true, 0.3},
+        {60, 0.6, false, 0.8}, {61, 0.6, true, 1.0},  {61, 0.6, false, 0.4}, {60, 0.2, false, 0.0},
+    };
+    for (const Case& c : cases) {
+        const WinBand b = BandForLevel(c.level, c.curve, 10);
+        EXPECT_EQ(c.rate >= b.low - 1e-9 && c.rate <= b.high + 1e-9, c.inside)
+            << "level " << c.level << " rate " << c.rate << " band " << b.low << "-" << b.high;
+    }
+}
+
+TEST(LevelTune, GenerateRebuildsTunedVariantsForTheirSeedOnly) {
+    const std::string dir = testing::TempDir() + "level_tune_variants";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    ASSERT_TRUE(WriteLevelVariants(dir, 99, {{7, 2}, {8, -4}, {9, 0}}));
+    const std::map<int, int> read = ReadLevelVariants(dir, 99);
+    EXPECT_EQ(read, (std::map<int, int>{{7, 2}, {8, -4}}));
+    EXPECT_TRUE(ReadLevelVariants(dir, 98).empty());
+
+    GenerateOptions o;
+    o.seed = 99;
+    o.outDir = dir;
+    o.from = 7;
+    o.to = 9;
+    GenerateLevelSet(o);
+    EXPECT_EQ(ReadFile(dir + "/Level7.tmj"), WriteLevelJson(GenerateLevel(7, 99, 2)));
+    EXPECT_EQ(ReadFile(dir + "/Level8.tmj"), WriteLevelJson(GenerateLevel(8, 99, -4)));
+    EXPECT_EQ(ReadFile(dir + "/Level9.tmj"), WriteLevelJson(GenerateLevel(9, 99)));
+    EXPECT_NE(ReadFile(dir + "/Level7.tmj"), WriteLevelJson(GenerateLevel(7, 99)));
+}
+
+TEST(LevelTune, VariantsKeepTheFigureAndStepTheKinds) {
+    for (int level : {120, 480, 905}) {
+        SCOPED_TRACE(level);
+        const LevelDefinition base = GenerateLevel(level, 5);
+        EXPECT_EQ(WriteLevelJson(GenerateLevel(level, 5, 0)), WriteLevelJson(base));
+        EXPECT_EQ(GenerateLevel(level, 5, 1).kinds.size(), base.kinds.size());
+        EXPECT_EQ(GenerateLevel(level, 5, 3).kinds.size() + 1, base.kinds.size());
+        EXPECT_EQ(VariantKindShift(-6), 2);
+        EXPECT_EQ(GenerateLevel(level, 5, 1).CellCount() % 3, 0);
+    }
+}
+
+TEST(LevelTune, TheCommittedSetIsWhatGenerateWritesFromTheSeedAndItsVariants) {
+    const std::string dir = std::string(TT_ASSET_DIR) + "/NewLevel";
+    const std::map<int, int> variants = ReadLevelVariants(dir, LEVEL_DEFAULT_SEED);
+    const std::set<int> hand = ReadHandEditedList(dir);
+    int compared = 0;
+    for (int level = 1; level <= LEVEL_COUNT; level += 7) {
+        if (IsHandEdited(dir, level, hand)) continue;
+        const int variant = variants.count(level) ? variants.at(level) : 0;
+        EXPECT_EQ(ReadFile(dir + "/" + LevelFileName(level)),
+                  WriteLevelJson(GenerateLevel(level, LEVEL_DEFAULT_SEED, variant)))
+            << "level " << level << " variant " << variant;
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}

@@ -1,0 +1,82 @@
+#include "level_rate.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "board/LevelBotGame.h"
+#include "level_random.h"
+
+namespace {
+// Keeps deal seeds apart from the generator's streams of the same level.
+constexpr std::uint32_t SALT_DEAL = 0x5EED0000u;
+
+} // namespace
+
+std::string RatingToLine(const LevelRating& r) {
+    if (!r.error.empty()) return "!" + r.error;
+    char text[160];
+    std::snprintf(text, sizeof text, "%d %d %d %d %d %.6f %.6f", r.tiles, r.floors, r.kinds, r.deals, r.wins,
+                  r.meanMoves, r.cpuSeconds);
+    return text;
+}
+
+LevelRating RatingFromLine(int level, const std::string& line) {
+    LevelRating r;
+    r.level = level;
+    if (line.empty() || line[0] == '!') {
+        r.error = line.empty() ? "no result" : line.substr(1);
+        return r;
+    }
+    std::istringstream in(line);
+    if (!(in >> r.tiles >> r.floors >> r.kinds >> r.deals >> r.wins >> r.meanMoves >> r.cpuSeconds))
+        r.error = "unreadable result: " + line;
+    return r;
+}
+
+std::uint32_t DealSeed(std::uint32_t seed, int level, int deal) {
+    return static_cast<std::uint32_t>(
+        LevelRandom::For(seed, level, SALT_DEAL + static_cast<std::uint32_t>(deal)).Next() >> 32);
+}
+
+LevelRating RateLevelDefinition(const LevelDefinition& def, int level, int deals, std::uint32_t seed,
+                                const LevelBotOptions& bot) {
+    const auto start = std::chrono::steady_clock::now();
+    LevelRating r;
+    r.level = level;
+    r.tiles = def.CellCount();
+    r.floors = static_cast<int>(def.floors.size());
+    r.kinds = static_cast<int>(def.kinds.size());
+    long moves = 0;
+    for (int k = 0; k < deals; ++k) {
+        const LevelBotResult game = PlayLevelBotGame(def, level, DealSeed(seed, level, k), bot);
+        ++r.deals;
+        if (game.won) ++r.wins;
+        moves += game.moves;
+    }
+    r.meanMoves = r.deals > 0 ? static_cast<double>(moves) / r.deals : 0;
+    r.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return r;
+}
+
+std::vector<LevelRating> RateLevels(const RateOptions& options, const LevelSource& source,
+                                    const RateProgress& progress) {
+    std::vector<int> levels;
+    for (int level = options.from; level <= options.to; ++level)
+        levels.push_back(level);
+    auto work = [&](int level) {
+        const LevelFileResult file =
+            source ? source(level) : LoadLevelFile(options.dir + "/Level" + std::to_string(level) + ".tmj");
+        if (!file.ok()) {
+            LevelRating bad;
+            bad.error = file.error;
+            return RatingToLine(bad);
+        }
+        return RatingToLine(RateLevelDefinition(file.level, level, options.deals, options.seed, options.bot));
+    };
+    const std::vector<std::string> lines = RunInWorkers(levels, options.jobs, work, progress);
+    std::vector<LevelRating> ratings;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        ratings.push_back(RatingFromLine(levels[i], lines[i]));
+    return ratings;
+}

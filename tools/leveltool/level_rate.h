@@ -1,0 +1,64 @@
+#pragma once
+// Rating levels by the bot: each level played over many seeded deals, in worker processes over every
+// core, with the results in level order whatever the scheduling.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/LevelBot.h"
+#include "board/LevelFile.h"
+
+struct LevelRating {
+    int level = 0;
+    int tiles = 0;
+    int floors = 0;
+    int kinds = 0;
+    int deals = 0;
+    int wins = 0;
+    double meanMoves = 0;  // taps per game
+    double cpuSeconds = 0; // wall time the worker spent on the level
+    std::string error;     // the level could not be loaded
+
+    double WinRate() const { return deals > 0 ? static_cast<double>(wins) / deals : 0.0; }
+};
+
+// A rating as one line of text and back (how workers hand results over).
+std::string RatingToLine(const LevelRating& r);
+LevelRating RatingFromLine(int level, const std::string& line);
+
+// Seed of deal `deal` of level `level` under the run's seed.
+std::uint32_t DealSeed(std::uint32_t seed, int level, int deal);
+
+// Plays `def` as level `level` over `deals` deals in this process.
+LevelRating RateLevelDefinition(const LevelDefinition& def, int level, int deals, std::uint32_t seed,
+                                const LevelBotOptions& bot = {});
+
+struct RateOptions {
+    std::string dir; // folder of Level<N>.tmj files
+    int from = 1;
+    int to = 1;
+    int deals = 20;
+    std::uint32_t seed = 0;
+    int jobs = 1; // worker processes; 1 plays in this process
+    LevelBotOptions bot;
+};
+
+// A source of the level to rate, when the levels do not come from files (tune's candidates).
+using LevelSource = std::function<LevelFileResult(int level)>;
+
+// Called after each finished level with the count done and the total.
+using RateProgress = std::function<void(int done, int total)>;
+
+// Rates options.from..to; levels come from `source`, or from options.dir when it is empty.
+std::vector<LevelRating> RateLevels(const RateOptions& options, const LevelSource& source = {},
+                                    const RateProgress& progress = {});
+
+// Parallel map over levels in forked workers: `work` runs in a child for each level and returns a
+// result line (no newlines); the lines come back in the order of `levels`. jobs <= 1 runs in-process.
+std::vector<std::string> RunInWorkers(const std::vector<int>& levels, int jobs,
+                                      const std::function<std::string(int level)>& work,
+                                      const RateProgress& progress = {});
+
+// Hardware threads of this machine (at least 1).
+int HardwareJobs();
