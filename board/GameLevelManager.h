@@ -103,6 +103,8 @@ public:
     void Split_ListSuggest_ItemTiles();
     std::vector<ItemTile*> AI_Suggest();
     eng::Routine SetSuggest_Routine(std::vector<ItemTile*> listItemTileSuggests);
+    // Whether the tile still stands on one of the floors (not in, or on its way to, the bar).
+    bool IsOnAFloor(const ItemTile* tile) const;
 
     // First-level hand guide.
     void ShowTut1_HandGuild();

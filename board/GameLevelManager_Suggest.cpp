@@ -5,6 +5,7 @@
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
 #include "board/ItemTileSlot.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "play/GamePlayManager.h"
 
@@ -92,6 +93,11 @@ bool GameLevelManager::CheckSuggestAvaiable() {
     return !found.empty();
 }
 
+bool GameLevelManager::IsOnAFloor(const ItemTile* tile) const {
+    eng::Transform* parent = tile->transform()->parent();
+    return std::find(listFloors.begin(), listFloors.end(), parent) != listFloors.end();
+}
+
 void GameLevelManager::SetSuggest() {
     GatherSuggest();
     std::vector<ItemTile*> found = AI_Suggest();
@@ -107,7 +113,9 @@ eng::Routine GameLevelManager::SetSuggest_Routine(std::vector<ItemTile*> listIte
         tiles.push_back(t->ref<ItemTile>());
     co_await eng::WaitForSeconds(0.02f);
     for (auto& ref : tiles) {
-        if (ItemTile* t = ref.get()) t->SetItemTileSuggest();
+        // A tap in between may already have sent this tile to the bar; sending it twice would leave
+        // an entry without its tile that never clears.
+        if (ItemTile* t = ref.get(); t && IsOnAFloor(t)) t->SetItemTileSuggest();
         co_await eng::WaitForSeconds(0.1f);
     }
 }

@@ -110,3 +110,14 @@ TEST_F(SuggestTest, TheHintSendsItsTiles01sApartAndSpendsOne) {
     Advance(0.1);
     EXPECT_EQ(board->listItemSlots.size(), 2u);
 }
+
+TEST_F(SuggestTest, ATileTappedWhileTheHintIsUnderWayIsNotSentTwice) {
+    Board({1, 1, 1, 2, 2, 2});
+    std::vector<ItemTile*> chosen = Search();
+    ASSERT_EQ(chosen.size(), 3u);
+    board->SetSuggest();
+    Advance(0.05);
+    chosen[2]->SetTouchItemTile(); // the player takes the hint's third tile before the hint does
+    Advance(1.0);
+    EXPECT_TRUE(board->listItemSlots.empty()) << "the three matched and left no entry behind";
+}
