@@ -45,10 +45,11 @@ TEST_F(PlayThroughTest, MatchingEveryTileWinsTheLevel) {
         for (ItemTile* t : open)
             if (inBar[t->itemData] > inBar[pick->itemData]) pick = t;
         const std::size_t before = board->BoardTiles().size();
+        const bool completes = inBar[pick->itemData] == 2; // read now: a matched tile is freed
         Tap(pick);
         ++taps;
         Settle();
-        if (inBar[pick->itemData] == 2) ++matches;
+        if (completes) ++matches;
         EXPECT_LT(board->BoardTiles().size(), before);
     }
     Advance(1);
