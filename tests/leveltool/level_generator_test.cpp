@@ -113,8 +113,9 @@ TEST(LevelGenerator, BoardsClimbGentlyWithMilestonesAndBreathers) {
         const LevelPlan milestone = PlanLevel(n, LEVEL_DEFAULT_SEED);
         EXPECT_TRUE(milestone.milestone);
         ++milestones;
-        if (milestone.targetTiles > PlanLevel(n - 1, LEVEL_DEFAULT_SEED).targetTiles ||
-            milestone.floors > PlanLevel(n - 1, LEVEL_DEFAULT_SEED).floors)
+        const LevelPlan before = PlanLevel(n - 1, LEVEL_DEFAULT_SEED);
+        if (milestone.targetTiles > before.targetTiles || milestone.floors > before.floors ||
+            milestone.kinds > before.kinds)
             ++harder;
         if (n + 1 <= LEVEL_COUNT && PlanLevel(n + 1, LEVEL_DEFAULT_SEED).targetTiles < milestone.targetTiles)
             ++easier;

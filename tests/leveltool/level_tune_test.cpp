@@ -29,17 +29,19 @@ LevelRating Rated(int level, int wins, int deals = 10) {
 }
 } // namespace
 
-TEST(LevelTune, TheTargetCurveNeverRisesAndIgnoresMilestoneDips) {
-    std::vector<LevelRating> ratings;
-    for (int level = 1; level <= 300; ++level) {
-        const int wins = level % 10 == 0 ? 0 : 10 - level / 40 + (level % 7 == 0 ? 2 : 0);
-        ratings.push_back(Rated(level, std::min(10, wins)));
+TEST(LevelTune, TheTargetCurveStaysFlatThenFallsSmoothlyToItsFloor) {
+    for (int level = 1; level <= 100; ++level)
+        EXPECT_DOUBLE_EQ(TargetWinRate(level), 1.0) << "level " << level;
+    for (int level = 101; level <= LEVEL_COUNT; ++level) {
+        const double drop = TargetWinRate(level - 1) - TargetWinRate(level);
+        EXPECT_GT(drop, 0) << "level " << level;
+        EXPECT_LT(drop, 0.002) << "level " << level; // no cliff anywhere
     }
-    const std::vector<double> curve = TargetCurve(ratings);
-    ASSERT_EQ(curve.size(), ratings.size());
-    for (std::size_t i = 1; i < curve.size(); ++i)
-        EXPECT_LE(curve[i], curve[i - 1] + 1e-12) << "level " << i + 1;
-    EXPECT_GT(curve[49], 0.8); // the zeros of milestones do not drag their neighbours down
+    EXPECT_NEAR(TargetWinRate(300), 0.9, 0.02);
+    EXPECT_NEAR(TargetWinRate(LEVEL_COUNT), 0.45, 1e-9);
+
+    std::vector<LevelRating> ratings = {Rated(50, 0), Rated(700, 10)};
+    EXPECT_EQ(TargetCurve(ratings), (std::vector<double>{1.0, TargetWinRate(700)})); // not the ratings
 }
 
 TEST(LevelTune, BandsLetMilestonesBeHarderAndBreathersEasier) {
@@ -50,8 +52,9 @@ TEST(LevelTune, BandsLetMilestonesBeHarderAndBreathersEasier) {
         double rate;
     };
     const Case cases[] = {
-        {55, 0.6, true, 0.5},  {55, 0.6, false, 0.3}, {55, 0.6, false, 0.0}, {60, 0.6, true, 0.3},
-        {60, 0.6, false, 0.8}, {61, 0.6, true, 1.0},  {61, 0.6, false, 0.4}, {60, 0.2, false, 0.0},
+        {55, 0.6, true, 0.5},  {55, 0.6, true, 0.7},   {55, 0.6, false, 0.3}, {55, 0.6, false, 0.8},
+        {55, 0.6, false, 0.0}, {60, 0.6, true, 0.45},  {60, 0.6, false, 0.3}, {60, 0.6, false, 0.6},
+        {61, 0.6, true, 1.0},  {61, 0.6, false, 0.55}, {60, 0.3, true, 0.2},  {60, 0.2, false, 0.0},
     };
     for (const Case& c : cases) {
         const WinBand b = BandForLevel(c.level, c.curve, 10);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "level_curve.h"
 #include "level_random.h"
 
 namespace {
@@ -235,6 +236,44 @@ std::vector<int> ShuffledShapes(std::uint32_t seed, int block) {
     return order;
 }
 
+// Strength of a level's board: its kinds before rounding, with tiles and floors growing alongside.
+// Up to level 100 (all won) a straight climb from 4 kinds; then the kinds at which the bot's win rate
+// meets the designed curve (measured on the generator's boards), so the raw set already follows it.
+constexpr double kMilestoneStrength = 0.7; // with its tower of floors, about 15 points of win rate
+constexpr double kBreatherStrength = 2.0;
+
+double LevelStrength(int level) {
+    if (level <= 100) return 4.0 + 7.0 * (level - 5) / 95.0;
+    // Win rate -> strength, measured on the generator's boards (bot, 10 deals a level).
+    static const double table[][2] = {{1.00, 11},   {0.98, 12},   {0.95, 13},   {0.91, 14},
+                                      {0.87, 15},   {0.78, 15.7}, {0.70, 16.0}, {0.58, 17.0},
+                                      {0.46, 18.0}, {0.36, 18.8}, {0.30, 20}};
+    const double target = TargetWinRate(level);
+    const std::size_t n = sizeof(table) / sizeof(table[0]);
+    for (std::size_t i = 1; i < n; ++i)
+        if (target >= table[i][0]) {
+            const double t = (table[i - 1][0] - target) / (table[i - 1][0] - table[i][0]);
+            return table[i - 1][1] + t * (table[i][1] - table[i - 1][1]);
+        }
+    return table[n - 1][1];
+}
+
+// Tiles a board of that strength aims at.
+double TilesForStrength(double strength) {
+    return strength <= 11 ? 30 + 12 * (strength - 4) : 114 + 9.5 * (strength - 11);
+}
+
+// Floors (before rounding) of a board of that strength.
+double FloorsForStrength(double strength) {
+    return strength <= 11 ? 2 + 0.55 * (strength - 4) : 5.85 + 0.28 * (strength - 11);
+}
+
+// An even spread of [0, 1) over consecutive levels (golden-ratio sequence), shifted by `phase`.
+double Spread(int level, double phase) {
+    const double v = level * 0.6180339887498949 + phase;
+    return v - std::floor(v);
+}
+
 } // namespace
 
 const std::vector<LevelCell>& LevelOneGuidedCells() {
@@ -256,26 +295,19 @@ LevelPlan PlanLevel(int level, std::uint32_t seed) {
         plan.kinds = kinds[i];
         return plan;
     }
-    LevelRandom rng = LevelRandom::For(seed, level, SALT_PLAN);
-    const double k = level - 5;
-    const double growTiles = 1 - std::exp(-k / 250);
-    const double growFloors = 1 - std::exp(-k / 170);
-    const double growKinds = 1 - std::exp(-k / 280);
     plan.milestone = level % 10 == 0;
     plan.breather = level % 10 == 1;
-    double tiles = (30 + 170 * growTiles) * (0.9 + 0.2 * rng.Unit());
-    int floors = 2 + static_cast<int>(std::floor(6 * growFloors + 0.9 * rng.Unit()));
-    int kinds = 4 + static_cast<int>(std::lround(16 * growKinds)) - rng.Range(0, 1);
-    if (plan.milestone) {
-        tiles *= 1.2;
-        floors += 1;
-        kinds += 1;
-    }
-    if (plan.breather) {
-        tiles *= 0.7;
-        floors -= 1;
-        kinds -= 1;
-    }
+    // One smooth strength per level; a milestone plans a little ahead, a breather a little behind.
+    double strength = LevelStrength(level);
+    if (plan.milestone) strength += kMilestoneStrength;
+    if (plan.breather) strength -= kBreatherStrength;
+    strength = std::clamp(strength, 3.0, static_cast<double>(LEVEL_ITEM_TYPE_MAX));
+    LevelRandom rng = LevelRandom::For(seed, level, SALT_PLAN);
+    const double tiles = TilesForStrength(strength) * (0.96 + 0.08 * rng.Unit());
+    // Fractional floors and kinds are rounded up or down by an even spread over the levels, so the mean
+    // follows the schedule without steps.
+    const int floors = static_cast<int>(std::floor(FloorsForStrength(strength) + Spread(level, 0.31)));
+    const int kinds = static_cast<int>(std::floor(strength + Spread(level, 0.0)));
     plan.targetTiles = std::min(LEVEL_MAX_TILES, static_cast<int>(std::lround(tiles)));
     plan.floors = std::clamp(floors, 2, LEVEL_MAX_FLOORS);
     plan.kinds = std::clamp(kinds, 3, LEVEL_ITEM_TYPE_MAX);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "level_curve.h"
 #include "level_report.h"
 
 namespace {
@@ -28,6 +29,7 @@ const Rgb kLevelDot{120, 140, 170};
 const Rgb kMilestone{215, 60, 50};
 const Rgb kBreather{40, 160, 80};
 const Rgb kAverage{20, 70, 200};
+const Rgb kTarget{240, 150, 30};
 const Rgb kText{30, 30, 40};
 
 class Canvas {
@@ -138,6 +140,10 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
         else
             canvas.Fill(x - 1, y - 1, 3, 3, kLevelDot);
     }
+    // The designed curve under the measured one.
+    for (std::size_t i = 1; i < ratings.size(); ++i)
+        canvas.Line(px(ratings[i - 1].level), py(TargetWinRate(ratings[i - 1].level)), px(ratings[i].level),
+                    py(TargetWinRate(ratings[i].level)), 2, kTarget);
     // The moving average of ordinary levels.
     const std::vector<double> mean = MovingAverageWinRate(ratings, kAverageRadius);
     for (std::size_t i = 1; i < ratings.size(); ++i)
@@ -151,7 +157,7 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
     canvas.Text("level", kLeft + static_cast<int>(plotW) / 2, kHeight - 34, Canvas::Align::Centre,
                 canvas.font(), kText);
     canvas.Text("win rate", 12, kTop - 30, Canvas::Align::Left, canvas.font(), kText);
-    int lx = kWidth - kRight - 520;
+    int lx = kWidth - kRight - 650;
     const int ly = kTop - 30;
     auto legend = [&](Rgb c, int size, const std::string& label) {
         canvas.Fill(lx, ly + 9 - size / 2, size, size, c);
@@ -161,6 +167,9 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
     legend(kLevelDot, 4, "level");
     legend(kMilestone, 7, "milestone (x0)");
     legend(kBreather, 5, "breather (x1)");
+    canvas.Fill(lx, ly + 8, 18, 2, kTarget);
+    canvas.Text("target", lx + 24, ly, Canvas::Align::Left, canvas.small(), kText);
+    lx += 130;
     canvas.Fill(lx, ly + 8, 18, 3, kAverage);
     canvas.Text("mean of " + std::to_string(2 * kAverageRadius + 1) + " levels", lx + 24, ly,
                 Canvas::Align::Left, canvas.small(), kText);

@@ -12,38 +12,11 @@
 
 namespace {
 
-// Half-width of the window of the target's moving average, levels.
-constexpr int kCurveRadius = 25;
-
 // How far a rating lies outside its band (0 inside); a level the bot never wins is farther than any other.
 double Distance(const WinBand& band, const LevelRating& r) {
     const double rate = r.WinRate();
     const double off = rate < band.low ? band.low - rate : rate > band.high ? rate - band.high : 0.0;
     return r.wins == 0 ? off + 1.0 : off;
-}
-
-// The best non-increasing fit to `values` (pool-adjacent-violators, equal weights).
-std::vector<double> NonIncreasing(const std::vector<double>& values) {
-    struct Block {
-        double sum;
-        int count;
-    };
-    std::vector<Block> blocks;
-    for (double v : values) {
-        blocks.push_back({v, 1});
-        while (blocks.size() > 1) {
-            const Block& b = blocks.back();
-            const Block& a = blocks[blocks.size() - 2];
-            if (a.sum / a.count >= b.sum / b.count) break;
-            const Block merged{a.sum + b.sum, a.count + b.count};
-            blocks.pop_back();
-            blocks.back() = merged;
-        }
-    }
-    std::vector<double> out;
-    for (const Block& b : blocks)
-        out.insert(out.end(), static_cast<std::size_t>(b.count), b.sum / b.count);
-    return out;
 }
 
 LevelFileResult Generated(int level, std::uint32_t seed, int variant) {
@@ -54,26 +27,11 @@ LevelFileResult Generated(int level, std::uint32_t seed, int variant) {
 
 } // namespace
 
-WinBand BandForLevel(int level, double curve, int deals) {
-    WinBand b;
-    if (IsMilestoneLevel(level)) {
-        b.low = curve - 0.4; // harder than its neighbours, but not out of reach
-        b.high = curve + 0.05;
-    } else if (IsBreatherLevel(level)) {
-        b.low = curve - 0.05; // a rest after the milestone
-        b.high = 1.0;
-    } else {
-        b.low = curve - 0.2;
-        b.high = curve + 0.2;
-    }
-    // The bot must win a level at least once in its deals.
-    b.low = std::max(b.low, deals > 0 ? 1.0 / deals : 0.0);
-    b.high = std::clamp(b.high, b.low, 1.0);
-    return b;
-}
-
 std::vector<double> TargetCurve(const std::vector<LevelRating>& ratings) {
-    return NonIncreasing(MovingAverageWinRate(ratings, kCurveRadius));
+    std::vector<double> curve;
+    for (const LevelRating& r : ratings)
+        curve.push_back(TargetWinRate(r.level));
+    return curve;
 }
 
 TuneSummary TuneLevelSet(const TuneOptions& options) {
@@ -109,7 +67,7 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
     summary.ratings = RateLevels(rate, source, progress);
     std::map<int, int> chosen; // level -> variant, this run's levels only
 
-    // Each round measures the curve afresh; levels off it try the next block of variants in a worker
+    // Each round checks the curve afresh; levels off it try the next block of variants in a worker
     // until one lies in its band, and the closest one seen (the current layout included) stays.
     for (int round = 0; round < options.rounds; ++round) {
         const std::vector<double> curve = TargetCurve(summary.ratings);

@@ -1,11 +1,12 @@
 #pragma once
-// Difficulty-driven regeneration: levels the bot finds far harder (or easier) than the smooth curve of
-// their neighbours get another layout, drawn from a derived seed, until they fit.
+// Difficulty-driven regeneration: levels the bot finds harder (or easier) than the designed curve allows
+// get another layout, drawn from a derived seed, until they fit.
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "level_curve.h"
 #include "level_rate.h"
 #include "level_set.h"
 
@@ -27,12 +28,5 @@ struct TuneSummary {
 // Rates, redraws what is off the curve, writes the levels and the variants file.
 TuneSummary TuneLevelSet(const TuneOptions& options);
 
-// The band a level's win rate should lie in, given the smooth curve's value there.
-struct WinBand {
-    double low = 0;
-    double high = 1;
-};
-WinBand BandForLevel(int level, double curve, int deals);
-
-// The smooth target: a wide moving average of ordinary levels, never rising with level.
+// The designed curve's value at each rated level (TargetWinRate), in the ratings' order.
 std::vector<double> TargetCurve(const std::vector<LevelRating>& ratings);
