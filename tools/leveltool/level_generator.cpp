@@ -245,8 +245,8 @@ constexpr double kBreatherStrength = 2.0;
 double LevelStrength(int level) {
     if (level <= 100) return 4.0 + 7.0 * (level - 5) / 95.0;
     // Win rate -> strength, measured on the generator's boards (bot, 10 deals a level).
-    static const double table[][2] = {{1.00, 11},   {0.98, 12},   {0.95, 13},   {0.91, 14},
-                                      {0.87, 15},   {0.78, 15.7}, {0.70, 16.0}, {0.58, 17.0},
+    static const double table[][2] = {{1.00, 11},   {0.98, 12.2}, {0.95, 13.4}, {0.91, 14.4},
+                                      {0.87, 15.1}, {0.78, 15.7}, {0.70, 16.0}, {0.58, 17.0},
                                       {0.46, 18.0}, {0.36, 18.8}, {0.30, 20}};
     const double target = TargetWinRate(level);
     const std::size_t n = sizeof(table) / sizeof(table[0]);
