@@ -262,16 +262,22 @@ void ItemTile::StopOwnTweens() {
     eng::Tweens::Kill(transform());
 }
 
+eng::Sequence& ItemTile::InsertPopAndTilt(eng::Sequence& s, eng::Transform* group, float rise,
+                                          float endScale) {
+    s.Insert(0, eng::DOScale(group, 1.1f, rise).SetEase(eng::Ease::OutQuad))
+        .Insert(0, eng::DOLocalRotate(group, RandomTilt(), rise))
+        .Insert(rise, eng::DOScale(group, endScale, 2 * rise).SetEase(eng::Ease::InQuad))
+        .Insert(rise, eng::DOLocalRotate(group, {0, 0, 0}, 2 * rise).SetEase(eng::Ease::InQuad));
+    return s;
+}
+
 void ItemTile::SetMoveToSlot(int indexSlot) {
     StopOwnTweens();
     SetOrderLayer_Move(indexSlot);
     SetLayer_Move();
     eng::Transform* group = objGroup ? objGroup->transform() : transform();
     moveToSlot_Sequence = eng::Tweens::NewSequence(this);
-    moveToSlot_Sequence.Insert(0, eng::DOScale(group, 1.1f, 0.1f).SetEase(eng::Ease::OutQuad))
-        .Insert(0, eng::DOLocalRotate(group, RandomTilt(), 0.1f))
-        .Insert(0.1f, eng::DOScale(group, 1.0f, 0.2f).SetEase(eng::Ease::InQuad))
-        .Insert(0.1f, eng::DOLocalRotate(group, {0, 0, 0}, 0.2f).SetEase(eng::Ease::InQuad))
+    InsertPopAndTilt(moveToSlot_Sequence, group, 0.1f, 1.0f)
         .InsertCallback(0.1f,
                         [] {
                             if (SoundManager::instance) SoundManager::instance->PlaySound_Wind();
@@ -287,10 +293,7 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
 void ItemTile::SetItemTile_Match3(std::function<void()> callback) {
     eng::Transform* group = objGroup ? objGroup->transform() : transform();
     match_Sequence = eng::Tweens::NewSequence(this);
-    match_Sequence.Insert(0, eng::DOScale(group, 1.1f, 0.1f).SetEase(eng::Ease::OutQuad))
-        .Insert(0, eng::DOLocalRotate(group, RandomTilt(), 0.1f))
-        .Insert(0.1f, eng::DOScale(group, 0.0f, 0.2f).SetEase(eng::Ease::InQuad))
-        .Insert(0.1f, eng::DOLocalRotate(group, {0, 0, 0}, 0.2f).SetEase(eng::Ease::InQuad));
+    InsertPopAndTilt(match_Sequence, group, 0.1f, 0.0f);
     match_Sequence.OnComplete([callback = std::move(callback)] {
         if (callback) callback();
     });
@@ -302,10 +305,7 @@ void ItemTile::SetItemTile_Undo() {
     SetLayer_Move();
     eng::Transform* group = objGroup ? objGroup->transform() : transform();
     moveUndo_Sequence = eng::Tweens::NewSequence(this);
-    moveUndo_Sequence.Insert(0, eng::DOScale(group, 1.1f, 0.05f).SetEase(eng::Ease::OutQuad))
-        .Insert(0, eng::DOLocalRotate(group, RandomTilt(), 0.05f))
-        .Insert(0.05f, eng::DOScale(group, 1.0f, 0.1f).SetEase(eng::Ease::InQuad))
-        .Insert(0.05f, eng::DOLocalRotate(group, {0, 0, 0}, 0.1f).SetEase(eng::Ease::InQuad))
+    InsertPopAndTilt(moveUndo_Sequence, group, 0.05f, 1.0f)
         .Insert(0, eng::DOLocalMove(transform(), FloorPosition(), 0.2f).SetEase(eng::Ease::OutQuad));
     moveUndo_Sequence.OnComplete([this] {
         itemTileState = State::FLOOR;

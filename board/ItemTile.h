@@ -105,6 +105,8 @@ private:
     void SetLayer(const std::string& layer);
     void ScaleGroup(float scale);
     void StopOwnTweens();
+    // The flight's pop: up to 1.1 with a random tilt in `rise` s, then to `endScale` and upright in 2 x rise.
+    eng::Sequence& InsertPopAndTilt(eng::Sequence& s, eng::Transform* group, float rise, float endScale);
     void LoadIcon();
     // Tutorials 2 to 4 hold the board while their guide is on screen.
     static bool IsTutorialOnScreen();
