@@ -34,27 +34,6 @@ Tween MakeGeneric(std::function<T()> getter, std::function<void(T)> setter, Twee
 }
 } // namespace
 
-TweenLink::TweenLink(GameObject* object) : bound_(true) {
-    if (!object) return;
-    weak_ = object->weak_from_this();
-    object_ = object;
-}
-
-TweenLink::TweenLink(Component* component) : bound_(true) {
-    if (!component) return;
-    weak_ = component->weak_from_this();
-    component_ = component;
-    object_ = component->gameObject();
-}
-
-TweenLink::TweenLink(const Transform* transform) : TweenLink(transform ? transform->gameObject() : nullptr) {}
-
-bool TweenLink::Alive() const {
-    if (!bound_) return true;
-    if (weak_.expired()) return false;
-    return !(object_ && object_->IsDestroyed()) && !(component_ && component_->IsDestroyed());
-}
-
 #define TWEEN_DATA_OR_RETURN(...)                                                                            \
     TweenData* d = Lookup(index_, generation_);                                                              \
     if (!d) return __VA_ARGS__

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "engine/math.h"
+#include "engine/owner_link.h"
 #include "engine/ref.h"
 
 namespace eng {
@@ -80,26 +81,7 @@ enum class RotateMode {
 };
 
 // Ends a tween silently once its owner is gone. Empty: the tween lives until it finishes or is killed.
-class TweenLink {
-public:
-    TweenLink() = default;
-    TweenLink(GameObject* object);         // until the object is destroyed
-    TweenLink(Component* component);       // until the component or its object is destroyed
-    TweenLink(const Transform* transform); // until the transform's object is destroyed
-    template <class T> TweenLink(const std::weak_ptr<T>& owner) : weak_(owner), bound_(true) {}
-    template <class T> TweenLink(const std::shared_ptr<T>& owner) : weak_(owner), bound_(true) {}
-    template <class T> TweenLink(const Ref<T>& owner) : weak_(owner.weak()), bound_(true) {}
-
-    bool bound() const { return bound_; }
-    // False once the owner has been destroyed (an unbound link is always alive).
-    bool Alive() const;
-
-private:
-    std::weak_ptr<const void> weak_;
-    const GameObject* object_ = nullptr;
-    const Component* component_ = nullptr;
-    bool bound_ = false;
-};
+using TweenLink = OwnerLink;
 
 // Options that are often set together; every field has the default a new tween has.
 struct TweenSettings {

@@ -1,0 +1,54 @@
+#pragma once
+// The advert manager as every screen sees it. The manager itself (ads/AdmobManager) sits above the
+// screens that use it, so they reach it through this gateway; it registers itself when it wakes.
+// With no manager alive no advert is available, and a show answers FAIL on the spot.
+//
+// Callbacks are tied to their owner: a callback whose owner has been destroyed is never called.
+#include <functional>
+#include <string>
+
+#include "engine/owner_link.h"
+
+class AdsGateway {
+public:
+    enum class ADS_CALLBACK_STATE { SUCCESS = 0, FAIL = 1 };
+    using CallBack = std::function<void(ADS_CALLBACK_STATE)>;
+
+    virtual ~AdsGateway() = default;
+
+    // An interstitial is loaded and its pacing allows it now (starts a load when none is loaded).
+    virtual bool isInterstititalAds_Avaiable() = 0;
+    // Shows the interstitial; `callBack` runs on the main loop when it has closed or failed.
+    virtual void ShowInterstitialAd_CallBack(eng::OwnerLink owner, CallBack callBack) = 0;
+    // A rewarded video is loaded and its pacing allows it now (starts a load when none is loaded).
+    virtual bool isRewardAds_Avaiable() = 0;
+    // Shows a rewarded video: SUCCESS once the reward is earned, FAIL otherwise (never silence).
+    virtual void ShowRewardAd_CallBack(eng::OwnerLink owner, CallBack callBack, const std::string& where,
+                                       int level) = 0;
+
+    // The live manager, or a stand-in that has no adverts. Never null.
+    static AdsGateway& instance();
+    // Called by the manager when it wakes (this) and when it is destroyed (nullptr).
+    static void Register(AdsGateway* manager);
+};
+
+// The analytics hooks (ads/FirebaseManager). They never change the game.
+class AnalyticsGateway {
+public:
+    static constexpr const char* POWERUP_UNDO = "Undo";
+    static constexpr const char* POWERUP_HINT = "Hint";
+    static constexpr const char* POWERUP_SHUFFLE = "Shuffle";
+
+    virtual ~AnalyticsGateway() = default;
+    virtual void LogLevelStart(int level) = 0;
+    virtual void LogLevelLose(int level) = 0;
+    virtual void LogLevelWin(int level) = 0;
+    virtual void LogShowInter(int curentLevel) = 0;
+    virtual void LogShowReward(const std::string& type) = 0;
+    virtual void LogRewarded() = 0;
+    virtual void LogUsePowerUp(const std::string& type, int curentLevel) = 0;
+
+    // The live hooks, or a stand-in that records nothing. Never null.
+    static AnalyticsGateway& instance();
+    static void Register(AnalyticsGateway* hooks);
+};

@@ -1,0 +1,39 @@
+#include "ui/RewardScreens.h"
+
+#include <string>
+
+#include "engine/log.h"
+
+namespace {
+
+class NoRewardScreens final : public RewardScreens {
+public:
+    void OpenSpinPopup() override { Missing("the prize wheel"); }
+    void OpenChestPopup(bool) override { Missing("the star chest"); }
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>&, bool) override {
+        Missing("the reward popup");
+    }
+    void OpenShopPopup() override { Missing("the coin shop"); }
+
+private:
+    static void Missing(const char* what) {
+        eng::Log::Warning("screens", std::string("this scene has no ") + what + " to open");
+    }
+};
+
+RewardScreens* live = nullptr;
+
+} // namespace
+
+RewardScreens& RewardScreens::instance() {
+    static NoRewardScreens none;
+    return live ? *live : none;
+}
+
+void RewardScreens::Register(RewardScreens* screens) {
+    live = screens;
+}
+
+void RewardScreens::Unregister(RewardScreens* screens) {
+    if (live == screens) live = nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The reward screens (prize wheel, star chest, reward popup, coin shop) as the play and menu scenes
+// see them. Those popups live in rewards/, above the scenes' controllers, so the controllers reach
+// them through this gateway. Each scene's reward popups register one implementation when they wake
+// and unregister when destroyed, so a call never reaches a popup of a closed scene. With none
+// registered a call opens nothing and logs why.
+#include <vector>
+
+#include "state/ConfigItemShopData.h"
+
+class RewardScreens {
+public:
+    virtual ~RewardScreens() = default;
+
+    // SpinPopup.OpenSpinPopup(): the prize wheel.
+    virtual void OpenSpinPopup() = 0;
+    // ChestPopup.OpenChestPopup(isFullStar): the star chest.
+    virtual void OpenChestPopup(bool isFullStar) = 0;
+    // RewardPopup.OpenRewardPopup(list, isShowCollectx2): the won rewards.
+    virtual void OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2) = 0;
+    // ShopPopup2.OpenPopup(): the coin shop.
+    virtual void OpenShopPopup() = 0;
+
+    // The live screens, or a stand-in that opens nothing. Never null.
+    static RewardScreens& instance();
+    static void Register(RewardScreens* screens);
+    // Unregisters only if `screens` is the one registered (a later scene may have replaced it).
+    static void Unregister(RewardScreens* screens);
+};
