@@ -1,5 +1,7 @@
 #include "state/AdsGateway.h"
 
+#include "engine/store.h"
+
 namespace {
 
 class NoAdverts final : public AdsGateway {
@@ -46,4 +48,19 @@ AnalyticsGateway& AnalyticsGateway::instance() {
 
 void AnalyticsGateway::Register(AnalyticsGateway* hooks) {
     liveAnalytics = hooks;
+}
+
+int AdsGateway::GetNpa() {
+    eng::KeyValueStore& store = eng::Store::Current();
+    if (!store.HasKey(KEY_NPA)) return -1;
+    const int npa = store.GetInt(KEY_NPA, 1);
+    // -1 is how "not asked" was written by hand; anything else but 0 is read as a refusal.
+    if (npa == -1) return -1;
+    return npa == 0 ? 0 : 1;
+}
+
+void AdsGateway::SetNpa(int npa) {
+    eng::KeyValueStore& store = eng::Store::Current();
+    store.SetInt(KEY_NPA, npa == 0 ? 0 : 1);
+    store.Save();
 }

@@ -30,6 +30,15 @@ public:
     static AdsGateway& instance();
     // Called by the manager when it wakes (this) and when it is destroyed (nullptr).
     static void Register(AdsGateway* manager);
+
+    // The player's consent choice, kept in the store as "npa": 0 personalised adverts, 1 not,
+    // absent (-1) not asked yet. Every request made after a change carries the new choice.
+    static constexpr const char* KEY_NPA = "npa";
+    static int GetNpa(); // -1 when not asked; a damaged value counts as 1 (non-personalised)
+    static void SetNpa(int npa);
+    // The settings popup's "Personalised ads" switch: on = "npa" 0, off = 1.
+    bool GetPersonalisedAds() const { return GetNpa() == 0; }
+    void SetPersonalisedAds(bool personalised) { SetNpa(personalised ? 0 : 1); }
 };
 
 // The analytics hooks (ads/FirebaseManager). They never change the game.

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/main_loop.h"
 #include "engine/physics2d.h"
 #include "engine/pointer_input.h"
 #include "engine/time.h"
@@ -22,12 +23,14 @@ Engine::Engine()
     assert(!g_engine && "only one Engine may exist at a time");
     g_engine = this;
     Time::Reset();
+    MainLoop::Clear();
 }
 
 Engine::~Engine() {
     world_->DestroyAll();
     // Subsystems go in reverse order of use; the world first so handlers still find them.
     world_.reset();
+    MainLoop::Clear(); // what is still queued may point into the world just gone
     g_engine = nullptr;
 }
 
@@ -44,6 +47,7 @@ bool Engine::Exists() {
 void Engine::Frame(double realSeconds) {
     inFrame_ = true;
     Time::Advance(realSeconds); // 1. clock: game, unscaled and real time
+    MainLoop::RunPending();     //    actions handed over from other threads
     pointer_->Dispatch();       // 2. pointer events to colliders and UI
     world_->RunStart();         // 3. Start of components new since last frame
     world_->RunUpdate();        // 4. Update

@@ -1,11 +1,14 @@
 #include "engine/screen.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 struct ScreenState {
     int width = 540, height = 960;
     float dpi = 96;
     Rect safe{0, 0, 540, 960};
+    float bottomInset = 0;
     unsigned version = 1;
 };
 ScreenState& S() {
@@ -14,11 +17,37 @@ ScreenState& S() {
 }
 } // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-float Screen::dpi() { return S().dpi; }
-Rect Screen::safeArea() { return S().safe; }
-unsigned Screen::version() { return S().version; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
+float Screen::dpi() {
+    return S().dpi;
+}
+Rect Screen::safeArea() {
+    Rect r = S().safe;
+    const float inset = std::min(S().bottomInset, static_cast<float>(S().height));
+    if (inset > r.y) {
+        r.h = std::max(0.0f, r.y + r.h - inset);
+        r.y = inset;
+    }
+    return r;
+}
+float Screen::bottomInset() {
+    return S().bottomInset;
+}
+
+void Screen::SetBottomInset(float pixels) {
+    pixels = std::max(0.0f, pixels);
+    if (S().bottomInset == pixels) return;
+    S().bottomInset = pixels;
+    ++S().version;
+}
+unsigned Screen::version() {
+    return S().version;
+}
 
 void Screen::SetSize(int width, int height, float dpi) {
     ScreenState& s = S();

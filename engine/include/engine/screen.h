@@ -9,8 +9,12 @@ public:
     static int width();
     static int height();
     static float dpi();
-    // Pixels, origin bottom left (as the safe area is usually given).
+    // Pixels, origin bottom left (as the safe area is usually given), less the bottom inset.
     static Rect safeArea();
+    // Pixels at the bottom kept for something the engine draws over the game (an advert banner), so
+    // layouts that follow the safe area leave it free. Survives resizes; 0 when nothing is there.
+    static void SetBottomInset(float pixels);
+    static float bottomInset();
     // Set by the backend when the window opens or is resized; tests set it directly.
     static void SetSize(int width, int height, float dpi = 96);
     static void SetSafeArea(Rect area); // reset to the full screen by SetSize
