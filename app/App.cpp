@@ -1,16 +1,11 @@
 #include "app/App.h"
 
-#include <chrono>
-#include <fstream>
 #include <iostream>
-#include <memory>
-#include <thread>
+#include <utility>
 
 #include "app/ScriptRunner.h"
 #include "engine/backend.h"
-#include "engine/draw_list.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/pointer_input.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -31,25 +26,39 @@ std::string StartScene(const Options& o) {
 
 } // namespace
 
-int RunApp(const Options& o) {
+App::App(Options options)
+    : options_(std::move(options)),
+      clock_(options_.headless && !options_.fast ? FrameClock::Mode::RealTime : FrameClock::Mode::Backend) {}
+
+App::~App() {
+    Finish();
+}
+
+bool App::Stop(int code) {
+    exitCode_ = code;
+    running_ = false;
+    return false;
+}
+
+bool App::Start() {
+    const Options& o = options_;
     if (o.seed) eng::Random::InitState(*o.seed);
     eng::Store::Open(o.storePath.empty() ? eng::KeyValueStore::DefaultPath() : o.storePath);
 
-    eng::Engine engine;
-    std::unique_ptr<eng::Backend> backend =
-        o.headless ? eng::CreateHeadlessBackend() : eng::CreateWindowBackend();
+    engine_ = std::make_unique<eng::Engine>();
+    backend_ = o.headless ? eng::CreateHeadlessBackend() : eng::CreateWindowBackend();
     eng::BackendSettings settings;
     settings.width = o.width;
     settings.height = o.height;
-    if (!backend->Open(settings)) {
+    if (!backend_->Open(settings)) {
         std::cerr << "tiletrio: cannot open the " << (o.headless ? "headless surface" : "window") << "\n";
-        return 1;
+        return Stop(1);
     }
-    eng::PointerInput& pointer = engine.pointer();
-    backend->SetPointerSink({[&](int id, eng::Vec2 p) { pointer.Press(id, p); },
-                             [&](int id, eng::Vec2 p) { pointer.Move(id, p); },
-                             [&](int id, eng::Vec2 p) { pointer.Release(id, p); },
-                             [&](float d) { pointer.Wheel(d); }});
+    eng::PointerInput* pointer = &engine_->pointer();
+    backend_->SetPointerSink({[pointer](int id, eng::Vec2 p) { pointer->Press(id, p); },
+                              [pointer](int id, eng::Vec2 p) { pointer->Move(id, p); },
+                              [pointer](int id, eng::Vec2 p) { pointer->Release(id, p); },
+                              [pointer](float d) { pointer->Wheel(d); }});
 
     RegisterGame();
     std::string scene = StartScene(o);
@@ -58,59 +67,63 @@ int RunApp(const Options& o) {
         for (auto& n : eng::SceneManager::SceneNames())
             std::cerr << " " << n;
         std::cerr << "\n";
-        return 2;
+        return Stop(2);
     }
     eng::SceneManager::LoadScene(scene);
 
-    std::ifstream scriptFile;
-    std::unique_ptr<ScriptRunner> script;
-    std::string pendingShot;
     if (!o.script.empty()) {
         std::istream* in = &std::cin;
         if (o.script != "-") {
-            scriptFile.open(o.script);
-            if (!scriptFile) {
+            scriptFile_.open(o.script);
+            if (!scriptFile_) {
                 std::cerr << "tiletrio: cannot read script " << o.script << "\n";
-                return 2;
+                return Stop(2);
             }
-            in = &scriptFile;
+            in = &scriptFile_;
         }
-        script = std::make_unique<ScriptRunner>(
-            *in, ScriptRunner::Host{[&](const std::string& path) { pendingShot = path; },
-                                    [&] { engine.RequestQuit(); }});
+        eng::Engine* engine = engine_.get();
+        script_ = std::make_unique<ScriptRunner>(
+            *in, ScriptRunner::Host{[this](const std::string& path) { pendingShot_ = path; },
+                                    [engine] { engine->RequestQuit(); }});
     }
+    running_ = true;
+    return true;
+}
 
-    eng::DrawList list;
-    const bool realTime = !(o.headless && o.fast);
-    auto frameStart = std::chrono::steady_clock::now();
-    while (!backend->quitRequested() && !engine.quitRequested()) {
-        backend->PumpEvents();
-        double dt = backend->WaitForNextFrame();
-        if (o.headless && realTime) {
-            // Headless without --fast keeps real time: wait out the rest of the frame.
-            auto next = frameStart + std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate());
-            std::this_thread::sleep_until(next);
-            auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<double>(now - frameStart).count();
-            frameStart = now;
-        }
-        engine.Frame(dt);
-        if (script && !script->Tick()) {
-            std::cerr << "tiletrio: script " << script->error() << "\n";
-            return 1;
-        }
-        eng::DrawPasses::Build(list);
-        backend->Render(list);
-        backend->Present();
-        if (!pendingShot.empty()) {
-            if (!backend->SaveScreenshot(pendingShot))
-                std::cerr << "tiletrio: cannot save " << pendingShot << "\n";
-            pendingShot.clear();
-        }
-        if (o.quitAfter > 0 && eng::Time::time() >= o.quitAfter) break;
-        // Headless, nobody is watching once the script has run out.
-        if (script && script->finished() && o.headless) break;
+bool App::Tick() {
+    if (!running_) return false;
+    if (backend_->quitRequested() || engine_->quitRequested()) return Stop(0);
+    backend_->PumpEvents();
+    engine_->Frame(clock_.NextFrame(*backend_));
+    ++frames_;
+    if (script_ && !script_->Tick()) {
+        std::cerr << "tiletrio: script " << script_->error() << "\n";
+        return Stop(1);
     }
-    backend->Close();
-    return 0;
+    eng::DrawPasses::Build(list_);
+    backend_->Render(list_);
+    backend_->Present();
+    if (!pendingShot_.empty()) {
+        if (!backend_->SaveScreenshot(pendingShot_))
+            std::cerr << "tiletrio: cannot save " << pendingShot_ << "\n";
+        pendingShot_.clear();
+    }
+    if (options_.quitAfter > 0 && eng::Time::time() >= options_.quitAfter) return Stop(0);
+    // Headless, nobody is watching once the script has run out.
+    if (script_ && script_->finished() && options_.headless) return Stop(0);
+    return true;
+}
+
+int App::Finish() {
+    running_ = false;
+    if (backend_) backend_->Close();
+    return exitCode_;
+}
+
+int RunApp(const Options& options) {
+    App app(options);
+    if (app.Start())
+        while (app.Tick()) {
+        }
+    return app.Finish();
 }
