@@ -137,7 +137,8 @@ eng::Routine GameLevelManager::CheckGameWin() {
     bool finished = CheckGameFinished();
     if (finished && SoundManager::instance) SoundManager::instance->PlaySound_Clear();
     co_await eng::WaitForSeconds(0.5f);
-    if (finished) SetGameWin();
+    // An undo during the wait may have put a tile back on the board.
+    if (finished && CheckGameFinished()) SetGameWin();
 }
 
 eng::Routine GameLevelManager::CheckGameOver_Routine() {

@@ -152,6 +152,10 @@ void ItemTile::SetShadow_Avaiable(bool isAvaiable) {
 
 eng::Routine ItemTile::SetTouch_Avaiable_Routine() {
     co_await eng::WaitForSeconds(0.1f);
+    // The tile may have been covered again (an undone tile landed on it) or taken off the floor (the
+    // hint) during the wait; uncovering it then would make a covered tile free.
+    if (itemTileState != State::FLOOR) co_return;
+    if (itemTileCheckCollision && itemTileCheckCollision->countCollision > 0) co_return;
     SetTouch_Avaiable(true);
     SetShadow_Avaiable(false);
 }
@@ -164,10 +168,14 @@ void ItemTile::ScaleGroup(float scale) {
 
 void ItemTile::LeaveHover() {
     const std::string& layer = FaceLayer();
-    if (layer == kHover || (isTileTutorial && layer == kTutHover)) {
-        SetLayer_Floor();
-        ScaleGroup(1.0f);
-    }
+    const bool onHoverLayer = layer == kHover || (isTileTutorial && layer == kTutHover);
+    // The flag, not the layer, says whether the tile is enlarged: a shuffle ending under the finger
+    // puts the tile back on its floor layer while it is still enlarged.
+    if (!onHoverLayer && !isHover) return;
+    isHover = false;
+    if (onHoverLayer) SetLayer_Floor();
+    // A tile on its way to the bar shrinks with its flight's own pop.
+    if (itemTileState == State::FLOOR) ScaleGroup(1.0f);
 }
 
 void ItemTile::OnMouseDown() {
@@ -205,6 +213,7 @@ void ItemTile::OnMouseEnter() {
     if (!HoverGatesPass() || eng::Input::touchCount() < 1) return;
     SetLayer_Hover();
     ScaleGroup(kHoverScale);
+    isHover = true;
 }
 
 void ItemTile::OnMouseExit() {
@@ -216,10 +225,8 @@ void ItemTile::Update() {
         isCheckTouchCount = true;
     } else if (isCheckTouchCount) {
         isCheckTouchCount = false;
-        if (FaceLayer() == kHover) {
-            SetLayer_Floor();
-            ScaleGroup(1.0f);
-        }
+        // Every finger is up: no tile stays enlarged, guided tiles included.
+        LeaveHover();
     }
 }
 
@@ -338,6 +345,9 @@ void ItemTile::SetItemTile_Shuffle(const ItemData* kind) {
         .Insert(0.1f, eng::DOScale(group, 1.0f, 0.2f).SetEase(eng::Ease::InQuad))
         .Insert(0.1f, eng::DOLocalRotate(group, {0, 0, 0}, 0.2f).SetEase(eng::Ease::InQuad));
     moveShuffle_Sequence.OnComplete([this] {
+        // A tile tapped during the shuffle has left for the bar: its floor layer would draw it under
+        // the board's tiles there.
+        if (itemTileState != State::FLOOR) return;
         SetLayer_Floor();
         ResetDetectorPosition();
     });

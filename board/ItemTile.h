@@ -40,6 +40,7 @@ public:
     Config::ITEMTILE_STATE itemTileState = Config::ITEMTILE_STATE::START;
     bool isCheckTouchCount = false;
     bool isMouseDown = false;
+    bool isHover = false; // enlarged by a finger over it, until it leaves or every finger is up
     eng::Sequence moveToSlot_Sequence;
     eng::Sequence match_Sequence;
     eng::Sequence moveUndo_Sequence;

@@ -36,6 +36,11 @@ void ShowCount(int n, eng::Text* count, eng::Text* add, TalUIButton* button, boo
     }
 }
 
+// A press accepted just before the end of the level completes after it; the board is decided by then.
+bool PowerUpsUsable() {
+    return Config::gameState == Config::GAME_STATE::PLAYING;
+}
+
 void Lock(TalUIButton* button, bool locked) {
     if (!button) return;
     button->SetInteractable(!locked);
@@ -58,6 +63,7 @@ void GamePlayManager::SetUpdate_CountItem() {
 }
 
 void GamePlayManager::TouchUndo() {
+    if (!PowerUpsUsable()) return;
     GameLevelManager* board = GameLevelManager::instance;
     const int n = Config::GetCount_ItemHelp(H::UNDO);
     if (board && board->CheckUndoAvaiable() && n >= 1) {
@@ -74,6 +80,7 @@ void GamePlayManager::TouchUndo() {
 }
 
 void GamePlayManager::TouchSuggest() {
+    if (!PowerUpsUsable()) return;
     if (Config::GetCount_ItemHelp(H::SUGGEST) >= 1) {
         // The unit is spent in SetSuggestSuccess, only when the search finds tiles.
         if (GameLevelManager::instance) GameLevelManager::instance->SetSuggest();
@@ -85,6 +92,7 @@ void GamePlayManager::TouchSuggest() {
 }
 
 void GamePlayManager::TouchShuffle() {
+    if (!PowerUpsUsable()) return;
     const int n = Config::GetCount_ItemHelp(H::SHUFFLE);
     if (n >= 1) {
         if (GameLevelManager::instance) GameLevelManager::instance->SetShuffle();

@@ -30,6 +30,16 @@ bool TalUIButton::Interactable() {
 }
 
 void TalUIButton::SetInteractable(bool interactable) {
+    // A screen's own choice outlasts the press's re-enable wait: a button switched off at the end of
+    // a level must not switch itself back on when the wait ends.
+    if (reenableWait_) {
+        StopCoroutine(reenableWait_);
+        reenableWait_ = {};
+    }
+    SetFlag(interactable);
+}
+
+void TalUIButton::SetFlag(bool interactable) {
     if (eng::Button* b = m_button())
         b->interactable = interactable;
     else
@@ -52,7 +62,7 @@ void TalUIButton::OnPointerClick() {
 
 void TalUIButton::DisableButton(float duration) {
     if (!Interactable()) return;
-    SetInteractable(false);
+    SetFlag(false);
     reenableWait_ = StartCoroutine(ReenableWait(duration));
 }
 
@@ -65,9 +75,9 @@ void TalUIButton::CallBack_OnPointerClick_Completed(float duration) {
 }
 
 eng::Routine TalUIButton::ReenableWait(float duration) {
-    SetInteractable(false);
+    SetFlag(false);
     co_await eng::WaitForUISeconds(duration);
-    SetInteractable(true);
+    SetFlag(true);
     reenableWait_ = {};
 }
 
@@ -83,7 +93,7 @@ void TalUIButton::OnDisable() {
     if (reenableWait_) {
         StopCoroutine(reenableWait_);
         reenableWait_ = {};
-        SetInteractable(true);
+        SetFlag(true);
     }
 }
 

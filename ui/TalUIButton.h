@@ -31,6 +31,7 @@ public:
     void OnPointerClick();
     // The standard button's interactable flag.
     bool Interactable();
+    // Also ends a running re-enable wait, so the value set here stays.
     void SetInteractable(bool interactable);
     void DisableButton() { SetInteractable(false); }
     void EnableButton() { SetInteractable(true); }
@@ -59,6 +60,8 @@ public:
     bool IsReenableWaitRunning() const { return static_cast<bool>(reenableWait_); }
 
 private:
+    // The flag alone, leaving any re-enable wait running.
+    void SetFlag(bool interactable);
     eng::Routine ReenableWait(float duration);
     eng::Routine CompletionWait(float duration);
 

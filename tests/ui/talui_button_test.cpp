@@ -124,6 +124,24 @@ TEST_F(ButtonTest, GateReopensAfterThePressEvenWhenItsButtonIsDeactivatedOrDestr
     }
 }
 
+TEST_F(ButtonTest, AScreensChoiceDuringThePressOutlastsTheReenableWait) {
+    // Switched off while its press runs (the level ended), or on at once: the wait changes nothing.
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        Tap(button->gameObject());
+        ASSERT_TRUE(button->IsReenableWaitRunning());
+        engine.AdvanceSeconds(0.1);
+        button->SetInteractable(on);
+        EXPECT_FALSE(button->IsReenableWaitRunning());
+        engine.AdvanceSeconds(0.5);
+        EXPECT_EQ(button->Interactable(), on);
+        button->gameObject()->SetActive(false); // deactivation does not switch it on either
+        button->gameObject()->SetActive(true);
+        EXPECT_EQ(button->Interactable(), on);
+        button->EnableButton();
+    }
+}
+
 TEST_F(ButtonTest, MultipleClicksAndNoBlockingLeaveTheButtonAndTheGateOpen) {
     button->AllowMultipleClicks = true;
     button->BlockAllButtonClicks = false;
