@@ -362,4 +362,8 @@ void ItemTile::Describe(nlohmann::json& entry) const {
     entry["tileState"] = Config::NameOf(itemTileState);
     entry["floorIndex"] = floorIndex;
     entry["touchable"] = GetTouch_Avaiable();
+    // The tile's name: the same on the board and in the bar (only its path changes).
+    entry["tileId"] = indexShowTile;
+    entry["guided"] =
+        isTileTutorial && Config::CheckTutorial_1() && itemTileState == Config::ITEMTILE_STATE::FLOOR;
 }

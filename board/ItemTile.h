@@ -72,7 +72,8 @@ public:
     // Touch and shade.
     void SetTouch_Avaiable(bool isAvaiable);
     bool GetTouch_Avaiable() const;
-    // For the test harness's dump: kind, state, floor and whether a tap would take it.
+    // For the test harness's dump: kind, state, floor, whether a tap would take it, its stable id and
+    // whether the first level's guide points at it.
     void Describe(nlohmann::json& entry) const override;
     void SetShadow_Avaiable(bool isAvaiable);
     // Waits 0.1 s, then touch on and shade off.

@@ -10,6 +10,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui.h"
 #include "play/CameraFitBoard.h"
+#include "scenes/BoardValues.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 #include "scenes/PlayHud.h"
@@ -89,6 +90,7 @@ void RegisterValues() {
         auto* g = GamePlayManager::instance;
         return g ? nlohmann::json(static_cast<bool>(g->handGuild.get())) : nlohmann::json();
     });
+    RegisterBoardValues();
 }
 
 void BuildPlay() {

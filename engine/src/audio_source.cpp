@@ -63,10 +63,10 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Describe(nlohmann::json& entry) const {
-    entry["clip"] = clip ? clip->name : "";
-    entry["isPlaying"] = isPlaying();
-    entry["loop"] = loop;
-    entry["mute"] = mute_;
+    entry["audioClip"] = clip ? clip->name : "";
+    entry["audioPlaying"] = isPlaying();
+    entry["audioLoop"] = loop;
+    entry["audioMute"] = mute_;
 }
 
 } // namespace eng

@@ -93,8 +93,8 @@ void ParticleBurst::AppendDraw(const WorldView& view, DrawList& out) const {
 
 void ParticleBurst::Describe(nlohmann::json& entry) const {
     entry["particles"] = aliveCount();
-    entry["isPlaying"] = isPlaying();
-    entry["sortingLayer"] = sortingLayerName;
+    entry["particlesPlaying"] = isPlaying();
+    entry["particleSortingLayer"] = sortingLayerName;
 }
 
 } // namespace eng

@@ -52,7 +52,7 @@ void Tilemap::RecomputeBounds() {
 
 void Tilemap::Describe(nlohmann::json& entry) const {
     entry["tiles"] = GetUsedTilesCount();
-    entry["bounds"] = {bounds_.xMin, bounds_.yMin, bounds_.xMax, bounds_.yMax};
+    entry["tilemapBounds"] = {bounds_.xMin, bounds_.yMin, bounds_.xMax, bounds_.yMax};
 }
 
 } // namespace eng

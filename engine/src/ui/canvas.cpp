@@ -126,7 +126,7 @@ void Canvas::Unregister() {
 }
 
 void Canvas::Describe(nlohmann::json& entry) const {
-    entry["sortingOrder"] = sortingOrder_;
+    entry["canvasSortingOrder"] = sortingOrder_;
 }
 
 } // namespace eng

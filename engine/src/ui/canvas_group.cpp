@@ -7,9 +7,9 @@
 namespace eng {
 
 void CanvasGroup::Describe(nlohmann::json& entry) const {
-    entry["alpha"] = alpha;
-    entry["interactable"] = interactable;
-    entry["blocksRaycasts"] = blocksRaycasts;
+    entry["groupAlpha"] = alpha;
+    entry["groupInteractable"] = interactable;
+    entry["groupBlocksRaycasts"] = blocksRaycasts;
 }
 
 namespace UIGroups {

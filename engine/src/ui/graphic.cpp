@@ -16,9 +16,14 @@ RectTransform* Graphic::rectTransform() const {
 }
 
 void Graphic::Describe(nlohmann::json& entry) const {
-    entry["color"] = {color.r, color.g, color.b, color.a};
-    entry["alpha"] = color.a;
-    entry["raycastTarget"] = raycastTarget;
+    DescribeGraphic(entry, "color", "alpha", "raycastTarget");
+}
+
+void Graphic::DescribeGraphic(nlohmann::json& entry, const char* colorKey, const char* alphaKey,
+                              const char* raycastKey) const {
+    entry[colorKey] = {color.r, color.g, color.b, color.a};
+    entry[alphaKey] = color.a;
+    entry[raycastKey] = raycastTarget;
 }
 
 } // namespace eng

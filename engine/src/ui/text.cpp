@@ -23,7 +23,8 @@ void Text::Populate(const UIDrawContext& ctx) const {
 }
 
 void Text::Describe(nlohmann::json& entry) const {
-    Graphic::Describe(entry);
+    // A label often sits on a panel of its own object: its colour has its own names.
+    DescribeGraphic(entry, "textColor", "textAlpha", "textRaycastTarget");
     entry["text"] = text;
 }
 

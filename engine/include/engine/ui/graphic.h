@@ -25,6 +25,11 @@ public:
     virtual bool HitTest(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
 
     void Describe(nlohmann::json& entry) const override;
+
+protected:
+    // The graphic's colour, alpha and hit flag under the given names (a text on a panel names its own).
+    void DescribeGraphic(nlohmann::json& entry, const char* colorKey, const char* alphaKey,
+                         const char* raycastKey) const;
 };
 
 } // namespace eng
