@@ -18,8 +18,7 @@ namespace {
 std::string StartScene(const Options& o) {
     if (o.level > 0) return StartSceneForLevel(o.level);
     if (!o.scene.empty()) return o.scene;
-    // A plain start plays the saved level.
-    if (eng::SceneManager::Exists("Play")) return "Play";
+    // A plain start begins at the splash, scene 0.
     auto names = eng::SceneManager::SceneNames();
     return names.empty() ? "" : names.front();
 }

@@ -1,5 +1,7 @@
 #include "play/GamePlayManager.h"
 
+#include "menu/RatePopup.h"
+
 #include <string>
 
 #include "board/GameLevelManager.h"
@@ -253,8 +255,8 @@ void GamePlayManager::OpenRatePopup() {
 
 eng::Routine GamePlayManager::OpenRatePopup_Later() {
     co_await eng::WaitForSeconds(0.5f);
-    // The rating popup would open here.
     eng::Log::Info(kLog, "OpenRatePopup");
+    if (RatePopup::instance) RatePopup::instance->OpenRatePopup();
 }
 
 void GamePlayManager::SetAddScore() {

@@ -5,5 +5,8 @@
 
 void RegisterGame();
 
+// Creates the managers that live for the whole run (sound, music, adverts) when none exist yet.
+void EnsureLongLivedManagers();
+
 // The scene that plays `level` directly (the command line's --level); it marks the level as picked.
 std::string StartSceneForLevel(int level);

@@ -25,34 +25,6 @@ const Color kInk = Color::Hex(0x4a2c17);
 const Color kCream = Color::Hex(0xfff8ea);
 const Color kCreamBottom = Color::Hex(0xf3e2c4);
 
-eng::RoundedPanel* Panel(GameObject* go, Color color, float radius, float shadow = 14) {
-    auto* p = go->AddComponent<eng::RoundedPanel>();
-    p->color = color;
-    p->radius = radius;
-    p->shadowBlur = shadow;
-    p->shadowOffset = {0, -8};
-    p->shadowColor = {0.12f, 0.08f, 0.05f, 0.35f};
-    return p;
-}
-
-// A rounded gradient picture made once, for faces drawn through an Image.
-std::string GradientSprite(const std::string& name, int w, int h, float radius, Color top, Color bottom,
-                           float outline = 0, Color outlineColor = Color::Black()) {
-    if (!eng::Sprites::FindGenerated(name)) {
-        eng::RoundedRectStyle st;
-        st.width = w;
-        st.height = h;
-        st.radius = radius;
-        st.gradient = true;
-        st.fill = top;
-        st.fillBottom = bottom;
-        st.outlineWidth = outline;
-        st.outlineColor = outlineColor;
-        eng::Sprites::CreateGenerated(name, eng::Bitmap::RoundedRect(st));
-    }
-    return name;
-}
-
 // A small round badge at the button's top right; its label is on the same object, so showing or
 // hiding the label shows or hides the whole badge.
 eng::Text* Badge(Transform* button, const std::string& name, Color color, const std::string& text) {
@@ -70,6 +42,34 @@ eng::Text* Badge(Transform* button, const std::string& name, Color color, const 
     return t;
 }
 } // namespace
+
+eng::RoundedPanel* Panel(GameObject* go, Color color, float radius, float shadow) {
+    auto* p = go->AddComponent<eng::RoundedPanel>();
+    p->color = color;
+    p->radius = radius;
+    p->shadowBlur = shadow;
+    p->shadowOffset = {0, -8};
+    p->shadowColor = {0.12f, 0.08f, 0.05f, 0.35f};
+    return p;
+}
+
+// A rounded gradient picture made once, for faces drawn through an Image.
+std::string GradientSprite(const std::string& name, int w, int h, float radius, Color top, Color bottom,
+                           float outline, Color outlineColor) {
+    if (!eng::Sprites::FindGenerated(name)) {
+        eng::RoundedRectStyle st;
+        st.width = w;
+        st.height = h;
+        st.radius = radius;
+        st.gradient = true;
+        st.fill = top;
+        st.fillBottom = bottom;
+        st.outlineWidth = outline;
+        st.outlineColor = outlineColor;
+        eng::Sprites::CreateGenerated(name, eng::Bitmap::RoundedRect(st));
+    }
+    return name;
+}
 
 eng::Text* Label(Transform* parent, const std::string& name, const std::string& text, float size, Color color,
                  float outline) {

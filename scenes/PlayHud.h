@@ -9,6 +9,7 @@ class GameObject;
 class Transform;
 class Text;
 class Image;
+class RoundedPanel;
 } // namespace eng
 
 class GamePlayManager;
@@ -18,6 +19,12 @@ class TalUIButton;
 namespace PlayHud {
 extern const char* const kFont;
 
+// A rounded panel with a soft shadow on `go`.
+eng::RoundedPanel* Panel(eng::GameObject* go, eng::Color color, float radius, float shadow = 14);
+// A rounded gradient picture made once under `name`, for faces drawn through an Image.
+std::string GradientSprite(const std::string& name, int w, int h, float radius, eng::Color top,
+                           eng::Color bottom, float outline = 0,
+                           eng::Color outlineColor = eng::Color::Black());
 // A text label stretched over `parent`.
 eng::Text* Label(eng::Transform* parent, const std::string& name, const std::string& text, float size,
                  eng::Color color, float outline = 0);

@@ -13,6 +13,7 @@
 #include "scenes/BoardValues.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
+#include "scenes/MenuPopups.h"
 #include "scenes/PlayHud.h"
 #include "ui/BackgroundFitAll.h"
 #include "ui/SafeArea.h"
@@ -126,6 +127,8 @@ void BuildPlay() {
     PlayHud::ItemButtons(items->transform(), gpm);
     gpm->slotBGTranform = slot->transform();
     gpm->tut1Obj = tut1;
+
+    BuildRatePopup(root);
 
     // Full-screen touch blocker while the game sets itself up.
     GameObject* lock = eng::UI::CreateElement("lockGroup", canvas->transform());

@@ -191,6 +191,12 @@ public:
     // The guide's stored value (default 0) == 1.
     static bool GetTut_Finished(TUT tut);
 
+    // Picture set of the tiles (the settings' "Clear pictures").
+    // Sets currTheme, stores "theme" (the value's number) and saves; boards built afterwards use it.
+    static void SetTheme(THEME_TYPE theme);
+    // currTheme = stored "theme" (default fruits; an unknown number reads as fruits).
+    static void GetTheme();
+
     // Rating.
     // Stores "rate" = 1 and saves.
     static void SetRate();

@@ -96,6 +96,10 @@ public:
     static KeyValueStore& UseInMemory();
     // Saves and closes the active store (Current() afterwards makes an in-memory one).
     static void Close();
+    // Starts the active store afresh without losing the old one: its file (with its WAL) is renamed to
+    // a free "<path>.<label>-<time>" and an empty store opens at the same path. A store that is not
+    // kept on disk is emptied instead. Returns where the old file went ("" when nothing was moved).
+    static std::string StartAfresh(const std::string& label);
 };
 
 } // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+// The level list: every level on a recycling grid, the stars earned out of 3000; picking an open
+// level starts it (after an interstitial when one is allowed), closing resumes a paused game.
+#include <functional>
+
+#include "engine/component.h"
+#include "engine/tween.h"
+#include "menu/InfoLevel.h"
+
+namespace eng {
+class GameObject;
+class Text;
+} // namespace eng
+class TalUIButton;
+
+class LevelPopup : public eng::Component {
+public:
+    enum class LEVELPOPUP_ACTION_TYPE { SelectLevel = 0, Close = 1 };
+    static constexpr int STAR_MAX_ALL = 3000; // three stars for each of the 1000 levels
+
+    static LevelPopup* instance;
+    // Resumes the play scene's game when the list closes over it (set by the play scene's builder).
+    static std::function<bool()> resumeGame;
+
+    TalUIButton* btnClose = nullptr;
+    eng::GameObject* popup = nullptr;
+    eng::GameObject* lockGroup = nullptr;
+    eng::Text* txtCounStar = nullptr;
+    LEVELPOPUP_ACTION_TYPE typeAction = LEVELPOPUP_ACTION_TYPE::Close;
+    InfoLevel infoLevelSelect;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ShowLevelPopup();
+    void SelectLevel(const InfoLevel& infoLevel);
+    void TouchClose();
+    void HidePopup_Finished();
+
+private:
+    eng::Sequence timeline_;
+    bool opened_ = false;
+};

@@ -1,0 +1,161 @@
+#include "menu/MenuManager.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "menu/CoinGroup.h"
+#include "menu/LevelPopup.h"
+#include "menu/MusicManager.h"
+#include "menu/PlayerStateLoad.h"
+#include "menu/PopupStages.h"
+#include "menu/RatePopup.h"
+#include "menu/SettingPopup.h"
+#include "menu/SoundManager.h"
+#include "state/Config.h"
+#include "ui/RewardScreens.h"
+#include "ui/TalUIButton.h"
+
+MenuManager* MenuManager::instance = nullptr;
+
+namespace {
+const char* kLog = "menu";
+eng::GameObject* ObjectOf(TalUIButton* b) {
+    return b ? b->gameObject() : nullptr;
+}
+void OnTap(TalUIButton* b, std::function<void()> f) {
+    if (b) b->OnPointerClickCallBack_Completed.AddListener(std::move(f));
+}
+} // namespace
+
+void MenuManager::Awake() {
+    instance = this;
+    eng::Time::SetTargetFrameRate(60);
+    LoadSavedPlayerState();
+}
+
+void MenuManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuManager::Start() {
+    if (Config::isMusic && MusicManager::instance) MusicManager::instance->PlayMusicBG();
+    OnTap(btnSetting, [this] { TouchSetting(); });
+    OnTap(btnShop, [this] { TouchShop(); });
+    OnTap(btnPlay, [this] { TouchPlay(); });
+    OnTap(btnLevel, [this] { TouchLevel(); });
+    OnTap(btnChest, [this] { TouchChest(); });
+    if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);
+    ShowChestProgress();
+
+    eng::GameObject* coins = coinGroup ? coinGroup->gameObject() : nullptr;
+    PopupStages::Deactivate({lockGroup, ObjectOf(btnSetting), ObjectOf(btnShop), coins, ObjectOf(btnPlay),
+                             ObjectOf(btnLevel), ObjectOf(btnChest), logo});
+    timeline_ = eng::Tweens::NewSequence(this);
+    timeline_.InsertCallback(0.1f, [this, coins] {
+        if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
+        PopupStages::ActivateAndShow(ObjectOf(btnSetting));
+        PopupStages::ActivateAndShow(coins);
+    });
+    timeline_.InsertCallback(0.3f, [this] {
+        PopupStages::ActivateAndShow(ObjectOf(btnShop));
+        PopupStages::ActivateAndShow(ObjectOf(btnChest));
+    });
+    timeline_.InsertCallback(0.45f, [this] { PopupStages::ActivateAndShow(logo); });
+    timeline_.InsertCallback(0.5f, [this] { PopupStages::ActivateAndShow(ObjectOf(btnLevel)); });
+    timeline_.InsertCallback(0.75f, [this] { PopupStages::ActivateAndShow(ObjectOf(btnPlay)); });
+    timeline_.InsertCallback(1.0f, [this] { StartIdleAnimations(); });
+}
+
+void MenuManager::StartIdleAnimations() {
+    if (chestIdleAnimation) {
+        chestIdleAnimation();
+    } else if (btnChest) {
+        eng::DOPunchRotation(btnChest->transform(), {0, 0, 8}, 0.8f, 6, 1)
+            .SetDelay(1.5f)
+            .SetLoops(-1, eng::LoopType::Restart);
+    }
+    if (!logo) return;
+    auto* rect = logo->GetComponent<eng::RectTransform>();
+    if (!rect) return;
+    eng::Tweens::To([rect] { return rect->anchoredPosition.y; },
+                    [rect](float y) { rect->anchoredPosition.y = y; }, LOGO_BOB, LOGO_BOB_SECONDS, logo)
+        .SetRelative(true)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Yoyo)
+        .SetTarget(logo);
+}
+
+void MenuManager::ShowChestProgress() {
+    const int count = Config::GetChestCountStar();
+    const int max = Config::CHEST_STAR_MAX > 0 ? Config::CHEST_STAR_MAX : 1;
+    if (imgChestProgress)
+        imgChestProgress->SetFillAmount(static_cast<float>(count) / static_cast<float>(max));
+    if (txtChestProgress) txtChestProgress->text = std::to_string(count) + "/" + std::to_string(max);
+}
+
+void MenuManager::OpenPopupLevel() {
+    eng::Log::Info(kLog, "OpenPopupLevel");
+    if (levelPopup) levelPopup->ShowLevelPopup();
+}
+
+void MenuManager::OpenSettingPopup() {
+    if (settingPopup) settingPopup->OpenSettingPopup();
+}
+
+void MenuManager::TouchSetting() {
+    OpenSettingPopup();
+}
+
+void MenuManager::OpenRatePopup() {
+    if (ratePopup) ratePopup->OpenRatePopup();
+}
+
+void MenuManager::TouchShop() {
+    OpenShopCoin();
+}
+
+void MenuManager::OpenShopCoin() {
+    RewardScreens::instance().OpenShopPopup();
+}
+
+void MenuManager::OpenChestPopup(bool isFullStar) {
+    RewardScreens::instance().OpenChestPopup(isFullStar);
+}
+
+void MenuManager::TouchChest() {
+    OpenChestPopup(Config::GetChestCountStar() >= Config::CHEST_STAR_MAX);
+}
+
+void MenuManager::TouchLevel() {
+    OpenPopupLevel();
+}
+
+void MenuManager::TouchPlay() {
+    HideView();
+}
+
+void MenuManager::SelectLevel(int level) {
+    Config::isSelectLevel = true;
+    Config::currSelectLevel = level;
+    HideView();
+}
+
+void MenuManager::HideView() {
+    if (leaving_) return; // one load of "Play" per menu
+    leaving_ = true;
+    if (SoundManager::instance) SoundManager::instance->PlaySound_HideView();
+    if (lockGroup) lockGroup->SetActive(true);
+    eng::SceneManager::LoadSceneAsync("Play");
+}
+
+void MenuManager::TouchResetScene() {
+    eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName());
+}
+
+void MenuManager::SetRewardPpopup_Finished() {}

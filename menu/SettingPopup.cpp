@@ -1,0 +1,144 @@
+#include "menu/SettingPopup.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/image.h"
+#include "menu/MenuManager.h"
+#include "menu/MusicManager.h"
+#include "menu/PopupStages.h"
+#include "menu/ProgressReset.h"
+#include "menu/RatePopup.h"
+#include "menu/SoundManager.h"
+#include "state/Config.h"
+#include "state/GameLinks.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
+
+SettingPopup* SettingPopup::instance = nullptr;
+
+namespace {
+eng::GameObject* ObjectOf(TalUIButton* b) {
+    return b ? b->gameObject() : nullptr;
+}
+void OnTap(TalUIButton* b, std::function<void()> f) {
+    if (b) b->OnPointerClickCallBack_Completed.AddListener(std::move(f));
+}
+void ShowIcon(eng::Image* icon, const std::string& sprite) {
+    if (!icon) return;
+    icon->sprite = sprite;
+    icon->SetNativeSize();
+}
+} // namespace
+
+void SettingPopup::Awake() {
+    instance = this;
+    OnTap(btnClose, [this] { TouchClose(); });
+    OnTap(btnSound, [this] { TouchSound(); });
+    OnTap(btnMusic, [this] { TouchMusic(); });
+    OnTap(btnRate, [this] { TouchRate(); });
+    OnTap(btnTheme, [this] { TouchTheme(); });
+    OnTap(btnPrivacy, [this] { TouchPrivacy(); });
+    OnTap(btnReset, [this] { TouchReset(); });
+    OnTap(btnResetYes, [this] { TouchResetYes(); });
+    OnTap(btnResetNo, [this] { TouchResetNo(); });
+    if (popup)
+        if (auto* view = popup->GetComponent<TalUIView>())
+            view->HideBehavior.onCallback_Completed.AddListener([this] { PopupHideView_Finished(); });
+}
+
+void SettingPopup::Start() {
+    // Built active so that it wakes with its scene; closed until someone opens it.
+    if (!opened_) gameObject()->SetActive(false);
+}
+
+void SettingPopup::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SettingPopup::OpenSettingPopup() {
+    opened_ = true;
+    gameObject()->SetActive(true);
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+    PopupStages::Deactivate({lockGroup, popup, ObjectOf(btnClose), resetConfirm});
+    for (TalUIButton* b : {btnSound, btnMusic, btnRate})
+        if (b) b->gameObject()->SetActive(true);
+    ShowButtonSound();
+    ShowButtonMusic();
+    ShowButtonTheme();
+    timeline_.Kill();
+    timeline_ = PopupStages::ShowInStages(this, {{0.01f, popup}, {0.4f, ObjectOf(btnClose)}});
+}
+
+void SettingPopup::ShowButtonSound() {
+    ShowIcon(icon_Sound, Config::isSound ? sprite_SoundOn : sprite_SoundOff);
+}
+
+void SettingPopup::ShowButtonMusic() {
+    ShowIcon(icon_Music, Config::isMusic ? sprite_MusicOn : sprite_MusicOff);
+}
+
+void SettingPopup::ShowButtonTheme() {
+    if (icon_Theme)
+        icon_Theme->sprite =
+            Config::currTheme == Config::THEME_TYPE::test ? sprite_ThemeClear : sprite_ThemeFruits;
+}
+
+void SettingPopup::TouchSound() {
+    Config::SetSound(!Config::isSound);
+    ShowButtonSound();
+}
+
+void SettingPopup::TouchMusic() {
+    Config::SetMusic(!Config::isMusic);
+    if (MusicManager::instance) {
+        if (Config::isMusic)
+            MusicManager::instance->PlayMusicBG();
+        else
+            MusicManager::instance->StopMusicBG();
+    }
+    ShowButtonMusic();
+}
+
+void SettingPopup::TouchTheme() {
+    Config::SetTheme(Config::currTheme == Config::THEME_TYPE::test ? Config::THEME_TYPE::fruits
+                                                                   : Config::THEME_TYPE::test);
+    ShowButtonTheme();
+}
+
+void SettingPopup::TouchPrivacy() {
+    if (RatePopup::openLink) RatePopup::openLink(GameLinks::PRIVACY_POLICY);
+}
+
+void SettingPopup::TouchReset() {
+    PopupStages::ActivateAndShow(resetConfirm);
+}
+
+void SettingPopup::TouchResetNo() {
+    PopupStages::HidePart(resetConfirm);
+}
+
+void SettingPopup::TouchResetYes() {
+    if (lockGroup) lockGroup->SetActive(true);
+    ResetProgress();
+    if (MenuManager::instance) MenuManager::instance->TouchResetScene();
+}
+
+void SettingPopup::HidePanel(STATE_CLOSEPOPUP state) {
+    stateClosePopup = state;
+    if (lockGroup) lockGroup->SetActive(true);
+    PopupStages::HidePart(popup);
+    if (popup && !popup->activeSelf()) PopupHideView_Finished();
+}
+
+void SettingPopup::TouchClose() {
+    HidePanel(STATE_CLOSEPOPUP::CLOSE);
+}
+
+void SettingPopup::TouchRate() {
+    HidePanel(STATE_CLOSEPOPUP::RATE);
+}
+
+void SettingPopup::PopupHideView_Finished() {
+    if (stateClosePopup == STATE_CLOSEPOPUP::RATE && MenuManager::instance)
+        MenuManager::instance->OpenRatePopup();
+    gameObject()->SetActive(false);
+}

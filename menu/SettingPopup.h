@@ -1,0 +1,67 @@
+#pragma once
+// The menu's settings popup: sound and music switches, the rating popup, the "Clear pictures" theme
+// switch, the privacy policy and "Reset progress" behind a confirmation.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/tween.h"
+
+namespace eng {
+class GameObject;
+class Image;
+} // namespace eng
+class TalUIButton;
+
+class SettingPopup : public eng::Component {
+public:
+    enum class STATE_CLOSEPOPUP { CLOSE = 0, RATE = 1 };
+
+    static SettingPopup* instance;
+
+    eng::GameObject* popup = nullptr;
+    TalUIButton* btnClose = nullptr;
+    TalUIButton* btnRate = nullptr;
+    TalUIButton* btnSound = nullptr;
+    TalUIButton* btnMusic = nullptr;
+    eng::Image* icon_Sound = nullptr;
+    eng::Image* icon_Music = nullptr;
+    std::string sprite_SoundOn, sprite_SoundOff, sprite_MusicOn, sprite_MusicOff;
+    eng::GameObject* lockGroup = nullptr;
+    STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CLOSE;
+
+    // "Clear pictures": the icon shows a tile of the set in use.
+    TalUIButton* btnTheme = nullptr;
+    eng::Image* icon_Theme = nullptr;
+    std::string sprite_ThemeFruits, sprite_ThemeClear;
+    TalUIButton* btnPrivacy = nullptr;
+    // "Reset progress" and its confirmation panel.
+    TalUIButton* btnReset = nullptr;
+    eng::GameObject* resetConfirm = nullptr;
+    TalUIButton* btnResetYes = nullptr;
+    TalUIButton* btnResetNo = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OpenSettingPopup();
+    void ShowButtonSound();
+    void ShowButtonMusic();
+    void ShowButtonTheme();
+    void TouchClose();
+    void TouchSound();
+    void TouchMusic();
+    void TouchRate();
+    void TouchTheme();
+    void TouchPrivacy();
+    void TouchReset();
+    void TouchResetNo();
+    // Keeps the old store aside, starts afresh and reloads the scene.
+    void TouchResetYes();
+    void PopupHideView_Finished();
+
+private:
+    void HidePanel(STATE_CLOSEPOPUP state);
+    eng::Sequence timeline_;
+    bool opened_ = false;
+};

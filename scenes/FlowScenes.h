@@ -1,0 +1,12 @@
+#pragma once
+// The scenes of the start-up: the splash (build index 0), the pre-load scene (1) and "LoadScene".
+// Registered first, in that order, so the splash is scene 0 and the pre-load scene scene 1.
+void RegisterFlowScenes();
+
+// The scene names of the start-up.
+inline constexpr const char* SPLASH_SCENE = "Splash";
+inline constexpr const char* PRELOAD_SCENE = "PreLoad";
+inline constexpr const char* LOAD_SCENE = "LoadScene";
+
+// A world camera and the menu's background picture, fitted to any screen shape.
+void BuildMenuBackdrop();

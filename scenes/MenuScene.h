@@ -1,0 +1,3 @@
+#pragma once
+// Registers "Menu": the hub between levels.
+void RegisterMenuScene();
