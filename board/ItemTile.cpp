@@ -241,12 +241,7 @@ void ItemTile::SetTouchItemTile() {
     if (board && board->IsItemTileMoveToSlot()) {
         if (GamePlayManager::instance) GamePlayManager::instance->HideTut_HandGuide();
         if (SoundManager::instance) SoundManager::instance->PlaySound_BlockClick();
-        if (itemTileCheckCollision) itemTileCheckCollision->gameObject()->SetActive(false);
-        SetLayer_Move();
-        SetTouch_Avaiable(false);
-        SetShadow_Avaiable(false);
-        itemTileState = State::MOVE_TO_SLOT;
-        board->AddItemSlot(this);
+        LeaveFloorForBar(*board);
     } else {
         eng::Log::Info("board", "Chua the chuyen xuong slot");
     }
@@ -255,12 +250,18 @@ void ItemTile::SetTouchItemTile() {
 void ItemTile::SetItemTileSuggest() {
     auto* board = GameLevelManager::instance;
     if (!board || !board->IsItemTileMoveToSlot()) return;
+    LeaveFloorForBar(*board);
+}
+
+void ItemTile::LeaveFloorForBar(GameLevelManager& board) {
     if (itemTileCheckCollision) itemTileCheckCollision->gameObject()->SetActive(false);
     SetLayer_Move();
     SetTouch_Avaiable(false);
     SetShadow_Avaiable(false);
     itemTileState = State::MOVE_TO_SLOT;
-    board->AddItemSlot(this);
+    // Its collider is off now, so the finger's release never reaches it; the flight shrinks it.
+    isHover = false;
+    board.AddItemSlot(this);
 }
 
 // Animations ------------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@ class GameObject;
 class SpriteRenderer;
 } // namespace eng
 
+class GameLevelManager;
 class ItemTileCheckCollision;
 
 class ItemTile : public eng::Component {
@@ -114,4 +115,6 @@ private:
     static bool IsTutorialOnScreen();
     bool HoverGatesPass() const;
     void LeaveHover();
+    // Detector, touch and shade off, state MOVE_TO_SLOT, into the bar.
+    void LeaveFloorForBar(GameLevelManager& board);
 };
