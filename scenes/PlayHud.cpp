@@ -1,19 +1,19 @@
 #include "scenes/PlayHud.h"
 
-#include "engine/bitmap.h"
 #include "engine/game_object.h"
-#include "engine/sprite.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
 #include "menu/SoundManager.h"
 #include "play/ButtonItemLockManager.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
+#include "ui/GradientSprite.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
+#include "ui/UIBuild.h"
 
 namespace PlayHud {
-const char* const kFont = "Font/Quicksand-Bold";
+const char* const kFont = UIBuild::kFont;
 
 namespace {
 using eng::Color;
@@ -44,61 +44,26 @@ eng::Text* Badge(Transform* button, const std::string& name, Color color, const 
 } // namespace
 
 eng::RoundedPanel* Panel(GameObject* go, Color color, float radius, float shadow) {
-    auto* p = go->AddComponent<eng::RoundedPanel>();
-    p->color = color;
-    p->radius = radius;
-    p->shadowBlur = shadow;
-    p->shadowOffset = {0, -8};
-    p->shadowColor = {0.12f, 0.08f, 0.05f, 0.35f};
-    return p;
+    return UIBuild::Panel(go, color, radius, shadow);
 }
 
-// A rounded gradient picture made once, for faces drawn through an Image.
 std::string GradientSprite(const std::string& name, int w, int h, float radius, Color top, Color bottom,
                            float outline, Color outlineColor) {
-    if (!eng::Sprites::FindGenerated(name)) {
-        eng::RoundedRectStyle st;
-        st.width = w;
-        st.height = h;
-        st.radius = radius;
-        st.gradient = true;
-        st.fill = top;
-        st.fillBottom = bottom;
-        st.outlineWidth = outline;
-        st.outlineColor = outlineColor;
-        eng::Sprites::CreateGenerated(name, eng::Bitmap::RoundedRect(st));
-    }
-    return name;
+    return UISprites::Gradient(name, w, h, radius, top, bottom, outline, outlineColor);
 }
 
 eng::Text* Label(Transform* parent, const std::string& name, const std::string& text, float size, Color color,
                  float outline) {
-    GameObject* go = eng::UI::CreateElement(name, parent);
-    go->GetComponent<eng::RectTransform>()->StretchToParent();
-    auto* t = go->AddComponent<eng::Text>();
-    t->text = text;
-    t->font = kFont;
-    t->fontSize = size;
-    t->color = color;
-    t->outline = outline;
-    t->raycastTarget = false;
-    return t;
+    return UIBuild::Label(parent, name, text, size, color, outline);
 }
 
 GameObject* Element(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, Vec2 position) {
-    GameObject* go = eng::UI::CreateElement(name, parent);
-    go->GetComponent<eng::RectTransform>()->SetAnchorPoint(anchor, size, position);
-    return go;
+    return UIBuild::Element(name, parent, anchor, size, position);
 }
 
 eng::Image* Picture(const std::string& name, Transform* parent, const std::string& sprite, Vec2 size,
                     Vec2 position) {
-    GameObject* go = Element(name, parent, {0.5f, 0.5f}, size, position);
-    auto* img = go->AddComponent<eng::Image>();
-    img->sprite = sprite;
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
+    return UIBuild::Picture(name, parent, sprite, size, position);
 }
 
 void AddView(GameObject* element) {

@@ -2,6 +2,7 @@
 #include "scenes/UIGalleryScene.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/camera.h"
@@ -10,8 +11,10 @@
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
 #include "ui/BackLightRotateEffect.h"
+#include "ui/GalleryPopup.h"
 #include "ui/IconNotification.h"
 #include "ui/NotificationPopup.h"
+#include "ui/PopupLook.h"
 #include "ui/SafeArea.h"
 #include "ui/TalCanvasScaler.h"
 #include "ui/TalUIButton.h"
@@ -69,6 +72,22 @@ TalUIView* AddView(GameObject* go, const std::string& show, const std::string& h
     v->UseHideBehavior = true;
     v->HideBehavior.uIAnimationData = eng::UIAnimationData::Load(hide);
     return v;
+}
+
+GalleryPopup* BuildSamplePopup(Transform* parent) {
+    PopupLook::Frame f = PopupLook::Build(parent, "GalleryPopup", "Popup", {880, 900});
+    auto* popup = f.root->AddComponent<GalleryPopup>();
+    popup->lockGroup = f.lockGroup;
+    popup->popup = f.panel;
+    popup->btnClose = f.btnClose;
+    popup->txtMessage = PopupLook::BodyText(f.content, "txtMessage", "", {0, 210}, {720, 220});
+    popup->btnOk = PopupLook::BigButton(f.content, "btnOk", {0, 10}, PopupLook::Tone::Green,
+                                        "Sprite/ui/check", "Got it");
+    popup->btnBuy = PopupLook::PriceButton(f.content, "btnBuy", {0, -190}, PopupLook::Tone::Blue, 100);
+    popup->OnClose_Finished.AddListener([] {
+        if (NotificationPopup::instance) NotificationPopup::instance->AddNotification("Popup closed");
+    });
+    return popup;
 }
 
 void BuildGallery() {
@@ -134,6 +153,11 @@ void BuildGallery() {
             if (NotificationPopup::instance)
                 NotificationPopup::instance->AddNotification(texts[(*counter)++ % 3]);
         });
+    // The sample popup in the house look, over everything but the toasts, opened by its own button.
+    auto sample = std::make_shared<GalleryPopup*>(nullptr);
+    AddButton(root, "Popup", {0, -440}, Color::Hex(0xe5484d), "ScalePunchPress", Press::Punch,
+              [sample] { (*sample)->OpenGalleryPopup("Every popup opens in stages, like this one."); });
+    *sample = BuildSamplePopup(root);
     // A badge on the toast button that pulses now and then.
     GameObject* badge = eng::UI::CreateElement("Badge", toast->transform());
     badge->GetComponent<eng::RectTransform>()->SetAnchorPoint({1, 1}, {56, 56}, {-8, -8});
