@@ -1,0 +1,122 @@
+// The menu: its staged entry, the Play button, the coin display and the chest and shop buttons.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/transform.h"
+#include "engine/ui/text.h"
+#include "menu/CoinGroup.h"
+#include "menu/MenuManager.h"
+#include "menu_fixture.h"
+#include "play/GamePlayManager.h"
+#include "ui/RewardScreens.h"
+#include "ui/TalUIButton.h"
+
+using menutest::MenuTest;
+
+namespace {
+struct RecordingScreens : RewardScreens {
+    std::vector<std::string> calls;
+    void OpenSpinPopup() override { calls.push_back("spin"); }
+    void OpenChestPopup(bool full) override { calls.push_back(full ? "chest full" : "chest"); }
+    void OpenRewardPopup(const std::vector<ConfigItemShopData>&, bool) override { calls.push_back("reward"); }
+    void OpenShopPopup() override { calls.push_back("shop"); }
+};
+} // namespace
+
+using Menu = MenuTest;
+
+TEST_F(Menu, BringsItsPartsInOneAfterAnotherWithTheLevelAndCoins) {
+    Config::SetCoin(320);
+    eng::Store::Current().SetInt("CURR_LEVEL", 5);
+    Register();
+    Load("Menu");
+    MenuManager* m = MenuManager::instance;
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->txtLevel->text, "Level:5");
+    auto shown = [&] {
+        std::string s;
+        for (auto* go :
+             {m->btnSetting->gameObject(), m->coinGroup->gameObject(), m->btnShop->gameObject(),
+              m->btnChest->gameObject(), m->logo, m->btnLevel->gameObject(), m->btnPlay->gameObject()})
+            s += go->activeSelf() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(shown(), "0000000");
+    // Times: settings and coins 0.1, shop and chest 0.3, logo 0.45, level list 0.5, Play 0.75.
+    const std::pair<double, const char*> steps[] = {{0.05, "0000000"}, {0.15, "1100000"}, {0.35, "1111000"},
+                                                    {0.47, "1111100"}, {0.55, "1111110"}, {0.8, "1111111"}};
+    double t = 0;
+    for (auto [at, expected] : steps) {
+        Advance(at - t);
+        t = at;
+        EXPECT_EQ(shown(), expected) << "at " << at << " s";
+    }
+    EXPECT_EQ(m->coinGroup->txtCoin->text, "320");
+    // From 1 s the logo bobs up and down.
+    float y0 = m->logo->GetComponent<eng::RectTransform>()->anchoredPosition.y;
+    Advance(0.7);
+    float y1 = m->logo->GetComponent<eng::RectTransform>()->anchoredPosition.y;
+    EXPECT_LT(y1, y0 - 10);
+}
+
+TEST_F(Menu, PlayStartsThePlaySceneOnTheStoredLevelAndBlocksFurtherTouches) {
+    eng::Store::Current().SetInt("CURR_LEVEL", 4);
+    LoadMenu();
+    MenuManager* m = MenuManager::instance;
+    Tap(m->btnPlay);
+    for (int i = 0; i < 60 && !m->lockGroup->activeSelf(); ++i)
+        engine->StepFrames(1);
+    EXPECT_TRUE(m->lockGroup->activeSelf());
+    EXPECT_EQ(Scene(), "Menu");
+    EXPECT_FALSE(Config::isSelectLevel);
+    StepUntilScene("Play");
+    ASSERT_EQ(Scene(), "Play");
+    engine->StepFrames(2);
+    ASSERT_NE(GamePlayManager::instance, nullptr);
+    EXPECT_EQ(GamePlayManager::instance->level, 4);
+}
+
+TEST_F(Menu, EveryCoinChangeShowsTheBalanceAndRestartsTheBounceFromScaleOne) {
+    LoadMenu();
+    Menu_CoinGroup* coins = MenuManager::instance->coinGroup;
+    eng::Transform* t = coins->txtCoin->transform();
+    Config::SetCoin(150);
+    EXPECT_EQ(coins->txtCoin->text, "150");
+    float widest = 0;
+    for (int i = 0; i < 8; ++i) {
+        engine->StepFrames(1);
+        widest = std::max(widest, std::abs(t->localScale().x - 1));
+    }
+    EXPECT_GT(widest, 0.05f); // bouncing
+    Config::SetCoin(200);
+    EXPECT_EQ(coins->txtCoin->text, "200");
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.0f); // restarted from rest
+    Advance(1.0);                             // three bounces of 0.2 s are over
+    EXPECT_FLOAT_EQ(t->localScale().x, 1.0f);
+    // After the menu has gone, a change reaches no display of it.
+    Load("Play");
+    Config::SetCoin(210);
+    EXPECT_EQ(Config::currCoin, 210);
+}
+
+TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
+    RecordingScreens screens;
+    RewardScreens::Register(&screens);
+    LoadMenu();
+    MenuManager* m = MenuManager::instance;
+    TapAndSettle(m->btnShop);
+    TapAndSettle(m->coinGroup->btnAddCoin);
+    TapAndSettle(m->btnChest);
+    Config::SetChestCountStar(Config::CHEST_STAR_MAX);
+    TapAndSettle(m->btnChest);
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"shop", "shop", "chest", "chest full"}));
+    RewardScreens::Unregister(&screens);
+}
+
+TEST_F(Menu, TheChestButtonShowsTheStarsCollectedTowardTheChest) {
+    Config::SetChestCountStar(9);
+    LoadMenu();
+    MenuManager* m = MenuManager::instance;
+    EXPECT_EQ(m->txtChestProgress->text, "9/15");
+    EXPECT_FLOAT_EQ(m->imgChestProgress->fillAmount, 0.6f);
+}

@@ -1,0 +1,196 @@
+// The settings popup (sound, music, rating, clear pictures, privacy, reset) and the rating popup.
+#include <filesystem>
+
+#include "board/ItemTile.h"
+#include "engine/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "menu/MenuManager.h"
+#include "menu/RatePopup.h"
+#include "menu/SettingPopup.h"
+#include "menu_fixture.h"
+#include "play/GamePlayManager.h"
+#include "state/GameLinks.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
+
+using menutest::MenuTest;
+
+class Settings : public MenuTest {
+protected:
+    void Open() {
+        LoadMenu();
+        settings = SettingPopup::instance;
+        ASSERT_NE(settings, nullptr);
+        MenuManager::instance->TouchSetting();
+        Advance(0.9);
+        audio->ClearEvents();
+    }
+    int Plays(const std::string& clip) const { return audio->PlayCount(clip); }
+    SettingPopup* settings = nullptr;
+};
+
+TEST_F(Settings, TheSoundSwitchClicksOnItsOwnTapThenTheNextTapIsSilent) {
+    Open();
+    EXPECT_EQ(settings->icon_Sound->sprite, settings->sprite_SoundOn);
+    TapAndSettle(settings->btnSound);
+    EXPECT_EQ(Plays("Sound/click2"), 1); // played at the tap, before the switch
+    EXPECT_FALSE(Config::isSound);
+    EXPECT_EQ(eng::Store::Current().GetInt("sound", -1), 0);
+    EXPECT_EQ(settings->icon_Sound->sprite, settings->sprite_SoundOff);
+    TapAndSettle(settings->btnClose, 1.0);
+    EXPECT_EQ(Plays("Sound/click2"), 1);
+    EXPECT_FALSE(settings->gameObject()->activeSelf());
+}
+
+TEST_F(Settings, MusicOffStopsTheTrackAtOnceAndOnRestartsTheSameTrack) {
+    Open();
+    TapAndSettle(settings->btnMusic);
+    EXPECT_FALSE(Config::isMusic);
+    EXPECT_EQ(settings->icon_Music->sprite, settings->sprite_MusicOff);
+    ASSERT_FALSE(audio->events().empty());
+    EXPECT_EQ(audio->events().back().kind, eng::RecordingAudioDevice::Event::Kind::Stop);
+    audio->ClearEvents();
+    TapAndSettle(settings->btnMusic);
+    EXPECT_TRUE(Config::isMusic);
+    std::vector<std::string> music;
+    for (const auto& e : audio->events())
+        if (e.kind == eng::RecordingAudioDevice::Event::Kind::Play && e.clip.rfind("Music/", 0) == 0)
+            music.push_back(e.clip);
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_TRUE(audio->events().back().loop);
+}
+
+TEST_F(Settings, TheRateButtonHidesSettingsFirstAndTheRatingPopupOpensAfterTheExit) {
+    Open();
+    RatePopup* rate = MenuManager::instance->ratePopup;
+    Tap(settings->btnRate);
+    Advance(0.35);
+    EXPECT_EQ(settings->stateClosePopup, SettingPopup::STATE_CLOSEPOPUP::RATE);
+    EXPECT_TRUE(settings->popup->GetComponent<TalUIView>()->IsHiding());
+    EXPECT_FALSE(rate->gameObject()->activeSelf());
+    Advance(1.0);
+    EXPECT_FALSE(settings->gameObject()->activeSelf());
+    EXPECT_TRUE(rate->gameObject()->activeSelf());
+    Advance(0.6);
+    EXPECT_TRUE(rate->btnLike->gameObject()->activeSelf());
+}
+
+TEST_F(Settings, ClearPicturesSwitchesTheThemeForTheNextBoard) {
+    Open();
+    TapAndSettle(settings->btnTheme);
+    EXPECT_EQ(Config::currTheme, Config::THEME_TYPE::test);
+    EXPECT_EQ(eng::Store::Current().GetInt("theme", -1), 1);
+    EXPECT_EQ(settings->icon_Theme->sprite, settings->sprite_ThemeClear);
+    Config::currTheme = Config::THEME_TYPE::fruits;
+    Config::GetTheme(); // what the next start reads
+    EXPECT_EQ(Config::currTheme, Config::THEME_TYPE::test);
+
+    Config::SetTut_1_Finished();
+    eng::SceneManager::LoadScene("Play");
+    Advance(3);
+    int tiles = 0;
+    ASSERT_NE(GamePlayManager::instance, nullptr);
+    ASSERT_NE(GamePlayManager::instance->levelGame, nullptr);
+    for (ItemTile* t : GamePlayManager::instance->levelGame->GetComponentsInChildren<ItemTile>()) {
+        ASSERT_TRUE(t->icon && t->icon->sprite);
+        EXPECT_EQ(t->icon->sprite->name.rfind("Sprite/test/", 0), 0u) << t->icon->sprite->name;
+        ++tiles;
+    }
+    EXPECT_GT(tiles, 0);
+}
+
+TEST_F(Settings, PrivacyOpensThePolicyPage) {
+    Open();
+    TapAndSettle(settings->btnPrivacy);
+    EXPECT_EQ(opened, (std::vector<std::string>{GameLinks::PRIVACY_POLICY}));
+}
+
+class Rating : public MenuTest {};
+
+TEST_F(Rating, LikeStoresTheRatingOpensTheStorePageAndClosesAtOnce) {
+    LoadMenu();
+    RatePopup* rate = MenuManager::instance->ratePopup;
+    MenuManager::instance->OpenRatePopup();
+    Advance(0.7);
+    TapAndSettle(rate->btnLike, 0.3);
+    EXPECT_TRUE(Config::GetRate());
+    EXPECT_EQ(opened, (std::vector<std::string>{GameLinks::STORE_PAGE}));
+    EXPECT_FALSE(rate->gameObject()->activeSelf());
+}
+
+struct WinCase {
+    bool liked;
+    bool asks;
+};
+class RatingAfterWin : public MenuTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(RatingAfterWin, AfterLikeAWinOfLevel20AsksNoMoreAfterCloseItStillAsks) {
+    LoadMenu();
+    RatePopup* rate = MenuManager::instance->ratePopup;
+    MenuManager::instance->OpenRatePopup();
+    Advance(0.7);
+    TapAndSettle(GetParam().liked ? rate->btnLike : rate->btnClose, 1.0);
+    EXPECT_FALSE(rate->gameObject()->activeSelf());
+
+    Config::SetTut_1_Finished();
+    StartSceneForLevel(20);
+    eng::SceneManager::LoadScene("Play");
+    Advance(3);
+    ASSERT_NE(GamePlayManager::instance, nullptr);
+    ASSERT_NE(RatePopup::instance, nullptr);
+    GamePlayManager::instance->SetGameWin();
+    Advance(0.7);
+    EXPECT_EQ(RatePopup::instance->gameObject()->activeSelf(), GetParam().asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RatingAfterWin,
+                         ::testing::Values(WinCase{true, false}, WinCase{false, true}));
+
+// Reset progress on a save kept on disk.
+class ResetProgressTest : public Settings {
+protected:
+    void OpenStore() override {
+        dir = std::filesystem::path(::testing::TempDir()) / "tiletrio_reset";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        path = (dir / "tiletrio.db").string();
+        eng::Store::Open(path);
+    }
+    std::filesystem::path dir;
+    std::string path;
+};
+
+TEST_F(ResetProgressTest, TheConfirmationKeepsTheOldSaveAsideAndTheMenuStartsAfresh) {
+    Config::SetCoin(777);
+    eng::Store::Current().SetInt("CURR_LEVEL", 9);
+    eng::Store::Current().Save();
+    Open();
+    EXPECT_EQ(Config::currCoin, 777);
+    TapAndSettle(settings->btnReset);
+    ASSERT_TRUE(settings->resetConfirm->activeSelf());
+    TapAndSettle(settings->btnResetNo, 1.0);
+    EXPECT_FALSE(settings->resetConfirm->activeSelf());
+    EXPECT_EQ(Config::currCoin, 777);
+
+    TapAndSettle(settings->btnReset);
+    MenuManager* oldMenu = MenuManager::instance;
+    Tap(settings->btnResetYes);
+    Advance(0.6);
+    engine->StepFrames(2);
+    EXPECT_NE(MenuManager::instance, oldMenu); // the menu was built again
+    EXPECT_EQ(Config::currCoin, 100);
+    EXPECT_EQ(Config::currLevel, 1);
+    EXPECT_EQ(eng::Store::Current().path(), path);
+    EXPECT_FALSE(eng::Store::Current().HasKey("coin"));
+
+    std::string kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("tiletrio.db.reset-", 0) == 0 &&
+            e.path().string().find("-wal") == std::string::npos &&
+            e.path().string().find("-shm") == std::string::npos)
+            kept = e.path().string();
+    ASSERT_FALSE(kept.empty());
+    eng::KeyValueStore old(kept);
+    EXPECT_EQ(old.GetInt("coin"), 777);
+    EXPECT_EQ(old.GetInt("CURR_LEVEL"), 9);
+}
