@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "board/BoardHost.h"
 #include "board/ItemTile.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -13,7 +14,6 @@
 #include "engine/tilemap.h"
 #include "engine/tween.h"
 #include "menu/SoundManager.h"
-#include "play/GamePlayManager.h"
 
 GameLevelManager* GameLevelManager::instance = nullptr;
 
@@ -89,7 +89,7 @@ void GameLevelManager::ReadDataTileMap() {
                     listItemTileDatas.emplace_back(static_cast<int>(i), counter, Vector2Int{x, y});
                 }
     }
-    if (GamePlayManager::instance && GamePlayManager::instance->isPlayTest) {
+    if (BoardHost::instance && BoardHost::instance->isPlayTest) {
         int height = 0;
         for (eng::Tilemap* map : listTileMaps) {
             if (!map) continue;
@@ -145,7 +145,7 @@ void GameLevelManager::GenerateItemData() {
         pool.erase(pool.begin() + r);
     }
     eng::Log::Info(kLog, "222222222222:" + std::to_string(pool.size()));
-    if (GamePlayManager::instance && GamePlayManager::instance->level == 1 && !listItemDataOnMaps.empty()) {
+    if (BoardHost::instance && BoardHost::instance->level == 1 && !listItemDataOnMaps.empty()) {
         int r = eng::Random::Range(0, static_cast<int>(listItemDataOnMaps.size()));
         const ItemData* kind = listItemDataOnMaps[r];
         const Vector2Int cells[3] = {{0, 0}, {-1, 0}, {-2, 0}};
@@ -192,7 +192,7 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
 
 eng::Routine GameLevelManager::SetStartLevelGaME() {
     co_await eng::WaitForSeconds(static_cast<float>(listFloors.size()) * 0.04f + 1.05f);
-    if (GamePlayManager::instance) GamePlayManager::instance->SetStartPlayingGame();
+    if (BoardHost::instance) BoardHost::instance->SetStartPlayingGame();
 }
 
 eng::Routine GameLevelManager::PlaySound_MoveBoardStart(int floorIndex) {

@@ -1,6 +1,7 @@
 // Board controller: the slot bar, matching and the end of the level.
 #include <algorithm>
 
+#include "board/BoardHost.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
 #include "board/ItemTileSlot.h"
@@ -8,8 +9,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "menu/SoundManager.h"
-#include "play/GamePlayManager.h"
-#include "play/StarGroup.h"
 
 namespace {
 constexpr int kSlotCount = 7;
@@ -51,7 +50,7 @@ void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
         listItemSlots.insert(listItemSlots.begin() + i, entry);
         StartCoroutine(SetListItemSlot_ResetPosition_Now());
     }
-    if (Config::CheckTutorial_2() && GamePlayManager::instance) GamePlayManager::instance->ShowTut2();
+    if (Config::CheckTutorial_2() && BoardHost::instance) BoardHost::instance->ShowTut2();
 }
 
 eng::Routine GameLevelManager::SetListItemSlot_ResetPosition_Now() {
@@ -99,8 +98,7 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
         StartCoroutine(SetListItemSlot_ResetPosition());
         StartCoroutine(CheckGameWin());
         if (SoundManager::instance) SoundManager::instance->PlaySound_FreeBlock();
-        if (GamePlayManager::instance && GamePlayManager::instance->starGroup)
-            GamePlayManager::instance->starGroup->AddScore();
+        if (BoardHost::instance) BoardHost::instance->SetAddScore();
         return;
     }
     if (listItemSlots.size() == 4 || listItemSlots.size() == 6) {
@@ -126,11 +124,11 @@ bool GameLevelManager::CheckGameOver() const {
 }
 
 void GameLevelManager::SetGameWin() {
-    if (GamePlayManager::instance) GamePlayManager::instance->SetGameWin();
+    if (BoardHost::instance) BoardHost::instance->SetGameWin();
 }
 
 void GameLevelManager::SetGameOver() {
-    if (GamePlayManager::instance) GamePlayManager::instance->SetGameLose();
+    if (BoardHost::instance) BoardHost::instance->SetGameLose();
 }
 
 eng::Routine GameLevelManager::CheckGameWin() {

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardHost.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
 #include "board/ItemTileSlot.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-#include "play/GamePlayManager.h"
 
 namespace {
 bool Contains(const std::vector<Config::ITEM_TYPE>& kinds, Config::ITEM_TYPE k) {
@@ -103,7 +103,7 @@ void GameLevelManager::SetSuggest() {
     std::vector<ItemTile*> found = AI_Suggest();
     eng::Log::Info("board", "listItemTileSuggests:" + std::to_string(found.size()));
     if (found.empty()) return;
-    if (GamePlayManager::instance) GamePlayManager::instance->SetSuggestSuccess();
+    if (BoardHost::instance) BoardHost::instance->SetSuggestSuccess();
     StartCoroutine(SetSuggest_Routine(std::move(found)));
 }
 

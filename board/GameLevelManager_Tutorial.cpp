@@ -1,12 +1,12 @@
 // Board controller: the first level's hand guide.
 #include <algorithm>
 
+#include "board/BoardHost.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
-#include "play/GamePlayManager.h"
 
 void GameLevelManager::ShowTut1_HandGuild() {
     // A guided tile that left by other means (a hint) no longer waits for its tap.
@@ -34,6 +34,6 @@ void GameLevelManager::SetNextTut1(ItemTile* itemTile) {
     }
     if (eng::GameObject* hand = handGuild.get()) eng::Destroy(hand);
     handGuild.reset();
-    if (GamePlayManager::instance) GamePlayManager::instance->HideTut1();
+    if (BoardHost::instance) BoardHost::instance->HideTut1();
     if (auto* r = SlotBGRenderer()) r->sortingLayerName = "Default";
 }

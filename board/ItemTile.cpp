@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/BoardHost.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTileCheckCollision.h"
 #include "engine/collider2d.h"
@@ -14,7 +15,6 @@
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "menu/SoundManager.h"
-#include "play/GamePlayManager.h"
 
 using State = Config::ITEMTILE_STATE;
 
@@ -239,7 +239,7 @@ void ItemTile::SetTouchItemTile() {
     if (isTileTutorial && board) board->SetNextTut1(this);
     if (IsTutorialOnScreen()) return;
     if (board && board->IsItemTileMoveToSlot()) {
-        if (GamePlayManager::instance) GamePlayManager::instance->HideTut_HandGuide();
+        if (BoardHost::instance) BoardHost::instance->HideTut_HandGuide();
         if (SoundManager::instance) SoundManager::instance->PlaySound_BlockClick();
         LeaveFloorForBar(*board);
     } else {

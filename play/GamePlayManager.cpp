@@ -47,10 +47,12 @@ void SetObjectActive(eng::Component* element, bool active) {
 
 void GamePlayManager::Awake() {
     instance = this;
+    BoardHost::Register(this);
     Config::runningGameLevel = [] { return instance ? instance->level : 0; };
 }
 
 void GamePlayManager::OnDestroy() {
+    BoardHost::Unregister(this);
     if (instance != this) return;
     instance = nullptr;
     Config::runningGameLevel = nullptr;

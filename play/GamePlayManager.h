@@ -2,6 +2,7 @@
 // The play scene's controller: picks and loads the level, brings the heads-up display in, drives
 // Config::gameState through the game (play on when the board has landed, held while a popup is in
 // front, won or lost at the end), the idle prompt and the tutorials' overlays and hand.
+#include "board/BoardHost.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
@@ -21,16 +22,15 @@ class Text;
 class StarGroup;
 class TalUIButton;
 
-class GamePlayManager : public eng::Component {
+class GamePlayManager : public eng::Component, public BoardHost {
 public:
     // The controller of the current play scene (nullptr when none lives).
     static GamePlayManager* instance;
     // Levels the game guarantees.
     static constexpr int LEVEL_MAX = 1000;
 
-    int level = 1;           // 1..1000
-    bool isTest = false;     // play `level` as set instead of the player's level
-    bool isPlayTest = false; // board test mode (fits tall boards)
+    // `level` (1..1000) and `isPlayTest` come from BoardHost, which the board reads.
+    bool isTest = false; // play `level` as set instead of the player's level
 
     // Heads-up display, set by the scene.
     TalUIButton* btnPause = nullptr;
@@ -76,11 +76,11 @@ public:
     void InitViews_ShowView();
 
     // The board has landed: play is on; due tutorials start; level 5's first free spin.
-    void SetStartPlayingGame();
+    void SetStartPlayingGame() override;
     // The board is empty: state WIN, the stored level raised (once per game).
-    void SetGameWin();
+    void SetGameWin() override;
     // The bar is full without a match: state LOSE (once per game).
-    void SetGameLose();
+    void SetGameLose() override;
     // The heads-up buttons stop taking taps.
     void SetFinishedGame();
     // The lose popup revived the player: play resumes, buttons take taps again.
@@ -106,14 +106,14 @@ public:
     // The rating popup, 0.5 s later.
     void OpenRatePopup();
     // One match of three: the star meter gains.
-    void SetAddScore();
+    void SetAddScore() override;
 
     // Power-up buttons.
     void TouchUndo();
     void TouchSuggest();
     void TouchShuffle();
     // A hint found tiles: one hint is spent.
-    void SetSuggestSuccess();
+    void SetSuggestSuccess() override;
     // A popup granted a unit: the counts are shown again.
     void SetFreeItem_Success();
     // Count labels and "+" badges from the stored counts.
@@ -121,8 +121,8 @@ public:
 
     // Tutorials: 1 is the first level's guided taps; 2 to 4 teach undo, hint and shuffle.
     void ShowTut1();
-    void HideTut1();
-    void ShowTut2();
+    void HideTut1() override;
+    void ShowTut2() override;
     void ShowTut3();
     void ShowTut4();
     void HideTut2();
@@ -133,7 +133,7 @@ public:
     void ShowTut3_HandGuild();
     void ShowTut4_HandGuild();
     // Removes the pointing hand and restarts the idle timer.
-    void HideTut_HandGuide();
+    void HideTut_HandGuide() override;
     // The idle prompt: the hand on the hint or shuffle button.
     void ShowAutoSuggest_Shuffle();
     // Restarts the idle timer.

@@ -1,7 +1,7 @@
 // The bot's speed: whole headless games (fixed 1/60 s steps, no waiting) on the largest committed level.
 #include <benchmark/benchmark.h>
 
-#include "board/LevelBotGame.h"
+#include "play/LevelBotGame.h"
 #include "board/LevelFile.h"
 #include "engine/log.h"
 

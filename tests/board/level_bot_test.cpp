@@ -1,7 +1,7 @@
 #include <set>
 
 #include "board/LevelBot.h"
-#include "board/LevelBotGame.h"
+#include "play/LevelBotGame.h"
 #include "board_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "board/LevelBotGame.h"
+#include "play/LevelBotGame.h"
 #include "level_random.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "board/LevelBotGame.h"
+#include "play/LevelBotGame.h"
 
 #include <memory>
 #include <string>
