@@ -1,5 +1,6 @@
 #include "scenes/GameSetup.h"
 
+#include "ads/AdManagers.h"
 #include "board/LevelTemplate.h"
 #include "board/SortingLayerSetup.h"
 #include "menu/AudioManagers.h"

@@ -1,6 +1,7 @@
 // Scene content only: which objects "Play" holds and where; behaviour lives in play/ and board/.
 #include "scenes/PlayScene.h"
 
+#include "ads/AdManagers.h"
 #include "engine/bitmap.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -95,6 +96,7 @@ void RegisterValues() {
 }
 
 void BuildPlay() {
+    EnsureAdManagers(); // a run started straight into "Play" has its adverts too
     eng::ConstructionScope scope;
     eng::Camera* camera = BuildCamera();
     BuildBackground(camera);

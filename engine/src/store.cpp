@@ -144,6 +144,34 @@ void KeyValueStore::DeleteAll() {
     Finish(*impl_, impl_->clear, "deleting", "every key");
 }
 
+void KeyValueStore::AppendEvent(const StoreEvent& event) {
+    if (!impl_->db || !BeginWrite(*impl_)) return;
+    const SqlStatement& s = impl_->appendEvent;
+    s.Reset();
+    sqlite3_bind_int64(s.get(), 1, event.time);
+    sqlite3_bind_text(s.get(), 2, event.name.data(), static_cast<int>(event.name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(s.get(), 3, event.level);
+    sqlite3_bind_text(s.get(), 4, event.argument.data(), static_cast<int>(event.argument.size()),
+                      SQLITE_TRANSIENT);
+    Finish(*impl_, s, "appending the event", event.name);
+}
+
+std::vector<StoreEvent> KeyValueStore::Events() const {
+    std::vector<StoreEvent> rows;
+    if (!impl_->db) return rows;
+    sqlite3_stmt* s = impl_->events.get();
+    impl_->events.Reset();
+    auto text = [s](int column) {
+        const unsigned char* t = sqlite3_column_text(s, column);
+        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, column)))
+                 : std::string();
+    };
+    while (sqlite3_step(s) == SQLITE_ROW)
+        rows.push_back({sqlite3_column_int64(s, 0), text(1), sqlite3_column_int(s, 2), text(3)});
+    impl_->events.Reset();
+    return rows;
+}
+
 bool KeyValueStore::Save() {
     if (!impl_->db) return false;
     if (sqlite3_get_autocommit(impl_->db)) return true;

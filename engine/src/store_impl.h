@@ -45,11 +45,13 @@ struct detail::StoreConnection {
     SqlStatement keys;   // every key, sorted
     SqlStatement begin;  // BEGIN IMMEDIATE
     SqlStatement commit; // COMMIT
+    SqlStatement appendEvent; // time, name, level, argument
+    SqlStatement events;      // every event row, oldest first
 
     ~StoreConnection() { Close(); }
     // Finalises the statements before the connection closes.
     void Close() {
-        for (SqlStatement* s : {&select, &upsert, &remove, &clear, &keys, &begin, &commit})
+        for (SqlStatement* s : {&select, &upsert, &remove, &clear, &keys, &begin, &commit, &appendEvent, &events})
             s->Finalize();
         sqlite3_close_v2(db);
         db = nullptr;

@@ -48,6 +48,8 @@ int PrepareStatements(detail::StoreConnection* s, std::string* error) {
         {&s->keys, "SELECT key FROM kv ORDER BY key"},
         {&s->begin, "BEGIN IMMEDIATE"},
         {&s->commit, "COMMIT"},
+        {&s->appendEvent, "INSERT INTO events(time, name, level, argument) VALUES(?1, ?2, ?3, ?4)"},
+        {&s->events, "SELECT time, name, level, argument FROM events ORDER BY id"},
     };
     for (const Entry& e : entries) {
         int rc = e.statement->Prepare(s->db, e.sql);
@@ -122,6 +124,11 @@ int OpenStoreDatabase(const std::string& path, bool checkIntegrity, detail::Stor
             Exec(out->db,
                  "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
                  error);
+    if (rc == SQLITE_OK)
+        rc = Exec(out->db,
+                  "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, time INTEGER NOT NULL, "
+                  "name TEXT NOT NULL, level INTEGER NOT NULL, argument TEXT NOT NULL)",
+                  error);
     if (rc == SQLITE_OK) rc = PrepareStatements(out, error);
     if (rc != SQLITE_OK) out->Close();
     return rc;

@@ -19,6 +19,14 @@ namespace detail {
 struct StoreConnection; // the SQLite connection and its statements (engine internals)
 }
 
+// One row of the store's event table (the game's own analytics, kept beside the keys).
+struct StoreEvent {
+    std::int64_t time = 0; // seconds, as the game counts them
+    std::string name;
+    int level = 0;
+    std::string argument;
+};
+
 class KeyValueStore {
 public:
     // The path that gives a store living only as long as the object (tests).
@@ -63,6 +71,11 @@ public:
 
     void DeleteKey(const std::string& key);
     void DeleteAll();
+
+    // Appends a row to the event table; like every write it reaches the disk with the next Save().
+    void AppendEvent(const StoreEvent& event);
+    // Every row of the event table, oldest first.
+    std::vector<StoreEvent> Events() const;
 
     // Commits every write since the last save; true when it is on disk (always true in memory).
     bool Save();

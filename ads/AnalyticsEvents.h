@@ -1,0 +1,12 @@
+#pragma once
+// The names of the analytics rows in the store's event table (written by FirebaseManager, read by
+// `tiletrio-levels report`).
+namespace AnalyticsEvents {
+constexpr const char* LEVEL_START = "level_start";
+constexpr const char* LEVEL_WIN = "level_win";
+constexpr const char* LEVEL_LOSE = "level_lose";
+constexpr const char* SHOW_INTER = "show_inter";
+constexpr const char* SHOW_REWARD = "show_reward";
+constexpr const char* REWARDED = "rewarded";
+constexpr const char* USE_POWERUP = "use_powerup";
+} // namespace AnalyticsEvents
