@@ -9,7 +9,8 @@
 
 namespace {
 void RegisterValues() {
-    eng::NamedValues::Register("ads.mode", [] { return nlohmann::json(AdsSettings::ModeName(AdsSettings::current().mode)); });
+    eng::NamedValues::Register(
+        "ads.mode", [] { return nlohmann::json(AdsSettings::ModeName(AdsSettings::current().mode)); });
     eng::NamedValues::Register("ads.npa", [] { return nlohmann::json(AdsGateway::GetNpa()); });
     eng::NamedValues::Register("ads.interstitialAvailable", [] {
         AdmobManager* m = AdmobManager::instance;

@@ -44,8 +44,8 @@ eng::Text* Label(eng::GameObject* go, const std::string& text, float size, eng::
     return t;
 }
 
-eng::Image* Picture(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vec2 size,
-                    eng::Vec2 position) {
+eng::Image* Picture(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                    eng::Vec2 size, eng::Vec2 position) {
     eng::GameObject* go = Element(name, parent, {0.5f, 0.5f}, size, position);
     auto* img = go->AddComponent<eng::Image>();
     img->sprite = sprite;
@@ -77,10 +77,11 @@ eng::GameObject* Pill(const std::string& name, eng::Transform* parent, eng::Vec2
     edge->outlineColor = eng::Color::White();
     edge->raycastTarget = true;
     const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-    eng::Image* face = Picture("face", go->transform(),
-                               GradientSprite("ads/pill_" + name + std::to_string(w) + "x" + std::to_string(h), w,
-                                              h - 10, (h - 10) / 2.0f, top, bottom),
-                               {size.x - 10, size.y - 10});
+    eng::Image* face =
+        Picture("face", go->transform(),
+                GradientSprite("ads/pill_" + name + std::to_string(w) + "x" + std::to_string(h), w, h - 10,
+                               (h - 10) / 2.0f, top, bottom),
+                {size.x - 10, size.y - 10});
     face->preserveAspect = false;
     Label(Stretch("Text", go->transform()), text, fontSize, eng::Color::White(), 3);
     return go;

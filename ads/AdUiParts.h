@@ -23,9 +23,10 @@ eng::GameObject* Element(const std::string& name, eng::Transform* parent, eng::V
 eng::GameObject* Stretch(const std::string& name, eng::Transform* parent, float inset = 0);
 eng::RoundedPanel* Panel(eng::GameObject* go, eng::Color color, float radius, float shadow = 0);
 // A label filling its own element.
-eng::Text* Label(eng::GameObject* go, const std::string& text, float size, eng::Color color, float outline = 0);
-eng::Image* Picture(const std::string& name, eng::Transform* parent, const std::string& sprite, eng::Vec2 size,
-                    eng::Vec2 position = {});
+eng::Text* Label(eng::GameObject* go, const std::string& text, float size, eng::Color color,
+                 float outline = 0);
+eng::Image* Picture(const std::string& name, eng::Transform* parent, const std::string& sprite,
+                    eng::Vec2 size, eng::Vec2 position = {});
 // A vertical gradient rounded rectangle, drawn once and kept as a generated sprite.
 std::string GradientSprite(const std::string& name, int w, int h, float radius, eng::Color top,
                            eng::Color bottom);

@@ -1,9 +1,13 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdsSettings.h"
+#include "ads/sdk/AdViews.h"
 #include "ads/sdk/MobileAds.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/screen.h"
 #include "engine/single_instance.h"
 #include "engine/time.h"
 #include "engine/url.h"
@@ -32,6 +36,13 @@ void AdmobManager::Awake() {
     if (RewardedAd_Android_ID.empty()) RewardedAd_Android_ID = s.rewardedUnitId;
     if (Banner_Android_ID.empty()) Banner_Android_ID = s.bannerUnitId;
     AdsGateway::Register(this);
+    Update();
+}
+
+void AdmobManager::Update() {
+    if (!claimed_) return;
+    // Reserved from the start, so screens laid out before the banner has loaded already leave room.
+    eng::Screen::SetBottomInset(BannerStrip::HeightPixels(eng::Screen::width(), eng::Screen::height()));
 }
 
 void AdmobManager::Start() {
@@ -51,6 +62,7 @@ void AdmobManager::Start() {
 void AdmobManager::OnDestroy() {
     if (!claimed_) return;
     DestroyBanner();
+    eng::Screen::SetBottomInset(0);
     if (GDPR) eng::Time::SetTimeScale(1); // never leave the game frozen behind a panel that is gone
     AdsGateway::Register(nullptr);
     eng::ReleaseSingleInstance(instance, this);

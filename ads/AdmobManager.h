@@ -73,6 +73,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Keeps the banner's strip free at the bottom of the screen (follows resizes).
+    void Update() override;
     void OnDestroy() override;
     void Describe(nlohmann::json& entry) const override;
 

@@ -20,7 +20,8 @@ template <class T> void Read(const nlohmann::json& j, const char* key, T& out) {
         T value = it->get<T>();
         out = value;
     } catch (const nlohmann::json::exception&) {
-        eng::Log::Error("ads", std::string("ads settings: \"") + key + "\" has the wrong kind; kept the default");
+        eng::Log::Error("ads",
+                        std::string("ads settings: \"") + key + "\" has the wrong kind; kept the default");
     }
 }
 
@@ -71,6 +72,8 @@ void AdsSettings::LoadFile(const std::string& assetPath) {
     Read(j, "slowLatencySeconds", s.slowLatencySeconds);
     Read(j, "interstitialCloseAfterSeconds", s.interstitialCloseAfterSeconds);
     Read(j, "rewardedVideoSeconds", s.rewardedVideoSeconds);
+    Read(j, "initOnThread", s.initOnThread);
+    Read(j, "analytics", s.analytics);
     KeepInRange(s.fillRate, before.fillRate, 0, 1, "fillRate");
     KeepInRange(s.latencySeconds, before.latencySeconds, 0, 3600, "latencySeconds");
     KeepInRange(s.slowLatencySeconds, before.slowLatencySeconds, 0, 3600, "slowLatencySeconds");

@@ -49,7 +49,7 @@ GameObject* GDPR::Build() {
     auto* img = shade->AddComponent<eng::Image>();
     img->color = Color::Hex(0x120c1e, 0.72f);
 
-    GameObject* panel = AdUi::Element("Panel", root->transform(), {0.5f, 0.5f}, {940, 1200});
+    GameObject* panel = AdUi::Element("Panel", root->transform(), {0.5f, 0.5f}, {940, 1260});
     auto* card = AdUi::Panel(panel, Color::Hex(0xfff8ea), 56, 30);
     card->outlineWidth = 8;
     card->outlineColor = Color::Hex(0xffd27a);
@@ -59,25 +59,26 @@ GameObject* GDPR::Build() {
     view->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
 
     GameObject* head = AdUi::Element("Title", panel->transform(), {0.5f, 1}, {940, 220});
-    AdUi::Picture("bg", head->transform(),
-                  AdUi::GradientSprite("ads/consent_header", 940, 220, 56, Color::Hex(0x7a5cc9),
-                                       Color::Hex(0x4b3385)),
-                  {940, 220})
+    AdUi::Picture(
+        "bg", head->transform(),
+        AdUi::GradientSprite("ads/consent_header", 940, 220, 56, Color::Hex(0x7a5cc9), Color::Hex(0x4b3385)),
+        {940, 220})
         ->preserveAspect = false;
     AdUi::Label(AdUi::Stretch("Text", head->transform()), "Your privacy", 84, Color::White(), 4);
 
-    GameObject* body = AdUi::Element("Body", panel->transform(), {0.5f, 1}, {820, 440}, {0, -270});
-    eng::Text* t = AdUi::Label(body,
-                               "Adverts keep Tiletrio free. With your consent our advertising partner may use "
-                               "data from this device to show adverts that suit you. Decline and you will "
-                               "still see adverts, just not personalised ones.\n\nYou can change this at any "
-                               "time under Settings.",
-                               46, AdUi::kInk);
+    GameObject* body = AdUi::Element("Body", panel->transform(), {0.5f, 1}, {820, 560}, {0, -262});
+    eng::Text* t =
+        AdUi::Label(body,
+                    "Adverts keep Tiletrio free. With your consent our advertising partner may use "
+                    "data from this device to show adverts that suit you. Decline and you will "
+                    "still see adverts, just not personalised ones.\n\nYou can change this at any "
+                    "time under Settings.",
+                    46, AdUi::kInk);
     t->wrap = true;
     t->alignV = eng::TextAlignV::Top;
 
     Transform* p = panel->transform();
-    GameObject* pp = AdUi::Element("ShowPP", p, {0.5f, 0.5f}, {520, 96}, {0, -170});
+    GameObject* pp = AdUi::Element("ShowPP", p, {0.5f, 0.5f}, {520, 96}, {0, -280});
     auto* ppFace = AdUi::Panel(pp, Color::Hex(0xe9e1fb), 48);
     ppFace->raycastTarget = true;
     ppFace->outlineWidth = 4;
@@ -85,9 +86,9 @@ GameObject* GDPR::Build() {
     AdUi::Label(AdUi::Stretch("Text", pp->transform()), "Privacy policy", 48, Color::Hex(0x4b3385));
     gdpr->ShowPP = PanelButton(pp);
 
-    gdpr->Cancle = PanelButton(AdUi::Pill("Cancle", p, {380, 140}, {-210, -440}, Color::Hex(0xc9bfd9),
+    gdpr->Cancle = PanelButton(AdUi::Pill("Cancle", p, {380, 140}, {-210, -480}, Color::Hex(0xc9bfd9),
                                           Color::Hex(0x8f83a6), "Decline", 60));
-    gdpr->Accept = PanelButton(AdUi::Pill("Accept", p, {380, 140}, {210, -440}, Color::Hex(0x8fd86a),
+    gdpr->Accept = PanelButton(AdUi::Pill("Accept", p, {380, 140}, {210, -480}, Color::Hex(0x8fd86a),
                                           Color::Hex(0x3f9f3a), "Accept", 60));
     eng::DontDestroyOnLoad(root);
     root->SetActive(false);

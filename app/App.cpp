@@ -3,6 +3,8 @@
 #include <iostream>
 #include <utility>
 
+#include "ads/AdsSettings.h"
+#include "ads/sdk/MobileAds.h"
 #include "app/ScriptRunner.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
@@ -12,6 +14,7 @@
 #include "engine/store.h"
 #include "engine/time.h"
 #include "scenes/GameSetup.h"
+#include "state/AdsGateway.h"
 
 namespace {
 
@@ -21,6 +24,16 @@ std::string StartScene(const Options& o) {
     // A plain start begins at the splash, scene 0.
     auto names = eng::SceneManager::SceneNames();
     return names.empty() ? "" : names.front();
+}
+
+// The advertising network's settings: the file, then the command line.
+void ApplyAdOptions(const Options& o) {
+    AdsSettings::LoadFile();
+    AdsSettings& s = AdsSettings::current();
+    AdsSettings::ParseMode(o.ads, s.mode);
+    s.analytics = s.analytics || o.analytics;
+    s.initOnThread = s.initOnThread && o.adsThread;
+    if (o.consent >= 0) AdsGateway::SetNpa(o.consent);
 }
 
 } // namespace
@@ -59,6 +72,7 @@ bool App::Start() {
                               [pointer](int id, eng::Vec2 p) { pointer->Release(id, p); },
                               [pointer](float d) { pointer->Wheel(d); }});
 
+    ApplyAdOptions(o);
     RegisterGame();
     std::string scene = StartScene(o);
     if (!eng::SceneManager::Exists(scene)) {
@@ -107,7 +121,7 @@ bool App::Tick() {
             std::cerr << "tiletrio: cannot save " << pendingShot_ << "\n";
         pendingShot_.clear();
     }
-    if (options_.quitAfter > 0 && eng::Time::time() >= options_.quitAfter) return Stop(0);
+    if (options_.quitAfter > 0 && eng::Time::unscaledTime() >= options_.quitAfter) return Stop(0);
     // Headless, nobody is watching once the script has run out.
     if (script_ && script_->finished() && options_.headless) return Stop(0);
     return true;
@@ -115,6 +129,7 @@ bool App::Tick() {
 
 int App::Finish() {
     running_ = false;
+    adsdk::MobileAds::JoinInitThread();
     if (backend_) backend_->Close();
     return exitCode_;
 }

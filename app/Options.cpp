@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "ads/AdsSettings.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -26,6 +28,10 @@ std::string UsageText() {
            "  --fast                headless only: step 1/60 s frames without waiting\n"
            "  --script FILE|-       run a test script (see README)\n"
            "  --size WxH            window or surface size in pixels (default 540x960)\n"
+           "  --ads MODE            adverts: normal, always-fill, no-fill, fail-to-show, slow, off\n"
+           "  --consent accept|decline  answer the consent question before it is asked\n"
+           "  --ads-no-thread       start the advertising SDK without a thread of its own\n"
+           "  --analytics           record the analytics hooks in the save file\n"
            "  --help                show this text\n";
 }
 
@@ -73,6 +79,26 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 p.error = "--quit-after takes a positive number of seconds";
             else
                 o.quitAfter = d;
+        } else if (a == "--ads") {
+            if (!need(i, a, v)) break;
+            AdsMode mode;
+            if (!AdsSettings::ParseMode(v, mode))
+                p.error =
+                    "--ads takes normal, always-fill, no-fill, fail-to-show, slow or off, not \"" + v + "\"";
+            else
+                o.ads = v;
+        } else if (a == "--consent") {
+            if (!need(i, a, v)) break;
+            if (v == "accept")
+                o.consent = 0;
+            else if (v == "decline")
+                o.consent = 1;
+            else
+                p.error = "--consent takes accept or decline, not \"" + v + "\"";
+        } else if (a == "--ads-no-thread") {
+            o.adsThread = false;
+        } else if (a == "--analytics") {
+            o.analytics = true;
         } else if (a == "--script") {
             if (need(i, a, v)) o.script = v;
         } else if (a == "--size") {

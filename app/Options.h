@@ -14,6 +14,10 @@ struct Options {
     bool fast = false;             // headless only: fixed 1/60 s steps without waiting
     std::string script;            // file, or "-" for standard input
     int width = 540, height = 960; // window or headless surface size in pixels
+    std::string ads = "normal";    // advert mode: normal, always-fill, no-fill, fail-to-show, slow, off
+    int consent = -1;              // pre-answered consent: 0 accept, 1 decline, -1 ask as usual
+    bool adsThread = true;         // the advertising SDK starts on a thread of its own
+    bool analytics = false;        // record the analytics hooks in the store's event table
     bool help = false;
 };
 

@@ -24,7 +24,7 @@ bool ScriptRunner::Tick() {
         return true;
     }
     if (waitUntil_ >= 0) {
-        if (eng::Time::time() + 1e-6 < waitUntil_) return true;
+        if (eng::Time::unscaledTime() + 1e-6 < waitUntil_) return true;
         waitUntil_ = -1;
     }
     std::string text;
@@ -49,7 +49,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     auto screen = [&](float x, float y) { return eng::Harness::ReferenceToScreen({x, y}); };
     switch (c.kind) {
     case K::Wait:
-        waitUntil_ = eng::Time::time() + c.seconds;
+        waitUntil_ = eng::Time::unscaledTime() + c.seconds;
         return true;
     case K::Tap: {
         eng::Vec2 p = screen(c.x, c.y);

@@ -1,6 +1,7 @@
 // Scene content only: the splash, pre-load and loading scenes; behaviour lives in menu/.
 #include "scenes/FlowScenes.h"
 
+#include "ads/AdManagers.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -50,6 +51,7 @@ void BuildLoadScene() {
     // The long-lived managers come to life here on a normal start (a run started straight into a later
     // scene has them from the set-up already).
     EnsureLongLivedManagers();
+    EnsureAdManagers();
     BuildMenuBackdrop();
     eng::Transform* root = MenuWidgets::CanvasRoot();
     BuildLogo(root, {0, 80}, 900);

@@ -1,6 +1,5 @@
 #include "scenes/GameSetup.h"
 
-#include "ads/AdManagers.h"
 #include "board/LevelTemplate.h"
 #include "board/SortingLayerSetup.h"
 #include "menu/AudioManagers.h"

@@ -1,6 +1,8 @@
 // Scene content only: which objects "Menu" holds and where; behaviour lives in menu/.
 #include "scenes/MenuScene.h"
 
+#include "ads/AdManagers.h"
+
 #include "engine/game_object.h"
 #include "engine/named_values.h"
 #include "engine/scene.h"
@@ -90,6 +92,7 @@ void RegisterValues() {
 }
 
 void BuildMenu() {
+    EnsureAdManagers(); // a run started straight into "Menu" has its adverts too
     eng::ConstructionScope scope;
     BuildMenuBackdrop();
     Transform* root = CanvasRoot();

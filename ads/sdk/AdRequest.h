@@ -19,25 +19,27 @@ struct AdRequest {
     int tagForChildDirectedTreatment = TAG_FOR_CHILD_DIRECTED_TREATMENT_UNSPECIFIED;
     std::map<std::string, std::string> extras;
 
-    class Builder {
-    public:
-        Builder& AddTestDevice(const std::string& device) {
-            request_.testDevices.push_back(device);
-            return *this;
-        }
-        Builder& TagForChildDirectedTreatment(bool childDirected) {
-            request_.tagForChildDirectedTreatment = childDirected ? 1 : 0;
-            return *this;
-        }
-        Builder& AddExtra(const std::string& key, const std::string& value) {
-            request_.extras[key] = value;
-            return *this;
-        }
-        AdRequest Build() const { return request_; }
+    class Builder;
+};
 
-    private:
-        AdRequest request_;
-    };
+class AdRequest::Builder {
+public:
+    Builder& AddTestDevice(const std::string& device) {
+        request_.testDevices.push_back(device);
+        return *this;
+    }
+    Builder& TagForChildDirectedTreatment(bool childDirected) {
+        request_.tagForChildDirectedTreatment = childDirected ? 1 : 0;
+        return *this;
+    }
+    Builder& AddExtra(const std::string& key, const std::string& value) {
+        request_.extras[key] = value;
+        return *this;
+    }
+    AdRequest Build() const { return request_; }
+
+private:
+    AdRequest request_;
 };
 
 struct Reward {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "ads/AdUiParts.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
@@ -39,11 +41,13 @@ void FullScreenAdView::Update() {
 void FullScreenAdView::Refresh() {
     const int left = SecondsLeft();
     if (rewarded) {
-        if (txtCountdown) txtCountdown->text = earned ? "Reward earned!" : "Reward in " + std::to_string(left);
+        if (txtCountdown)
+            txtCountdown->text = earned ? "Reward earned!" : "Reward in " + std::to_string(left);
         if (txtCaption)
             txtCaption->text = earned ? "Close the video to collect your reward"
                                       : "Watch to the end for your reward.\nClosing now earns nothing.";
-        const float progress = videoSeconds > 0 ? static_cast<float>(std::min(1.0, elapsed / videoSeconds)) : 1;
+        const float progress =
+            videoSeconds > 0 ? static_cast<float>(std::min(1.0, elapsed / videoSeconds)) : 1;
         if (imgProgress) imgProgress->SetFillAmount(progress);
         // The "video": the tiles bob in turn while it plays.
         if (videoTiles) {
@@ -112,12 +116,13 @@ Transform* TileRow(Transform* parent, Vec2 position, const int* fruits, int coun
     GameObject* row = Element("Tiles", parent, {0.5f, 0.5f}, {count * (side + 20), side}, position);
     for (int i = 0; i < count; ++i) {
         const float x = (i - (count - 1) / 2.0f) * (side + 20);
-        GameObject* tile = Element("tile" + std::to_string(i + 1), row->transform(), {0.5f, 0.5f}, {side, side},
-                                   {x, 0});
+        GameObject* tile =
+            Element("tile" + std::to_string(i + 1), row->transform(), {0.5f, 0.5f}, {side, side}, {x, 0});
         auto* face = Panel(tile, Color::White(), side * 0.2f, 10);
         face->outlineWidth = 4;
         face->outlineColor = Color::Hex(0xe3c9a0);
-        Picture("fruit", tile->transform(), "Sprite/fruits/" + std::to_string(fruits[i]), {side * 0.78f, side * 0.78f});
+        Picture("fruit", tile->transform(), "Sprite/fruits/" + std::to_string(fruits[i]),
+                {side * 0.78f, side * 0.78f});
     }
     return row->transform();
 }
@@ -144,8 +149,8 @@ FullScreenAdView* AdViews::BuildInterstitial(Transform* parent, double closeAfte
     TileRow(body, {0, -200}, bottom, 3, 170);
     Label(Element("Tagline", card->transform(), {0.5f, 0}, {820, 150}, {0, 250}),
           "Match three alike.\n1000 levels, free to play!", 56, AdUi::kInk);
-    AdUi::Pill("btnInstall", card->transform(), {560, 140}, {0, -530}, Color::Hex(0x8fd86a), Color::Hex(0x3f9f3a),
-               "Play now", 64);
+    AdUi::Pill("btnInstall", card->transform(), {560, 140}, {0, -530}, Color::Hex(0x8fd86a),
+               Color::Hex(0x3f9f3a), "Play now", 64);
 
     AdBadge(root->transform());
     view->btnCloseAd = CloseButton(root->transform(), view);
@@ -179,21 +184,22 @@ FullScreenAdView* AdViews::BuildRewarded(Transform* parent, double videoSeconds)
     view->videoTiles = TileRow(screen->transform(), {0, 30}, fruits, 4, 170);
     Label(Element("Tagline", screen->transform(), {0.5f, 0}, {900, 120}, {0, 150}), "Three alike vanish!", 64,
           Color::White(), 3);
-    Picture("icon", screen->transform(), "Sprite/ui/video", {110, 110}, {0, -170})->color = Color::Hex(0xffffff, 0.8f);
+    Picture("icon", screen->transform(), "Sprite/ui/video", {110, 110}, {0, -170})->color =
+        Color::Hex(0xffffff, 0.8f);
 
     GameObject* track = Element("Progress", root->transform(), {0.5f, 0.5f}, {900, 40}, {0, -560});
     Panel(track, Color::Hex(0xffffff, 0.18f), 20);
-    eng::Image* fill = Picture("fill", track->transform(),
-                               AdUi::GradientSprite("ads/progress_fill", 900, 40, 20, Color::Hex(0xffe066),
-                                                    Color::Hex(0xf59f00)),
-                               {900, 40});
+    eng::Image* fill = Picture(
+        "fill", track->transform(),
+        AdUi::GradientSprite("ads/progress_fill", 900, 40, 20, Color::Hex(0xffe066), Color::Hex(0xf59f00)),
+        {900, 40});
     fill->preserveAspect = false;
     fill->type = eng::Image::Type::Filled;
     fill->fillMethod = eng::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
     view->imgProgress = fill;
-    view->txtCaption = Label(Element("Caption", root->transform(), {0.5f, 0.5f}, {960, 160}, {0, -680}), "", 48,
-                             Color::Hex(0xf2ecff));
+    view->txtCaption = Label(Element("Caption", root->transform(), {0.5f, 0.5f}, {960, 160}, {0, -680}), "",
+                             48, Color::Hex(0xf2ecff));
 
     AdBadge(root->transform());
     view->btnCloseAd = CloseButton(root->transform(), view);
@@ -208,19 +214,10 @@ float BannerStrip::HeightPixels(int screenWidth, int screenHeight) {
 
 void BannerStrip::Fit() {
     const float px = HeightPixels(eng::Screen::width(), eng::Screen::height());
-    eng::Screen::SetBottomInset(px);
     auto* rect = gameObject()->GetComponent<eng::RectTransform>();
     eng::Canvas* canvas = rect ? rect->canvas() : nullptr;
     const float scale = canvas ? canvas->scaleFactor() : 1;
     if (rect && scale > 0) rect->sizeDelta.y = px / scale;
-}
-
-void BannerStrip::OnDisable() {
-    eng::Screen::SetBottomInset(0);
-}
-
-void BannerStrip::OnDestroy() {
-    eng::Screen::SetBottomInset(0);
 }
 
 GameObject* AdViews::BuildBanner(Transform* parent) {
@@ -251,8 +248,8 @@ GameObject* AdViews::BuildBanner(Transform* parent) {
     GameObject* sub = Element("Subtitle", go->transform(), {0, 0.5f}, {640, 50}, {152, -30});
     eng::Text* s = Label(sub, "Test ad \xC2\xB7 1000 free levels", 34, Color::Hex(0x8a7fa6));
     s->alignH = eng::TextAlignH::Left;
-    AdUi::Pill("btnOpen", go->transform(), {190, 86}, {0, 0}, Color::Hex(0x8fd86a), Color::Hex(0x3f9f3a), "Play",
-               44);
+    AdUi::Pill("btnOpen", go->transform(), {190, 86}, {0, 0}, Color::Hex(0x8fd86a), Color::Hex(0x3f9f3a),
+               "Play", 44);
     auto* open = go->transform()->Find("btnOpen")->gameObject()->GetComponent<eng::RectTransform>();
     open->anchorMin = open->anchorMax = {1, 0.5f};
     open->pivot = {1, 0.5f};

@@ -25,15 +25,15 @@ public:
     double elapsed = 0;
     bool earned = false;
 
-    std::function<void()> onEarned;          // rewarded: the video has played to its end
-    std::function<void(bool)> onClosed;      // the player closed it (whether the reward was earned)
-    eng::GameObject* btnCloseAd = nullptr;   // the close button
-    eng::GameObject* closeTimer = nullptr;   // interstitial: the seconds left before it can close
+    std::function<void()> onEarned;        // rewarded: the video has played to its end
+    std::function<void(bool)> onClosed;    // the player closed it (whether the reward was earned)
+    eng::GameObject* btnCloseAd = nullptr; // the close button
+    eng::GameObject* closeTimer = nullptr; // interstitial: the seconds left before it can close
     eng::Text* txtCloseTimer = nullptr;
-    eng::Text* txtCountdown = nullptr;       // rewarded: "Reward in N"
-    eng::Text* txtCaption = nullptr;         // rewarded: what closing now means
-    eng::Image* imgProgress = nullptr;       // rewarded: the video's progress
-    eng::Transform* videoTiles = nullptr;    // rewarded: the tiles that move in the "video"
+    eng::Text* txtCountdown = nullptr;    // rewarded: "Reward in N"
+    eng::Text* txtCaption = nullptr;      // rewarded: what closing now means
+    eng::Image* imgProgress = nullptr;    // rewarded: the video's progress
+    eng::Transform* videoTiles = nullptr; // rewarded: the tiles that move in the "video"
 
     void Start() override { Refresh(); }
     void Update() override;
@@ -49,7 +49,8 @@ private:
     bool closed_ = false;
 };
 
-// The banner strip: keeps its height right for the screen and tells the layout to leave it free.
+// The banner strip: keeps its height right for the screen (the advert manager keeps that much of the
+// screen's bottom free for it).
 class BannerStrip : public eng::Component {
 public:
     // Pixels for a screen: the standard 50-unit banner of a 360-unit-wide phone, kept under 7.5 % of
@@ -58,8 +59,6 @@ public:
 
     void Update() override { Fit(); }
     void OnEnable() override { Fit(); }
-    void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void Fit();

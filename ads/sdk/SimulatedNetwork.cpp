@@ -29,8 +29,12 @@ SimulatedNetwork& SimulatedNetwork::Get() {
         eng::GameObject* go = eng::UI::CreateCanvas("AdNetwork", kCanvasOrder);
         go->AddComponent<TalCanvasScaler>();
         // Layers, lowest first: the banner, then full-screen adverts over it.
-        eng::UI::CreateElement("Banner", go->transform())->GetComponent<eng::RectTransform>()->StretchToParent();
-        eng::UI::CreateElement("FullScreen", go->transform())->GetComponent<eng::RectTransform>()->StretchToParent();
+        eng::UI::CreateElement("Banner", go->transform())
+            ->GetComponent<eng::RectTransform>()
+            ->StretchToParent();
+        eng::UI::CreateElement("FullScreen", go->transform())
+            ->GetComponent<eng::RectTransform>()
+            ->StretchToParent();
         go->AddComponent<SimulatedNetwork>();
         eng::DontDestroyOnLoad(go);
         g_network = go->GetComponent<SimulatedNetwork>();
@@ -71,9 +75,9 @@ void SimulatedNetwork::Load(const std::shared_ptr<AdBase>& ad, const AdRequest& 
         break;
     }
     // A new load of the same object replaces the one under way.
-    loads_.erase(std::remove_if(loads_.begin(), loads_.end(),
-                                [&](const PendingLoad& p) { return p.ad.lock() == ad; }),
-                 loads_.end());
+    loads_.erase(
+        std::remove_if(loads_.begin(), loads_.end(), [&](const PendingLoad& p) { return p.ad.lock() == ad; }),
+        loads_.end());
     ad->SetState(AdBase::State::Loading);
     loads_.push_back({ad, eng::Time::unscaledTime() + latency, fill});
 }

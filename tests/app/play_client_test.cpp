@@ -59,7 +59,7 @@ std::string PlayUntilTheEnd(int level, const nlohmann::json* (*choose)(const Boa
     std::string store = ::testing::TempDir() + "client_" + std::to_string(level) + ".db";
     std::remove(store.c_str());
     GameClient game({TILETRIO_BINARY, "--headless", "--fast", "--seed", "11", "--level",
-                     std::to_string(level), "--store", store, "--script", "-"});
+                     std::to_string(level), "--store", store, "--ads", "off", "--script", "-"});
     EXPECT_TRUE(game.running());
     game.Send("wait 2.5"); // the board flies in
     for (int move = 0; move < 300; ++move) {
