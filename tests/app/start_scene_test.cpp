@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Options, StartScene,
 TEST(StartSceneFlow, APlainStartGoesFromTheSplashThroughLoadingToTheMenu) {
     std::string store = ::testing::TempDir() + "flow.db";
     std::remove(store.c_str());
-    GameClient game({TILETRIO_BINARY, "--headless", "--fast", "--store", store, "--script", "-"});
+    // A first launch asks for consent in the loading scene; answered beforehand, it does not hold it.
+    GameClient game(
+        {TILETRIO_BINARY, "--headless", "--fast", "--consent", "accept", "--store", store, "--script", "-"});
     ASSERT_TRUE(game.running());
     std::vector<std::string> seen;
     for (int i = 0; i < 20; ++i) {
