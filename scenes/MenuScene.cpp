@@ -17,6 +17,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayHud.h"
 #include "ui/NotificationPopup.h"
+#include "ui/SaveWarning.h"
 #include "ui/TalUIButton.h"
 
 namespace {
@@ -128,6 +129,7 @@ void BuildMenu() {
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", root);
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();
+    toasts->AddComponent<SaveWarning>(); // once per run: progress cannot be saved
     menu->lockGroup = LockGroup(root);
 }
 } // namespace

@@ -11,13 +11,15 @@
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui.h"
 #include "play/CameraFitBoard.h"
-#include "scenes/BoardValues.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
+#include "scenes/BoardValues.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PlayHud.h"
 #include "ui/BackgroundFitAll.h"
+#include "ui/NotificationPopup.h"
 #include "ui/SafeArea.h"
+#include "ui/SaveWarning.h"
 #include "ui/TalCanvasScaler.h"
 #include "ui/TalUIButton.h"
 
@@ -137,6 +139,12 @@ void BuildPlay() {
     lock->GetComponent<eng::RectTransform>()->StretchToParent();
     lock->AddComponent<eng::Image>()->color = Color::Clear();
     gpm->lockGroup = lock;
+
+    // Toasts over everything; the first tells a player whose progress cannot be saved.
+    GameObject* toasts = eng::UI::CreateElement("NotificationPopup", canvas->transform());
+    toasts->GetComponent<eng::RectTransform>()->StretchToParent();
+    toasts->AddComponent<NotificationPopup>();
+    toasts->AddComponent<SaveWarning>();
 }
 } // namespace
 

@@ -174,11 +174,11 @@ std::vector<StoreEvent> KeyValueStore::Events() const {
 
 bool KeyValueStore::Save() {
     if (!impl_->db) return false;
-    if (sqlite3_get_autocommit(impl_->db)) return true;
+    if (sqlite3_get_autocommit(impl_->db)) return !CannotSave();
     impl_->commit.Reset();
     int rc = sqlite3_step(impl_->commit.get());
     impl_->commit.Reset();
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) return !CannotSave();
     // A failed commit may leave the transaction open (busy) or rolled back (disk full, I/O).
     Log::Error("store", std::string("saving failed: ") + sqlite3_errmsg(impl_->db) +
                             (sqlite3_get_autocommit(impl_->db) ? " (the unsaved writes are lost)"

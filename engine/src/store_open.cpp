@@ -1,8 +1,12 @@
 // Opening the store file: checks, recovery from a damaged file, and the fallback to memory.
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/log.h"
 #include "store_impl.h"
@@ -94,6 +98,88 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// Whether the store could write the file: the file itself, and its folder (the WAL and its index live
+// beside it).
+bool CanWrite(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    if (::access(parent.c_str(), W_OK | X_OK) != 0) return false;
+    return ::access(path.c_str(), F_OK) != 0 || ::access(path.c_str(), W_OK) == 0;
+}
+
+// "file:" URI of a path for SQLite, with the characters a URI gives a meaning escaped.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    const std::string absolute = fs::absolute(path).string();
+    for (unsigned char c : absolute) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            uri += hex;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + query;
+}
+
+// Opens path for reading only and checks it; the file and its folder are never written.
+int OpenForReading(const std::string& path, sqlite3** db, std::string* error) {
+    // Without a WAL beside it the main file holds everything: read it as it is (immutable: no locks,
+    // no index file made beside it). A WAL left by a crash holds the last saves: read through it if
+    // SQLite can, else the main file alone.
+    std::error_code ec;
+    std::vector<const char*> queries{"?immutable=1"};
+    if (fs::exists(path + "-wal", ec)) queries.insert(queries.begin(), "?mode=ro");
+    for (const char* query : queries) {
+        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK)
+            rc = QuickCheck(*db, error);
+        else
+            *error = std::string("open: ") + (*db ? sqlite3_errmsg(*db) : sqlite3_errstr(rc));
+        if (rc == SQLITE_OK) return rc;
+        sqlite3_close_v2(*db);
+        *db = nullptr;
+        if (IsDamage(rc)) return rc;
+    }
+    return SQLITE_CANTOPEN;
+}
+
+// Copies every key of the file at path into the (memory) store `out`.
+int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::string* error) {
+    sqlite3* file = nullptr;
+    int rc = OpenForReading(path, &file, error);
+    if (rc != SQLITE_OK) return rc;
+    SqlStatement rows;
+    // A file without the table (never written) has nothing to copy.
+    rc = rows.Prepare(file, "SELECT key, value FROM kv");
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            out->upsert.Reset();
+            sqlite3_bind_value(out->upsert.get(), 1, sqlite3_column_value(rows.get(), 0));
+            sqlite3_bind_value(out->upsert.get(), 2, sqlite3_column_value(rows.get(), 1));
+            if (sqlite3_step(out->upsert.get()) != SQLITE_DONE) {
+                *error = std::string("copying: ") + sqlite3_errmsg(out->db);
+                rc = SQLITE_ERROR;
+                break;
+            }
+        }
+        out->upsert.Reset();
+        if (rc == SQLITE_DONE)
+            rc = SQLITE_OK;
+        else if (rc != SQLITE_ERROR)
+            *error = std::string("reading: ") + sqlite3_errmsg(file);
+    } else if (std::string(sqlite3_errmsg(file)).find("no such table") != std::string::npos) {
+        rc = SQLITE_OK;
+    } else {
+        *error = std::string("reading: ") + sqlite3_errmsg(file);
+    }
+    rows.Finalize();
+    sqlite3_close_v2(file);
+    return rc;
+}
+
 } // namespace
 
 int OpenStoreDatabase(const std::string& path, bool checkIntegrity, detail::StoreConnection* out,
@@ -163,14 +249,36 @@ KeyValueStore::KeyValueStore(const std::string& path)
         return;
     }
 
+    // A file the game may read but not write still shows the player's progress.
+    auto readOnly = [&](const std::string& why) {
+        std::string copyError;
+        impl_->Close();
+        if (OpenStoreDatabase(kMemoryPath, false, impl_.get(), &copyError) != SQLITE_OK ||
+            CopyIntoMemory(path, impl_.get(), &copyError) != SQLITE_OK) {
+            impl_->Close();
+            fallBack(why + "; reading it failed too: " + copyError);
+            return;
+        }
+        Log::Error("store", "cannot write " + path + " (" + why +
+                                "); its values are shown, and this run's changes are kept in memory only");
+        openResult_ = OpenResult::ReadOnly;
+    };
+
     const bool existed = fs::exists(path, ec);
+    if (existed && !CanWrite(path)) {
+        readOnly("the file or its folder is read-only");
+        return;
+    }
     int rc = OpenStoreDatabase(path, existed, impl_.get(), &error);
     if (rc == SQLITE_OK) {
         openResult_ = OpenResult::Opened;
         return;
     }
     if (!IsDamage(rc)) {
-        fallBack(error);
+        if (existed)
+            readOnly(error);
+        else
+            fallBack(error);
         return;
     }
 

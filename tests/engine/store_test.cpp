@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -292,4 +297,100 @@ TEST_F(StoreFileTest, CurrentStoreIsTheOneOpened) {
     EXPECT_FALSE(eng::Store::Current().IsPersistent());
     EXPECT_TRUE(log.Contains("no store was opened"));
     eng::Store::Close();
+}
+
+namespace {
+
+// Runs `check` without the right to override file permissions and returns what it reports ("" when
+// all is well). Tests run as root, for whom permission bits stop nothing: then it runs in a child
+// process that has given up root for the "nobody" user, so the read-only bits bite as they would
+// for a player.
+std::string AsUnprivilegedUser(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "no pipe";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::string report = ::setgid(65534) == 0 && ::setuid(65534) == 0 ? check() : "cannot drop root";
+        if (report.empty()) report = "ok";
+        (void)!::write(pipeFds[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (report.empty()) return "the check's process ended without a report";
+    return report == "ok" ? "" : report;
+}
+
+std::vector<std::string> Listing(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// A save the player cannot write (the file or its folder made read-only) still shows their progress;
+// the run's changes stay in memory and the file is never written.
+TEST_F(StoreFileTest, AReadOnlyFileOrFolderShowsTheSavedProgressAndIsNeverWritten) {
+    struct Case {
+        const char* name;
+        fs::perms file, folder;
+    };
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                         fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms x = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    for (const Case& c : {Case{"read-only file", r, rw | x}, Case{"read-only folder", rw, r | x}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = dir_ / "save";
+        fs::create_directories(folder);
+        fs::permissions(folder, rw | x);
+        const std::string path = (folder / "tiletrio.db").string();
+        {
+            KeyValueStore store(path);
+            ASSERT_EQ(store.openResult(), KeyValueStore::OpenResult::Opened);
+            store.SetInt("CURR_LEVEL", 9);
+            store.SetInt("COIN", 777);
+            store.SetString("LEVEL_STAR", "[\"1_3\"]");
+        }
+        const std::string bytes = ReadFile(path);
+        const std::vector<std::string> files = Listing(folder);
+        fs::permissions(path, c.file);
+        fs::permissions(folder, c.folder);
+
+        std::string report = AsUnprivilegedUser([&]() -> std::string {
+            for (int run = 0; run < 2; ++run) {
+                KeyValueStore store(path);
+                if (store.openResult() != KeyValueStore::OpenResult::ReadOnly) return "not opened read-only";
+                if (!store.CannotSave() || store.IsPersistent()) return "claims to save";
+                if (store.GetInt("CURR_LEVEL") != 9 || store.GetInt("COIN") != 777 ||
+                    store.GetString("LEVEL_STAR") != "[\"1_3\"]")
+                    return "run " + std::to_string(run) + " lost the saved values";
+                store.SetInt("COIN", 800);
+                store.DeleteKey("LEVEL_STAR");
+                if (store.GetInt("COIN") != 800 || store.HasKey("LEVEL_STAR"))
+                    return "the run's writes are not read";
+                if (store.Save()) return "Save() reports a save that cannot happen";
+            }
+            return "";
+        });
+        EXPECT_EQ(report, "");
+        fs::permissions(folder, rw | x);
+        fs::permissions(path, rw);
+        EXPECT_EQ(ReadFile(path), bytes) << "the file was written";
+        EXPECT_EQ(Listing(folder), files) << "files were made beside it";
+        KeyValueStore again(path);
+        EXPECT_EQ(again.GetInt("COIN"), 777);
+        fs::remove_all(folder);
+    }
 }

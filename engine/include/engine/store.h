@@ -6,8 +6,10 @@
 // and a power loss. Destroying the store commits what is still pending, like a save at quit.
 //
 // A file that is not a database or is damaged is renamed to "<name>.damaged-<time>" (its WAL with it),
-// an error is logged and a fresh store starts; a file that cannot be opened at all (no directory, no
-// permission) leaves everything on disk untouched and the store runs in memory for this run.
+// an error is logged and a fresh store starts. A file that can be read but not written (the file or its
+// folder is read-only) is read into memory: its values show, this run's writes stay in memory, and the
+// file is never written. A file that cannot be opened at all (no directory, no permission to read)
+// leaves everything on disk untouched and the store runs in memory, empty, for this run.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +39,8 @@ public:
         Memory,         // asked for kMemoryPath
         Opened,         // the file was opened or created
         Recovered,      // the file was damaged, moved aside (damagedCopyPath()) and a fresh file started
+        ReadOnly,       // the file could be read, not written: its values were copied into memory; writes
+                        // are kept for this run only and the file is never written
         MemoryFallback, // the file could not be used; nothing on disk was changed; writes are lost at exit
     };
     // What a key holds.
@@ -77,7 +81,8 @@ public:
     // Every row of the event table, oldest first.
     std::vector<StoreEvent> Events() const;
 
-    // Commits every write since the last save; true when it is on disk (always true in memory).
+    // Commits every write since the last save; true when it is on disk (always true for kMemoryPath;
+    // false when the file could not be written, though the writes are kept for this run).
     bool Save();
 
     const std::string& path() const { return path_; }
@@ -88,12 +93,24 @@ public:
     bool IsPersistent() const {
         return openResult_ == OpenResult::Opened || openResult_ == OpenResult::Recovered;
     }
+    // True when a file was asked for but this run's values cannot be kept in it (the player should be
+    // told that progress is not saved).
+    bool CannotSave() const {
+        return openResult_ == OpenResult::ReadOnly || openResult_ == OpenResult::MemoryFallback;
+    }
+    // True the first time it is asked when CannotSave(): the game tells the player once per run.
+    bool TakeCannotSaveNotice() {
+        if (!CannotSave() || cannotSaveNoticeTaken_) return false;
+        cannotSaveNoticeTaken_ = true;
+        return true;
+    }
 
 private:
     std::unique_ptr<detail::StoreConnection> impl_;
     std::string path_;
     OpenResult openResult_ = OpenResult::Memory;
     std::string damagedCopyPath_;
+    bool cannotSaveNoticeTaken_ = false;
 };
 
 // The one store of the running program. The program opens it at start with Store::Open(path)
