@@ -146,36 +146,43 @@ int OpenForReading(const std::string& path, sqlite3** db, std::string* error) {
     return SQLITE_CANTOPEN;
 }
 
-// Copies every key of the file at path into the (memory) store `out`.
+// Copies the rows `select` reads from `file` into `out` through `insert` (same columns in order). A
+// table the file does not have (an older or never-written file) has nothing to copy.
+int CopyRows(sqlite3* file, const char* select, const SqlStatement& insert, sqlite3* out,
+             std::string* error) {
+    SqlStatement rows;
+    int rc = rows.Prepare(file, select);
+    if (rc != SQLITE_OK) {
+        if (std::string(sqlite3_errmsg(file)).find("no such table") != std::string::npos) return SQLITE_OK;
+        *error = std::string("reading: ") + sqlite3_errmsg(file);
+        return rc;
+    }
+    const int columns = sqlite3_column_count(rows.get());
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        insert.Reset();
+        for (int i = 0; i < columns; ++i)
+            sqlite3_bind_value(insert.get(), i + 1, sqlite3_column_value(rows.get(), i));
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) {
+            *error = std::string("copying: ") + sqlite3_errmsg(out);
+            insert.Reset();
+            return SQLITE_ERROR;
+        }
+    }
+    insert.Reset();
+    if (rc == SQLITE_DONE) return SQLITE_OK;
+    *error = std::string("reading: ") + sqlite3_errmsg(file);
+    return rc;
+}
+
+// Copies every key and event of the file at path into the (memory) store `out`.
 int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::string* error) {
     sqlite3* file = nullptr;
     int rc = OpenForReading(path, &file, error);
     if (rc != SQLITE_OK) return rc;
-    SqlStatement rows;
-    // A file without the table (never written) has nothing to copy.
-    rc = rows.Prepare(file, "SELECT key, value FROM kv");
-    if (rc == SQLITE_OK) {
-        while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-            out->upsert.Reset();
-            sqlite3_bind_value(out->upsert.get(), 1, sqlite3_column_value(rows.get(), 0));
-            sqlite3_bind_value(out->upsert.get(), 2, sqlite3_column_value(rows.get(), 1));
-            if (sqlite3_step(out->upsert.get()) != SQLITE_DONE) {
-                *error = std::string("copying: ") + sqlite3_errmsg(out->db);
-                rc = SQLITE_ERROR;
-                break;
-            }
-        }
-        out->upsert.Reset();
-        if (rc == SQLITE_DONE)
-            rc = SQLITE_OK;
-        else if (rc != SQLITE_ERROR)
-            *error = std::string("reading: ") + sqlite3_errmsg(file);
-    } else if (std::string(sqlite3_errmsg(file)).find("no such table") != std::string::npos) {
-        rc = SQLITE_OK;
-    } else {
-        *error = std::string("reading: ") + sqlite3_errmsg(file);
-    }
-    rows.Finalize();
+    rc = CopyRows(file, "SELECT key, value FROM kv", out->upsert, out->db, error);
+    if (rc == SQLITE_OK)
+        rc = CopyRows(file, "SELECT time, name, level, argument FROM events ORDER BY id", out->appendEvent,
+                      out->db, error);
     sqlite3_close_v2(file);
     return rc;
 }

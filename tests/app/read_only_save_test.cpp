@@ -50,7 +50,8 @@ TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
     // Root writes through permission bits; the player does not. As root, run the game as "nobody".
     std::vector<std::string> args;
     if (::geteuid() == 0) args = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    for (const char* a : {TILETRIO_BINARY, "--headless", "--fast", "--seed", "3", "--script", "-", "--store"})
+    for (const char* a : {TILETRIO_BINARY, "--headless", "--fast", "--seed", "3", "--scene", "Menu", "--ads",
+                          "off", "--script", "-", "--store"})
         args.push_back(a);
     args.push_back(path.string());
     {
@@ -60,8 +61,8 @@ TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
         nlohmann::json first = game.Dump();
         ASSERT_FALSE(first.is_null());
         EXPECT_EQ(CountToasts(first, SaveWarning::kText), 1);
-        EXPECT_EQ(first["values"]["play.level"], 9);
         EXPECT_EQ(first["values"]["config.storedCoin"], 777);
+        EXPECT_EQ(first["values"]["config.currLevel"], 9);
         game.Send("wait 2");
         nlohmann::json later = game.Dump();
         EXPECT_EQ(CountToasts(later, SaveWarning::kText), 0) << "the toast has gone and does not come back";

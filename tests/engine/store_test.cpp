@@ -362,6 +362,7 @@ TEST_F(StoreFileTest, AReadOnlyFileOrFolderShowsTheSavedProgressAndIsNeverWritte
             store.SetInt("CURR_LEVEL", 9);
             store.SetInt("COIN", 777);
             store.SetString("LEVEL_STAR", "[\"1_3\"]");
+            store.AppendEvent({12, "level_start", 9, ""});
         }
         const std::string bytes = ReadFile(path);
         const std::vector<std::string> files = Listing(folder);
@@ -376,6 +377,8 @@ TEST_F(StoreFileTest, AReadOnlyFileOrFolderShowsTheSavedProgressAndIsNeverWritte
                 if (store.GetInt("CURR_LEVEL") != 9 || store.GetInt("COIN") != 777 ||
                     store.GetString("LEVEL_STAR") != "[\"1_3\"]")
                     return "run " + std::to_string(run) + " lost the saved values";
+                if (store.Events().size() != 1 || store.Events()[0].name != "level_start")
+                    return "the events were not read";
                 store.SetInt("COIN", 800);
                 store.DeleteKey("LEVEL_STAR");
                 if (store.GetInt("COIN") != 800 || store.HasKey("LEVEL_STAR"))
