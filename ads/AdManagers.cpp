@@ -37,5 +37,5 @@ void EnsureAdManagers() {
     eng::ConstructionScope scope;
     eng::GameObject* go = eng::GameObject::Create("AdmobManager");
     auto* manager = go->AddComponent<AdmobManager>();
-    manager->GDPR = GDPR::Build();
+    manager->GDPR = GDPR::Build()->gameObject();
 }

@@ -1,6 +1,7 @@
 #include "ads/AdmobManager.h"
 
 #include "ads/AdsSettings.h"
+#include "ads/GDPR.h"
 #include "ads/sdk/AdViews.h"
 #include "ads/sdk/MobileAds.h"
 #include <nlohmann/json.hpp>
@@ -76,7 +77,10 @@ void AdmobManager::OnInitialisationComplete() {
         Request_Banner();
         return;
     }
-    GDPR->SetActive(true);
+    if (auto* panel = GDPR->GetComponent<class GDPR>())
+        panel->OpenGDPR();
+    else
+        GDPR->SetActive(true);
     eng::Time::SetTimeScale(0);
 }
 

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<adsdk::InterstitialAd> interstitialAd;
     std::shared_ptr<adsdk::RewardedAd> rewardedAd;
     bool isRewardAd_Loaded = false;
-    eng::GameObject* GDPR = nullptr; // the consent panel, inactive until it is needed
+    eng::GameObject* GDPR = nullptr; // the consent panel (carries the GDPR component), closed until needed
     std::int64_t timeLastShowIntertitial = 0;
     std::int64_t timeLastShowReward = 0;
 

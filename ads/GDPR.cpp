@@ -1,17 +1,12 @@
 #include "ads/GDPR.h"
 
-#include "ads/AdUiParts.h"
 #include "ads/AdmobManager.h"
 #include "engine/game_object.h"
 #include "engine/ui/ui.h"
-#include "engine/uianim/ui_animation_data.h"
+#include "ui/PopupLook.h"
 #include "ui/TalCanvasScaler.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
-
-using eng::Color;
-using eng::GameObject;
-using eng::Transform;
 
 void GDPR::Start() {
     struct Wire {
@@ -30,67 +25,44 @@ void GDPR::Start() {
     }
 }
 
-namespace {
-TalUIButton* PanelButton(GameObject* face) {
-    face->AddComponent<eng::Button>();
-    auto* b = face->AddComponent<TalUIButton>();
-    b->UseOnPointerClick = true;
-    b->OnPointerClick_TalUIButtonBehavior.uiAnimationData = eng::UIAnimationData::Load("ScalePunchPress");
-    return b;
+void GDPR::OpenGDPR() {
+    auto part = [](TalUIButton* b) { return b ? b->gameObject() : nullptr; };
+    BeginOpen({popup ? popup->gameObject() : nullptr, part(ShowPP), part(Accept), part(Cancle)})
+        .Wait(TIME_SHOW_PANEL)
+        .Show(popup)
+        .Wait(TIME_SHOW_BUTTONS - TIME_SHOW_PANEL)
+        .Show(part(ShowPP))
+        .Show(part(Cancle))
+        .Show(part(Accept));
 }
-} // namespace
 
-GameObject* GDPR::Build() {
+void GDPR::OnDestroy() {
+    // The panel's canvas goes with it.
+    eng::Transform* canvas = transform()->parent();
+    if (canvas && !canvas->gameObject()->IsDestroyed()) eng::Destroy(canvas->gameObject());
+}
+
+GDPR* GDPR::Build() {
     eng::ConstructionScope scope;
-    GameObject* root = eng::UI::CreateCanvas("GDPR", kCanvasOrder);
-    root->AddComponent<TalCanvasScaler>();
-    auto* gdpr = root->AddComponent<GDPR>();
-    GameObject* shade = AdUi::Stretch("lockGroup", root->transform());
-    auto* img = shade->AddComponent<eng::Image>();
-    img->color = Color::Hex(0x120c1e, 0.72f);
-
-    GameObject* panel = AdUi::Element("Panel", root->transform(), {0.5f, 0.5f}, {940, 1260});
-    auto* card = AdUi::Panel(panel, Color::Hex(0xfff8ea), 56, 30);
-    card->outlineWidth = 8;
-    card->outlineColor = Color::Hex(0xffd27a);
-    panel->AddComponent<eng::CanvasGroup>();
-    auto* view = panel->AddComponent<TalUIView>();
-    view->UseShowBehavior = true;
-    view->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
-
-    GameObject* head = AdUi::Element("Title", panel->transform(), {0.5f, 1}, {940, 220});
-    AdUi::Picture(
-        "bg", head->transform(),
-        AdUi::GradientSprite("ads/consent_header", 940, 220, 56, Color::Hex(0x7a5cc9), Color::Hex(0x4b3385)),
-        {940, 220})
-        ->preserveAspect = false;
-    AdUi::Label(AdUi::Stretch("Text", head->transform()), "Your privacy", 84, Color::White(), 4);
-
-    GameObject* body = AdUi::Element("Body", panel->transform(), {0.5f, 1}, {820, 560}, {0, -262});
-    eng::Text* t =
-        AdUi::Label(body,
-                    "Adverts keep Tiletrio free. With your consent our advertising partner may use "
-                    "data from this device to show adverts that suit you. Decline and you will "
-                    "still see adverts, just not personalised ones.\n\nYou can change this at any "
-                    "time under Settings.",
-                    46, AdUi::kInk);
-    t->wrap = true;
-    t->alignV = eng::TextAlignV::Top;
-
-    Transform* p = panel->transform();
-    GameObject* pp = AdUi::Element("ShowPP", p, {0.5f, 0.5f}, {520, 96}, {0, -280});
-    auto* ppFace = AdUi::Panel(pp, Color::Hex(0xe9e1fb), 48);
-    ppFace->raycastTarget = true;
-    ppFace->outlineWidth = 4;
-    ppFace->outlineColor = Color::Hex(0x7a5cc9);
-    AdUi::Label(AdUi::Stretch("Text", pp->transform()), "Privacy policy", 48, Color::Hex(0x4b3385));
-    gdpr->ShowPP = PanelButton(pp);
-
-    gdpr->Cancle = PanelButton(AdUi::Pill("Cancle", p, {380, 140}, {-210, -480}, Color::Hex(0xc9bfd9),
-                                          Color::Hex(0x8f83a6), "Decline", 60));
-    gdpr->Accept = PanelButton(AdUi::Pill("Accept", p, {380, 140}, {210, -480}, Color::Hex(0x8fd86a),
-                                          Color::Hex(0x3f9f3a), "Accept", 60));
-    eng::DontDestroyOnLoad(root);
-    root->SetActive(false);
-    return root;
+    eng::GameObject* canvas = eng::UI::CreateCanvas("ConsentCanvas", kCanvasOrder);
+    canvas->AddComponent<TalCanvasScaler>();
+    PopupLook::Frame f = PopupLook::Build(canvas->transform(), "GDPR", "Your privacy", {940, 1140}, false);
+    auto* gdpr = f.root->AddComponent<GDPR>();
+    gdpr->lockGroup = f.lockGroup;
+    gdpr->popup = f.panel;
+    eng::Text* body = PopupLook::BodyText(
+        f.content, "txtMessage",
+        "Adverts keep Tiletrio free. With your consent our advertising partner may use data from this "
+        "device to show adverts that suit you. Decline and you will still see adverts, just not "
+        "personalised ones.\n\nYou can change this at any time under Settings.",
+        {0, 230}, {820, 520}, 42);
+    body->wrap = true;
+    gdpr->ShowPP = PopupLook::BigButton(f.content, "ShowPP", {0, -130}, PopupLook::Tone::Purple, "",
+                                        "Privacy policy", {520, 110});
+    gdpr->Cancle = PopupLook::BigButton(f.content, "Cancle", {-210, -330}, PopupLook::Tone::Blue, "",
+                                        "Decline", {380, 140});
+    gdpr->Accept = PopupLook::BigButton(f.content, "Accept", {210, -330}, PopupLook::Tone::Green,
+                                        "Sprite/ui/check", "Accept", {380, 140});
+    eng::DontDestroyOnLoad(canvas);
+    return gdpr;
 }

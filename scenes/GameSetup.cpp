@@ -1,6 +1,7 @@
 #include "scenes/GameSetup.h"
 
 #include "board/LevelTemplate.h"
+#include "scenes/AdsScene.h"
 #include "board/SortingLayerSetup.h"
 #include "menu/AudioManagers.h"
 #include "menu/LevelPopup.h"
@@ -42,6 +43,7 @@ void RegisterGame() {
     RegisterPlayScene();
     RegisterDemoScene();
     RegisterUIGalleryScene();
+    RegisterAdsScene();
     EnsureLongLivedManagers();
     LevelPopup::resumeGame = ResumeRunningGame;
 }

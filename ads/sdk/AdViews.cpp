@@ -80,7 +80,7 @@ void FullScreenAdView::Describe(nlohmann::json& entry) const {
 }
 
 namespace {
-const Color kShade = Color::Hex(0x120c1e, 0.9f);
+const Color kShade = Color::Hex(0x140e24); // opaque: an advert hides the game
 const Color kCard = Color::Hex(0xfff8ea);
 const Color kPurple = Color::Hex(0x4b3385);
 

@@ -1,0 +1,3 @@
+#pragma once
+// The advert bench: registered as the scene "Ads".
+void RegisterAdsScene();
