@@ -5,7 +5,6 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/text.h"
-#include "menu/PopupStages.h"
 #include "state/AdsGateway.h"
 #include "state/Config.h"
 #include "ui/TalUIButton.h"
@@ -19,16 +18,14 @@ void LevelPopup::Awake() {
         eng::Destroy(gameObject());
         return;
     }
+    PopupBase::Awake();
     instance = this;
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
-    if (popup)
-        if (auto* view = popup->GetComponent<TalUIView>())
-            view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
 }
 
 void LevelPopup::Start() {
     // Built active so that it wakes with its scene; closed until someone opens it.
-    if (!opened_) gameObject()->SetActive(false);
+    if (!IsOpen()) gameObject()->SetActive(false);
 }
 
 void LevelPopup::OnDestroy() {
@@ -36,30 +33,23 @@ void LevelPopup::OnDestroy() {
 }
 
 void LevelPopup::ShowLevelPopup() {
-    opened_ = true;
-    gameObject()->SetActive(true);
-    PopupStages::Deactivate({lockGroup, popup, btnClose ? btnClose->gameObject() : nullptr});
+    eng::GameObject* close = btnClose ? btnClose->gameObject() : nullptr;
+    PopupTimeline& t = BeginOpen({popup ? popup->gameObject() : nullptr, close});
     if (txtCounStar)
         txtCounStar->text = std::to_string(Config::GetCountStars()) + "/" + std::to_string(STAR_MAX_ALL);
-    timeline_.Kill();
-    timeline_ = PopupStages::ShowInStages(
-        this, {{0.01f, popup}, {0.4f, btnClose ? btnClose->gameObject() : nullptr}});
+    t.Wait(0.01f).Show(popup).Wait(0.39f).Show(close).Call([this] { SetLock(false); });
 }
 
 void LevelPopup::SelectLevel(const InfoLevel& infoLevel) {
     infoLevelSelect = infoLevel;
     typeAction = LEVELPOPUP_ACTION_TYPE::SelectLevel;
-    if (lockGroup) lockGroup->SetActive(true);
-    PopupStages::HidePart(popup);
-    if (popup && !popup->activeSelf()) HidePopup_Finished();
+    ClosePopup();
 }
 
 void LevelPopup::TouchClose() {
     typeAction = LEVELPOPUP_ACTION_TYPE::Close;
-    if (lockGroup) lockGroup->SetActive(true);
-    PopupStages::HidePart(popup);
+    ClosePopup();
     if (resumeGame) resumeGame();
-    if (popup && !popup->activeSelf()) HidePopup_Finished();
 }
 
 void LevelPopup::HidePopup_Finished() {
@@ -73,5 +63,5 @@ void LevelPopup::HidePopup_Finished() {
         else
             eng::SceneManager::LoadScene("Play");
     }
-    gameObject()->SetActive(false);
+    FinishClose();
 }

@@ -3,9 +3,8 @@
 // level starts it (after an interstitial when one is allowed), closing resumes a paused game.
 #include <functional>
 
-#include "engine/component.h"
-#include "engine/tween.h"
 #include "menu/InfoLevel.h"
+#include "ui/PopupBase.h"
 
 namespace eng {
 class GameObject;
@@ -13,7 +12,7 @@ class Text;
 } // namespace eng
 class TalUIButton;
 
-class LevelPopup : public eng::Component {
+class LevelPopup : public PopupBase {
 public:
     enum class LEVELPOPUP_ACTION_TYPE { SelectLevel = 0, Close = 1 };
     static constexpr int STAR_MAX_ALL = 3000; // three stars for each of the 1000 levels
@@ -23,11 +22,11 @@ public:
     static std::function<bool()> resumeGame;
 
     TalUIButton* btnClose = nullptr;
-    eng::GameObject* popup = nullptr;
-    eng::GameObject* lockGroup = nullptr;
     eng::Text* txtCounStar = nullptr;
     LEVELPOPUP_ACTION_TYPE typeAction = LEVELPOPUP_ACTION_TYPE::Close;
     InfoLevel infoLevelSelect;
+
+    LevelPopup() { unlockWhenShown = false; }
 
     void Awake() override;
     void Start() override;
@@ -38,7 +37,6 @@ public:
     void TouchClose();
     void HidePopup_Finished();
 
-private:
-    eng::Sequence timeline_;
-    bool opened_ = false;
+protected:
+    void HideView_Finished() override { HidePopup_Finished(); }
 };

@@ -13,7 +13,6 @@
 #include "menu/LevelPopup.h"
 #include "menu/MusicManager.h"
 #include "menu/PlayerStateLoad.h"
-#include "menu/PopupStages.h"
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
 #include "menu/SoundManager.h"
@@ -54,22 +53,27 @@ void MenuManager::Start() {
     ShowChestProgress();
 
     eng::GameObject* coins = coinGroup ? coinGroup->gameObject() : nullptr;
-    PopupStages::Deactivate({lockGroup, ObjectOf(btnSetting), ObjectOf(btnShop), coins, ObjectOf(btnPlay),
-                             ObjectOf(btnLevel), ObjectOf(btnChest), logo});
-    timeline_ = eng::Tweens::NewSequence(this);
-    timeline_.InsertCallback(0.1f, [this, coins] {
-        if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
-        PopupStages::ActivateAndShow(ObjectOf(btnSetting));
-        PopupStages::ActivateAndShow(coins);
-    });
-    timeline_.InsertCallback(0.3f, [this] {
-        PopupStages::ActivateAndShow(ObjectOf(btnShop));
-        PopupStages::ActivateAndShow(ObjectOf(btnChest));
-    });
-    timeline_.InsertCallback(0.45f, [this] { PopupStages::ActivateAndShow(logo); });
-    timeline_.InsertCallback(0.5f, [this] { PopupStages::ActivateAndShow(ObjectOf(btnLevel)); });
-    timeline_.InsertCallback(0.75f, [this] { PopupStages::ActivateAndShow(ObjectOf(btnPlay)); });
-    timeline_.InsertCallback(1.0f, [this] { StartIdleAnimations(); });
+    for (eng::GameObject* part : {lockGroup, ObjectOf(btnSetting), ObjectOf(btnShop), coins,
+                                  ObjectOf(btnPlay), ObjectOf(btnLevel), ObjectOf(btnChest), logo})
+        if (part) part->SetActive(false);
+    timeline_.Restart(this);
+    timeline_.Wait(0.1f)
+        .Call([] {
+            if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
+        })
+        .Show(ObjectOf(btnSetting))
+        .Show(coins)
+        .Wait(0.2f)
+        .Show(ObjectOf(btnShop))
+        .Show(ObjectOf(btnChest))
+        .Wait(0.15f)
+        .Show(logo)
+        .Wait(0.05f)
+        .Show(ObjectOf(btnLevel))
+        .Wait(0.25f)
+        .Show(ObjectOf(btnPlay))
+        .Wait(0.25f)
+        .Call([this] { StartIdleAnimations(); });
 }
 
 void MenuManager::StartIdleAnimations() {

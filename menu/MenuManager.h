@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/component.h"
-#include "engine/tween.h"
+#include "ui/PopupTimeline.h"
 
 namespace eng {
 class GameObject;
@@ -66,6 +66,6 @@ public:
 
 private:
     void StartIdleAnimations();
-    eng::Sequence timeline_;
+    PopupTimeline timeline_;
     bool leaving_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/game_object.h"
 #include "engine/url.h"
-#include "menu/PopupStages.h"
 #include "state/Config.h"
 #include "state/GameLinks.h"
 #include "ui/TalUIButton.h"
@@ -14,48 +13,43 @@ std::function<bool(const std::string&)> RatePopup::openLink = [](const std::stri
 };
 
 void RatePopup::Awake() {
+    PopupBase::Awake();
     instance = this;
     if (rateLinkAndorid.empty()) rateLinkAndorid = GameLinks::STORE_PAGE;
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
     if (btnLike) btnLike->OnPointerClickCallBack_Completed.AddListener([this] { TouchLike(); });
-    if (popup)
-        if (auto* view = popup->GetComponent<TalUIView>())
-            view->HideBehavior.onCallback_Completed.AddListener([this] { PopupHideView_Finished(); });
+}
+
+void RatePopup::Start() {
+    // Built active so that it wakes with its scene (and `instance` is set); closed until opened.
+    if (!IsOpen()) gameObject()->SetActive(false);
 }
 
 void RatePopup::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void RatePopup::Start() {
-    // Built active so that it wakes with its scene; closed until someone opens it.
-    if (!opened_) gameObject()->SetActive(false);
-}
-
 void RatePopup::OpenRatePopup() {
-    opened_ = true;
-    gameObject()->SetActive(true);
-    PopupStages::Deactivate({lockGroup, popup, btnClose ? btnClose->gameObject() : nullptr,
-                             btnLike ? btnLike->gameObject() : nullptr});
-    timeline_.Kill();
-    timeline_ = PopupStages::ShowInStages(this, {{0.01f, popup},
-                                                 {0.4f, btnClose ? btnClose->gameObject() : nullptr},
-                                                 {0.5f, btnLike ? btnLike->gameObject() : nullptr}});
+    eng::GameObject* close = btnClose ? btnClose->gameObject() : nullptr;
+    eng::GameObject* like = btnLike ? btnLike->gameObject() : nullptr;
+    BeginOpen({popup ? popup->gameObject() : nullptr, close, like})
+        .Wait(0.01f)
+        .Show(popup)
+        .Wait(0.39f)
+        .Show(close)
+        .Wait(0.1f)
+        .Show(like)
+        .Call([this] { SetLock(false); });
 }
 
 void RatePopup::TouchClose() {
-    if (lockGroup) lockGroup->SetActive(true);
-    PopupStages::HidePart(popup);
-    if (popup && !popup->activeSelf()) PopupHideView_Finished();
+    ClosePopup();
 }
 
 void RatePopup::TouchLike() {
     Config::SetRate();
     if (openLink) openLink(rateLinkAndorid);
-    timeline_.Kill();
-    gameObject()->SetActive(false);
-}
-
-void RatePopup::PopupHideView_Finished() {
-    gameObject()->SetActive(false);
+    // Gone at once, without the exit animation.
+    timeline().Kill();
+    FinishClose();
 }

@@ -5,25 +5,21 @@
 #include <functional>
 #include <string>
 
-#include "engine/component.h"
-#include "engine/tween.h"
+#include "ui/PopupBase.h"
 
-namespace eng {
-class GameObject;
-}
 class TalUIButton;
 
-class RatePopup : public eng::Component {
+class RatePopup : public PopupBase {
 public:
     static RatePopup* instance;
     // How a link is opened; eng::OpenURL (no shell, http(s) only). Tests put a recorder here.
     static std::function<bool(const std::string&)> openLink;
 
     std::string rateLinkAndorid; // the game's store page
-    eng::GameObject* popup = nullptr;
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnLike = nullptr;
-    eng::GameObject* lockGroup = nullptr;
+
+    RatePopup() { unlockWhenShown = false; }
 
     void Awake() override;
     void Start() override;
@@ -32,9 +28,4 @@ public:
     void OpenRatePopup();
     void TouchClose();
     void TouchLike();
-    void PopupHideView_Finished();
-
-private:
-    eng::Sequence timeline_;
-    bool opened_ = false;
 };

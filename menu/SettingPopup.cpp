@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "menu/MenuManager.h"
 #include "menu/MusicManager.h"
-#include "menu/PopupStages.h"
 #include "menu/ProgressReset.h"
 #include "menu/RatePopup.h"
 #include "menu/SoundManager.h"
@@ -30,6 +29,7 @@ void ShowIcon(eng::Image* icon, const std::string& sprite) {
 } // namespace
 
 void SettingPopup::Awake() {
+    PopupBase::Awake();
     instance = this;
     OnTap(btnClose, [this] { TouchClose(); });
     OnTap(btnSound, [this] { TouchSound(); });
@@ -40,14 +40,11 @@ void SettingPopup::Awake() {
     OnTap(btnReset, [this] { TouchReset(); });
     OnTap(btnResetYes, [this] { TouchResetYes(); });
     OnTap(btnResetNo, [this] { TouchResetNo(); });
-    if (popup)
-        if (auto* view = popup->GetComponent<TalUIView>())
-            view->HideBehavior.onCallback_Completed.AddListener([this] { PopupHideView_Finished(); });
 }
 
 void SettingPopup::Start() {
     // Built active so that it wakes with its scene; closed until someone opens it.
-    if (!opened_) gameObject()->SetActive(false);
+    if (!IsOpen()) gameObject()->SetActive(false);
 }
 
 void SettingPopup::OnDestroy() {
@@ -55,17 +52,14 @@ void SettingPopup::OnDestroy() {
 }
 
 void SettingPopup::OpenSettingPopup() {
-    opened_ = true;
-    gameObject()->SetActive(true);
     if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
-    PopupStages::Deactivate({lockGroup, popup, ObjectOf(btnClose), resetConfirm});
+    PopupTimeline& t = BeginOpen({popup ? popup->gameObject() : nullptr, ObjectOf(btnClose), resetConfirm});
     for (TalUIButton* b : {btnSound, btnMusic, btnRate})
         if (b) b->gameObject()->SetActive(true);
     ShowButtonSound();
     ShowButtonMusic();
     ShowButtonTheme();
-    timeline_.Kill();
-    timeline_ = PopupStages::ShowInStages(this, {{0.01f, popup}, {0.4f, ObjectOf(btnClose)}});
+    t.Wait(0.01f).Show(popup).Wait(0.39f).Show(ObjectOf(btnClose)).Call([this] { SetLock(false); });
 }
 
 void SettingPopup::ShowButtonSound() {
@@ -109,36 +103,37 @@ void SettingPopup::TouchPrivacy() {
 }
 
 void SettingPopup::TouchReset() {
-    PopupStages::ActivateAndShow(resetConfirm);
+    if (!resetConfirm) return;
+    resetConfirm->SetActive(true);
+    if (auto* view = resetConfirm->GetComponent<TalUIView>()) view->ShowView();
 }
 
 void SettingPopup::TouchResetNo() {
-    PopupStages::HidePart(resetConfirm);
+    if (!resetConfirm) return;
+    if (auto* view = resetConfirm->GetComponent<TalUIView>())
+        view->HideView();
+    else
+        resetConfirm->SetActive(false);
 }
 
 void SettingPopup::TouchResetYes() {
-    if (lockGroup) lockGroup->SetActive(true);
+    SetLock(true);
     ResetProgress();
     if (MenuManager::instance) MenuManager::instance->TouchResetScene();
 }
 
-void SettingPopup::HidePanel(STATE_CLOSEPOPUP state) {
-    stateClosePopup = state;
-    if (lockGroup) lockGroup->SetActive(true);
-    PopupStages::HidePart(popup);
-    if (popup && !popup->activeSelf()) PopupHideView_Finished();
-}
-
 void SettingPopup::TouchClose() {
-    HidePanel(STATE_CLOSEPOPUP::CLOSE);
+    stateClosePopup = STATE_CLOSEPOPUP::CLOSE;
+    ClosePopup();
 }
 
 void SettingPopup::TouchRate() {
-    HidePanel(STATE_CLOSEPOPUP::RATE);
+    stateClosePopup = STATE_CLOSEPOPUP::RATE;
+    ClosePopup();
 }
 
-void SettingPopup::PopupHideView_Finished() {
+void SettingPopup::HideView_Finished() {
     if (stateClosePopup == STATE_CLOSEPOPUP::RATE && MenuManager::instance)
         MenuManager::instance->OpenRatePopup();
-    gameObject()->SetActive(false);
+    FinishClose();
 }

@@ -3,8 +3,7 @@
 // switch, the privacy policy and "Reset progress" behind a confirmation.
 #include <string>
 
-#include "engine/component.h"
-#include "engine/tween.h"
+#include "ui/PopupBase.h"
 
 namespace eng {
 class GameObject;
@@ -12,13 +11,12 @@ class Image;
 } // namespace eng
 class TalUIButton;
 
-class SettingPopup : public eng::Component {
+class SettingPopup : public PopupBase {
 public:
     enum class STATE_CLOSEPOPUP { CLOSE = 0, RATE = 1 };
 
     static SettingPopup* instance;
 
-    eng::GameObject* popup = nullptr;
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnRate = nullptr;
     TalUIButton* btnSound = nullptr;
@@ -26,7 +24,6 @@ public:
     eng::Image* icon_Sound = nullptr;
     eng::Image* icon_Music = nullptr;
     std::string sprite_SoundOn, sprite_SoundOff, sprite_MusicOn, sprite_MusicOff;
-    eng::GameObject* lockGroup = nullptr;
     STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CLOSE;
 
     // "Clear pictures": the icon shows a tile of the set in use.
@@ -39,6 +36,8 @@ public:
     eng::GameObject* resetConfirm = nullptr;
     TalUIButton* btnResetYes = nullptr;
     TalUIButton* btnResetNo = nullptr;
+
+    SettingPopup() { unlockWhenShown = false; }
 
     void Awake() override;
     void Start() override;
@@ -58,10 +57,8 @@ public:
     void TouchResetNo();
     // Keeps the old store aside, starts afresh and reloads the scene.
     void TouchResetYes();
-    void PopupHideView_Finished();
 
-private:
-    void HidePanel(STATE_CLOSEPOPUP state);
-    eng::Sequence timeline_;
-    bool opened_ = false;
+protected:
+    // The panel has hidden: the rating popup follows when asked for.
+    void HideView_Finished() override;
 };

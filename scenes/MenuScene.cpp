@@ -17,18 +17,26 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayHud.h"
 #include "ui/NotificationPopup.h"
+#include "ui/PopupLook.h"
 #include "ui/SaveWarning.h"
 #include "ui/TalUIButton.h"
+#include "ui/UIBuild.h"
 
 namespace {
 using eng::Color;
 using eng::GameObject;
 using eng::Transform;
 using eng::Vec2;
-using namespace MenuWidgets;
+using Tone = PopupLook::Tone;
 
 // Height of the row of round buttons above the bottom of the screen (reference units).
 constexpr float kRowY = 300;
+
+// A big rounded square button of the bottom row, in the play screen's button style.
+TalUIButton* Tile(const std::string& name, Transform* root, float x, Color top, Color bottom,
+                  const std::string& icon) {
+    return PlayHud::IconButton(name, root, {0.5f, 0}, {x, kRowY}, 220, top, bottom, icon);
+}
 
 // A caption under a round button.
 void Caption(Transform* parent, const std::string& text, Vec2 position) {
@@ -47,9 +55,8 @@ Menu_CoinGroup* BuildCoinGroup(Transform* root) {
     PlayHud::Picture("icon", go->transform(), "Sprite/ui/coin", {124, 124}, {-150, 4});
     GameObject* num = PlayHud::Element("txtCoin", go->transform(), {0.5f, 0.5f}, {220, 110}, {-10, 0});
     coins->txtCoin = PlayHud::Label(num->transform(), "Text", "0", 62, Color::White(), 3);
-    coins->btnAddCoin = PlayHud::IconButton("btnAddCoin", go->transform(), {1, 0.5f}, {-6, 0}, 104,
-                                            Colors::greenTop, Colors::greenBottom, "Sprite/ui/plus");
-    coins->btnAddCoin->gameObject()->GetComponent<eng::RectTransform>()->pivot = {1, 0.5f};
+    coins->btnAddCoin = PopupLook::RoundButton(go->transform(), "btnAddCoin", {1, 0.5f}, {-8, 0}, 100,
+                                               Tone::Green, "Sprite/ui/plus");
     return coins;
 }
 
@@ -72,12 +79,12 @@ void BuildChestProgress(MenuManager* menu, Transform* chest) {
 }
 
 void BuildPlayButton(MenuManager* menu, Transform* root) {
-    menu->btnPlay = PillButton(root, "btnPlay", "Play", {0, -150}, {700, 270}, Colors::greenTop,
-                               Colors::greenBottom, "Sprite/ui/play");
+    menu->btnPlay =
+        PopupLook::BigButton(root, "btnPlay", {0, -150}, Tone::Green, "Sprite/ui/play", "Play", {700, 270});
     Transform* bt = menu->btnPlay->transform();
-    if (auto* label = bt->Find("Label")) {
+    if (auto* label = bt->Find("label")) {
         auto* rt = label->gameObject()->GetComponent<eng::RectTransform>();
-        rt->anchoredPosition = {60, 36};
+        rt->anchoredPosition.y = 36;
         if (auto* t = label->gameObject()->GetComponentInChildren<eng::Text>()) t->fontSize = 118;
     }
     GameObject* level = PlayHud::Element("txtLevel", bt, {0.5f, 0.5f}, {460, 80}, {60, -72});
@@ -96,13 +103,13 @@ void BuildMenu() {
     EnsureAdManagers(); // a run started straight into "Menu" has its adverts too
     eng::ConstructionScope scope;
     BuildMenuBackdrop();
-    Transform* root = CanvasRoot();
+    Transform* root = MenuWidgets::CanvasRoot();
     GameObject* control = eng::UI::CreateElement("MenuManager", root);
     control->GetComponent<eng::RectTransform>()->StretchToParent();
     auto* menu = control->AddComponent<MenuManager>();
 
-    menu->btnSetting = PlayHud::IconButton("btnSetting", root, {0, 1}, {36, -36}, 150, Colors::blueTop,
-                                           Colors::blueBottom, "Sprite/ui/gear");
+    menu->btnSetting = PlayHud::IconButton("btnSetting", root, {0, 1}, {36, -36}, 150, Color::Hex(0x7ad3ff),
+                                           Color::Hex(0x2f8fdc), "Sprite/ui/gear");
     menu->coinGroup = BuildCoinGroup(root);
 
     GameObject* logo = PlayHud::Element("logo", root, {0.5f, 1}, {920, 460}, {0, -250});
@@ -112,14 +119,12 @@ void BuildMenu() {
 
     BuildPlayButton(menu, root);
 
-    menu->btnLevel = PlayHud::IconButton("btnLevel", root, {0.5f, 0}, {-320, kRowY}, 220, Colors::purpleTop,
-                                         Colors::purpleBottom, "Sprite/ui/star");
+    menu->btnLevel =
+        Tile("btnLevel", root, -320, Color::Hex(0xc39bff), Color::Hex(0x7b4fe0), "Sprite/ui/star");
     Caption(menu->btnLevel->transform(), "Levels", {0, -80});
-    menu->btnChest = PlayHud::IconButton("btnChest", root, {0.5f, 0}, {0, kRowY}, 220, Colors::orangeTop,
-                                         Colors::orangeBottom, "Sprite/ui/chest");
+    menu->btnChest = Tile("btnChest", root, 0, Color::Hex(0xffc25c), Color::Hex(0xef7a1a), "Sprite/ui/chest");
     BuildChestProgress(menu, menu->btnChest->transform());
-    menu->btnShop = PlayHud::IconButton("btnShop", root, {0.5f, 0}, {320, kRowY}, 220, Colors::redTop,
-                                        Colors::redBottom, "Sprite/ui/shop");
+    menu->btnShop = Tile("btnShop", root, 320, Color::Hex(0xff8a7a), Color::Hex(0xdc3d3d), "Sprite/ui/shop");
     Caption(menu->btnShop->transform(), "Shop", {0, -80});
 
     // Popups over everything, then the toasts, then the touch blocker.
@@ -130,7 +135,7 @@ void BuildMenu() {
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();
     toasts->AddComponent<SaveWarning>(); // once per run: progress cannot be saved
-    menu->lockGroup = LockGroup(root);
+    menu->lockGroup = MenuWidgets::LockGroup(root);
 }
 } // namespace
 

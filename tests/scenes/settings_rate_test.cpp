@@ -66,7 +66,7 @@ TEST_F(Settings, TheRateButtonHidesSettingsFirstAndTheRatingPopupOpensAfterTheEx
     Tap(settings->btnRate);
     Advance(0.35);
     EXPECT_EQ(settings->stateClosePopup, SettingPopup::STATE_CLOSEPOPUP::RATE);
-    EXPECT_TRUE(settings->popup->GetComponent<TalUIView>()->IsHiding());
+    EXPECT_TRUE(settings->popup->IsHiding());
     EXPECT_FALSE(rate->gameObject()->activeSelf());
     Advance(1.0);
     EXPECT_FALSE(settings->gameObject()->activeSelf());
