@@ -7,6 +7,7 @@
 #include "menu/ProgressReset.h"
 #include "menu/RatePopup.h"
 #include "menu/SoundManager.h"
+#include "state/AdsGateway.h"
 #include "state/Config.h"
 #include "state/GameLinks.h"
 #include "ui/TalUIButton.h"
@@ -36,6 +37,7 @@ void SettingPopup::Awake() {
     OnTap(btnMusic, [this] { TouchMusic(); });
     OnTap(btnRate, [this] { TouchRate(); });
     OnTap(btnTheme, [this] { TouchTheme(); });
+    OnTap(btnAds, [this] { TouchAds(); });
     OnTap(btnPrivacy, [this] { TouchPrivacy(); });
     OnTap(btnReset, [this] { TouchReset(); });
     OnTap(btnResetYes, [this] { TouchResetYes(); });
@@ -59,6 +61,7 @@ void SettingPopup::OpenSettingPopup() {
     ShowButtonSound();
     ShowButtonMusic();
     ShowButtonTheme();
+    ShowButtonAds();
     t.Wait(0.01f).Show(popup).Wait(0.39f).Show(ObjectOf(btnClose)).Call([this] { SetLock(false); });
 }
 
@@ -96,6 +99,17 @@ void SettingPopup::TouchTheme() {
     Config::SetTheme(Config::currTheme == Config::THEME_TYPE::test ? Config::THEME_TYPE::fruits
                                                                    : Config::THEME_TYPE::test);
     ShowButtonTheme();
+}
+
+void SettingPopup::ShowButtonAds() {
+    if (icon_Ads)
+        icon_Ads->sprite = AdsGateway::instance().GetPersonalisedAds() ? sprite_AdsOn : sprite_AdsOff;
+}
+
+void SettingPopup::TouchAds() {
+    AdsGateway& ads = AdsGateway::instance();
+    ads.SetPersonalisedAds(!ads.GetPersonalisedAds());
+    ShowButtonAds();
 }
 
 void SettingPopup::TouchPrivacy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The menu's settings popup: sound and music switches, the rating popup, the "Clear pictures" theme
-// switch, the privacy policy and "Reset progress" behind a confirmation.
+// switch, the "Personalised ads" consent switch, the privacy policy and "Reset progress" behind a
+// confirmation.
 #include <string>
 
 #include "ui/PopupBase.h"
@@ -30,6 +31,10 @@ public:
     TalUIButton* btnTheme = nullptr;
     eng::Image* icon_Theme = nullptr;
     std::string sprite_ThemeFruits, sprite_ThemeClear;
+    // "Personalised ads": the advert consent, changed from here too.
+    TalUIButton* btnAds = nullptr;
+    eng::Image* icon_Ads = nullptr;
+    std::string sprite_AdsOn, sprite_AdsOff;
     TalUIButton* btnPrivacy = nullptr;
     // "Reset progress" and its confirmation panel.
     TalUIButton* btnReset = nullptr;
@@ -47,11 +52,13 @@ public:
     void ShowButtonSound();
     void ShowButtonMusic();
     void ShowButtonTheme();
+    void ShowButtonAds();
     void TouchClose();
     void TouchSound();
     void TouchMusic();
     void TouchRate();
     void TouchTheme();
+    void TouchAds();
     void TouchPrivacy();
     void TouchReset();
     void TouchResetNo();

@@ -74,7 +74,7 @@ GameObject* BuildResetConfirm(SettingPopup* sp, Transform* root) {
 } // namespace
 
 SettingPopup* BuildSettingPopup(Transform* parent) {
-    PopupLook::Frame f = PopupLook::Build(parent, "SettingPopup", "Settings", {880, 1420});
+    PopupLook::Frame f = PopupLook::Build(parent, "SettingPopup", "Settings", {880, 1520});
     auto* sp = f.root->AddComponent<SettingPopup>();
     sp->popup = f.panel;
     sp->btnClose = f.btnClose;
@@ -87,15 +87,18 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
     sp->sprite_ThemeClear = "Sprite/test/1";
 
     Transform* body = f.content;
-    sp->btnSound = Switch(body, "btnSound", "Sound", {-200, 340}, Tone::Blue, &sp->icon_Sound);
-    sp->btnMusic = Switch(body, "btnMusic", "Music", {200, 340}, Tone::Purple, &sp->icon_Music);
-    sp->btnTheme = Switch(body, "btnTheme", "Clear pictures", {-200, 0}, Tone::Green, &sp->icon_Theme);
-    sp->btnPrivacy =
-        PopupLook::BigButton(body, "btnPrivacy", {200, 0}, Tone::Blue, "", "Privacy", {300, 130});
-    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -270}, Tone::Orange, "Sprite/ui/star", "Rate us",
+    sp->sprite_AdsOn = "Sprite/ui/check";
+    sp->sprite_AdsOff = "Sprite/ui/close";
+    sp->btnSound = Switch(body, "btnSound", "Sound", {-200, 420}, Tone::Blue, &sp->icon_Sound);
+    sp->btnMusic = Switch(body, "btnMusic", "Music", {200, 420}, Tone::Purple, &sp->icon_Music);
+    sp->btnTheme = Switch(body, "btnTheme", "Clear pictures", {-200, 100}, Tone::Green, &sp->icon_Theme);
+    sp->btnAds = Switch(body, "btnAds", "Personalised ads", {200, 100}, Tone::Orange, &sp->icon_Ads);
+    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -170}, Tone::Orange, "Sprite/ui/star", "Rate us",
                                        {640, 150});
-    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -450}, Tone::Red, "Sprite/ui/retry",
-                                        "Reset progress", {640, 130});
+    sp->btnPrivacy =
+        PopupLook::BigButton(body, "btnPrivacy", {0, -335}, Tone::Blue, "", "Privacy policy", {640, 120});
+    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -490}, Tone::Red, "Sprite/ui/retry",
+                                        "Reset progress", {640, 120});
     sp->resetConfirm = BuildResetConfirm(sp, f.root->transform());
     f.lockGroup->transform()->SetAsLastSibling();
     // Awake with the scene, so the popup is there to be opened; it closes itself at its start.

@@ -194,3 +194,14 @@ TEST_F(ResetProgressTest, TheConfirmationKeepsTheOldSaveAsideAndTheMenuStartsAfr
     EXPECT_EQ(old.GetInt("coin"), 777);
     EXPECT_EQ(old.GetInt("CURR_LEVEL"), 9);
 }
+
+TEST_F(Settings, PersonalisedAdsSwitchesTheConsentChoice) {
+    AdsGateway::SetNpa(0);
+    Open();
+    EXPECT_EQ(settings->icon_Ads->sprite, settings->sprite_AdsOn);
+    TapAndSettle(settings->btnAds);
+    EXPECT_EQ(AdsGateway::GetNpa(), 1);
+    EXPECT_EQ(settings->icon_Ads->sprite, settings->sprite_AdsOff);
+    TapAndSettle(settings->btnAds);
+    EXPECT_EQ(AdsGateway::GetNpa(), 0);
+}
