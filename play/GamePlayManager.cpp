@@ -14,7 +14,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
+#include "play/LosePopup2.h"
+#include "play/PausePopup2.h"
 #include "play/StarGroup.h"
+#include "play/WinPopup2.h"
+#include "state/AdsGateway.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -82,6 +86,7 @@ void GamePlayManager::Start() {
     Config::gameState = Config::GAME_STATE::START;
     LoadLevelGame();
     InitViews();
+    AnalyticsGateway::instance().LogLevelStart(level);
 }
 
 eng::Vec3 GamePlayManager::SlotAnchor() const {
@@ -161,6 +166,7 @@ void GamePlayManager::SetStartPlayingGame() {
 
 void GamePlayManager::SetGameWin() {
     if (Config::gameState == Config::GAME_STATE::WIN) return;
+    AnalyticsGateway::instance().LogLevelWin(level);
     SetFinishedGame();
     Config::gameState = Config::GAME_STATE::WIN;
     const int stars = starGroup ? starGroup->currStar : 0;
@@ -169,9 +175,9 @@ void GamePlayManager::SetGameWin() {
         const auto& values = GameLevelManager::instance->configLevelGame.listRewards_CoinValue;
         if (stars >= 0 && stars < static_cast<int>(values.size())) coins = values[stars];
     }
-    // The win popup would show (level, stars, coins) here.
     eng::Log::Info(kLog, "SetGameWin level " + std::to_string(level) + " stars " + std::to_string(stars) +
                              " coins " + std::to_string(coins));
+    if (winPopup) winPopup->ShowWinPopup(level, stars, coins);
     Config::SetCurrLevel(level + 1);
     Config::currSelectLevel = Config::currLevel;
     if (level >= 15 && level % 5 == 0 && !Config::GetRate()) StartCoroutine(OpenRatePopup_Later());
@@ -179,11 +185,13 @@ void GamePlayManager::SetGameWin() {
 
 void GamePlayManager::SetGameLose() {
     if (Config::gameState == Config::GAME_STATE::LOSE) return;
+    AnalyticsGateway::instance().LogLevelLose(level);
     SetFinishedGame();
     Config::gameState = Config::GAME_STATE::LOSE;
-    // The lose popup would show (level, isRevive) here; it offers a revive only while isRevive is false.
     eng::Log::Info(kLog, "SetGameLose level " + std::to_string(level) +
                              (isRevive ? " revived" : " revive offered"));
+    // The revive is offered only while this game has not used it.
+    if (losePopup) losePopup->ShowLosePopup(level, isRevive);
 }
 
 void GamePlayManager::SetHudButtonsInteractable(bool interactable) {
@@ -200,6 +208,7 @@ void GamePlayManager::SetRevive_Success() {
     if (starGroup) starGroup->Revive_InitStarGroup();
     Config::gameState = Config::GAME_STATE::PLAYING;
     SetHudButtonsInteractable(true);
+    KeepLevelLocks();
 }
 
 void GamePlayManager::SetNextGame() {
@@ -217,9 +226,10 @@ void GamePlayManager::SetUnPause() {
 void GamePlayManager::TouchPause() {
     if (Config::gameState != Config::GAME_STATE::PLAYING) return;
     Config::gameState = Config::GAME_STATE::PAUSE;
-    // The pause popup would open here and resume with SetUnPause; until it exists play resumes at once.
-    eng::Log::Info(kLog, "TouchPause level " + std::to_string(level));
-    SetUnPause();
+    if (pausePopup)
+        pausePopup->OpenPausePopup(level);
+    else
+        SetUnPause(); // no pause popup in this scene: play goes on
     HideTut_HandGuide();
 }
 

@@ -21,6 +21,11 @@ class Text;
 
 class StarGroup;
 class TalUIButton;
+class PausePopup2;
+class WinPopup2;
+class LosePopup2;
+class FreeItemPopup;
+class BuyItemPopup;
 
 class GamePlayManager : public eng::Component, public BoardHost {
 public:
@@ -55,6 +60,13 @@ public:
     eng::GameObject* tut3Obj = nullptr;
     eng::GameObject* tut4Obj = nullptr;
     eng::Transform* slotBGTranform = nullptr; // where the slot bar stands (a UI element or a world object)
+
+    // The scene's popups, set by the scene.
+    PausePopup2* pausePopup = nullptr;
+    WinPopup2* winPopup = nullptr;
+    LosePopup2* losePopup = nullptr;
+    FreeItemPopup* freeItemPopup = nullptr;
+    BuyItemPopup* buyItemPopup = nullptr;
 
     // Game state.
     eng::GameObject* levelGame = nullptr;
@@ -114,6 +126,12 @@ public:
     void TouchShuffle();
     // A hint found tiles: one hint is spent.
     void SetSuggestSuccess() override;
+    // The popups that sell a unit for coins or give one for a video; both hold play (SHOP).
+    void OpenBuyItemPopup(Config::ITEMHELP_TYPE type);
+    void OpenFreeItemPopup(Config::ITEMHELP_TYPE type);
+    // The "+" badge of an empty power-up: the video offer when coins fall short and a video is ready,
+    // else the coin offer.
+    void OpenItemOffer(Config::ITEMHELP_TYPE type);
     // A popup granted a unit: the counts are shown again.
     void SetFreeItem_Success();
     // Count labels and "+" badges from the stored counts.
@@ -146,6 +164,8 @@ private:
     eng::Routine InitSlotPosition_Later();
     eng::Routine OpenRatePopup_Later();
     void LockButtonsForLevel();
+    // Power-ups the level keeps locked stay unpressable (after a revive made every button pressable).
+    void KeepLevelLocks();
     void ShowHandOn(TalUIButton* button);
     void SetHudButtonsInteractable(bool interactable);
     void ShowTutN(bool& flag, TalUIButton* button, eng::GameObject* overlay);

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "engine/ui/rect_transform.h"
+#include "play/FreeItemPopup.h"
 #include "play/GamePlayManager.h"
 #include "ui/TalUIButton.h"
 
@@ -16,8 +17,8 @@ void GamePlayManager::Update() {
 void GamePlayManager::ShowAutoSuggest_Shuffle() {
     timeAutoSuggest_Shuffle = 0;
     isShowAutoSuggest_Shuffle = true;
-    // The prize wheel, the free-item popup and the coin shop would each stop the prompt here while
-    // open; none of them exists in this scene yet.
+    // No hand while the free-item popup is open (the flag stays set until the next move).
+    if (FreeItemPopup::instance && FreeItemPopup::instance->isActiveAndEnabled()) return;
     const bool hintFinds = GameLevelManager::instance && GameLevelManager::instance->CheckSuggestAvaiable();
     if (hintFinds && Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::SUGGEST) >= 1)
         ShowTut3_HandGuild();

@@ -6,7 +6,10 @@
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "play/ButtonItemLockManager.h"
+#include "play/BuyItemPopup.h"
+#include "play/FreeItemPopup.h"
 #include "play/GamePlayManager.h"
+#include "state/AdsGateway.h"
 #include "ui/TalUIButton.h"
 
 namespace {
@@ -54,6 +57,12 @@ void GamePlayManager::LockButtonsForLevel() {
     Lock(btnShuffle, level < kUnlockShuffle);
 }
 
+void GamePlayManager::KeepLevelLocks() {
+    if (btnUndo && level < kUnlockUndo) btnUndo->SetInteractable(false);
+    if (btnSuggest && level < kUnlockSuggest) btnSuggest->SetInteractable(false);
+    if (btnShuffle && level < kUnlockShuffle) btnShuffle->SetInteractable(false);
+}
+
 void GamePlayManager::SetUpdate_CountItem() {
     ShowCount(Config::GetCount_ItemHelp(H::UNDO), txtUndoCount, txtUndoAdd, btnUndo, level < kUnlockUndo);
     ShowCount(Config::GetCount_ItemHelp(H::SUGGEST), txtSuggestCount, txtSuggestAdd, btnSuggest,
@@ -72,9 +81,9 @@ void GamePlayManager::TouchUndo() {
         SetUpdate_CountItem();
         if (objUndoBG) objUndoBG->SetActive(true);
         if (Config::CheckTutorial_2() && Config::isShowTut2) HideTut2();
+        AnalyticsGateway::instance().LogUsePowerUp(AnalyticsGateway::POWERUP_UNDO, level);
     } else if (n == 0) {
-        // The buy-item popup would open here (state SHOP until it closes).
-        eng::Log::Info("play", "OpenBuyItemPopup UNDO");
+        OpenItemOffer(H::UNDO);
     }
     HideTut_HandGuide();
 }
@@ -85,8 +94,9 @@ void GamePlayManager::TouchSuggest() {
         // The unit is spent in SetSuggestSuccess, only when the search finds tiles.
         if (GameLevelManager::instance) GameLevelManager::instance->SetSuggest();
         if (Config::CheckTutorial_3() && Config::isShowTut3) HideTut3();
+        AnalyticsGateway::instance().LogUsePowerUp(AnalyticsGateway::POWERUP_HINT, level);
     } else {
-        eng::Log::Info("play", "OpenBuyItemPopup SUGGEST");
+        OpenItemOffer(H::SUGGEST);
     }
     HideTut_HandGuide();
 }
@@ -100,8 +110,9 @@ void GamePlayManager::TouchShuffle() {
         SetUpdate_CountItem();
         if (objShuffleBG) objShuffleBG->SetActive(true);
         if (Config::CheckTutorial_4() && Config::isShowTut4) HideTut4();
+        AnalyticsGateway::instance().LogUsePowerUp(AnalyticsGateway::POWERUP_SHUFFLE, level);
     } else {
-        eng::Log::Info("play", "OpenBuyItemPopup SHUFFLE");
+        OpenItemOffer(H::SHUFFLE);
     }
     HideTut_HandGuide();
 }
@@ -115,4 +126,28 @@ void GamePlayManager::SetSuggestSuccess() {
 
 void GamePlayManager::SetFreeItem_Success() {
     SetUpdate_CountItem();
+}
+
+void GamePlayManager::OpenBuyItemPopup(Config::ITEMHELP_TYPE type) {
+    Config::gameState = Config::GAME_STATE::SHOP;
+    if (buyItemPopup)
+        buyItemPopup->OpenBuyItemPopup(type);
+    else
+        SetUnPause(); // no popup in this scene: play goes on
+}
+
+void GamePlayManager::OpenFreeItemPopup(Config::ITEMHELP_TYPE type) {
+    Config::gameState = Config::GAME_STATE::SHOP;
+    if (freeItemPopup)
+        freeItemPopup->OpenFreeItemPopup(type);
+    else
+        SetUnPause();
+}
+
+void GamePlayManager::OpenItemOffer(Config::ITEMHELP_TYPE type) {
+    if (freeItemPopup && Config::currCoin < Config::COIN_PRICE_ITEM &&
+        AdsGateway::instance().isRewardAds_Avaiable())
+        OpenFreeItemPopup(type);
+    else
+        OpenBuyItemPopup(type);
 }

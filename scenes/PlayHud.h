@@ -5,6 +5,7 @@
 #include "engine/math.h"
 
 namespace eng {
+class RoundedPanel;
 class GameObject;
 class Transform;
 class Text;

@@ -16,6 +16,7 @@
 #include "scenes/BoardValues.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/PlayHud.h"
+#include "scenes/PlayPopups.h"
 #include "ui/BackgroundFitAll.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SafeArea.h"
@@ -139,6 +140,8 @@ void BuildPlay() {
     lock->GetComponent<eng::RectTransform>()->StretchToParent();
     lock->AddComponent<eng::Image>()->color = Color::Clear();
     gpm->lockGroup = lock;
+
+    BuildPlayPopups(canvas->transform(), gpm);
 
     // Toasts over everything; the first tells a player whose progress cannot be saved.
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", canvas->transform());

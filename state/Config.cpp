@@ -51,6 +51,7 @@ bool Config::isShowTut3 = false;
 bool Config::isShowTut4 = false;
 float Config::AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
 int Config::COIN_PRICE_ITEM = 100;
+int Config::interstitialAd_countPause = 0;
 WallClock Config::wallClock = WallClock::System();
 std::function<int()> Config::runningGameLevel = [] { return 0; };
 
@@ -75,6 +76,7 @@ void Config::ResetForTests() {
     isShowTut4 = false;
     AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
     COIN_PRICE_ITEM = 100;
+    interstitialAd_countPause = 0;
     wallClock = WallClock::System();
     runningGameLevel = [] { return 0; };
     ForgetReported();

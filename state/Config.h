@@ -100,6 +100,7 @@ public:
     static bool isShowTut4;
     static float AUTO_TIME_TO_SUGGEST_SHUFFLE; // seconds
     static int COIN_PRICE_ITEM;
+    static int interstitialAd_countPause; // pause popups opened this run
 
     // Where "now" comes from for GetTimeStamp and GetCurrDayTime; tests put a fixed clock here.
     static WallClock wallClock;

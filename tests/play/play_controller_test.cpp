@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "play/PausePopup2.h"
 #include "play_scene_fixture.h"
 
 namespace {
@@ -128,12 +129,14 @@ TEST_F(PlaySceneTest, ThePauseAndWheelButtonsActOnlyWhilePlaying) {
     gpm->TouchPause();
     gpm->TouchWatchVideo();
     EXPECT_EQ(Config::gameState, Config::GAME_STATE::SHOP);
-    EXPECT_FALSE(log.Contains("TouchPause"));
+    EXPECT_FALSE(gpm->pausePopup->gameObject()->activeSelf());
     EXPECT_FALSE(log.Contains("OpenSpinPopup"));
     Config::gameState = Config::GAME_STATE::PLAYING;
     ASSERT_TRUE(eng::Harness::TapObject(*engine, "btnPause"));
     Advance(1.0); // the press animation, then the action
-    EXPECT_TRUE(log.Contains("TouchPause level 6"));
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PAUSE);
+    EXPECT_TRUE(gpm->pausePopup->gameObject()->activeSelf());
+    EXPECT_EQ(gpm->pausePopup->level, 6);
 }
 
 struct RateCase {

@@ -1,0 +1,42 @@
+#include "play/BuyItemPopup.h"
+
+#include "engine/game_object.h"
+#include "play/GamePlayManager.h"
+#include "play/PopupParts.h"
+#include "state/Config.h"
+#include "ui/RewardScreens.h"
+
+BuyItemPopup* BuyItemPopup::instance = nullptr;
+
+void BuyItemPopup::Awake() {
+    if (instance && instance != this && !instance->IsDestroyed()) {
+        eng::Destroy(this);
+        return;
+    }
+    instance = this;
+    ItemOfferPopup::Awake();
+}
+
+void BuyItemPopup::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {
+    OpenWith(itemType, Config::COIN_PRICE_ITEM);
+}
+
+void BuyItemPopup::TouchBuyItem() {
+    if (Config::currCoin >= configItemShop.price) {
+        Config::SetCoin(Config::currCoin - configItemShop.price);
+        Config::BuySucces_ItemShop(configItemShop);
+        if (GamePlayManager::instance) GamePlayManager::instance->SetFreeItem_Success();
+        PopupParts::Toast("Buy Success!");
+    } else {
+        PopupParts::Toast("Not enough Coin!");
+        RewardScreens::instance().OpenShopPopup(); // the coin shop, over this popup
+    }
+}
+
+void BuyItemPopup::HidePopup_Finished() {
+    ClosePopup();
+}

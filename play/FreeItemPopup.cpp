@@ -1,0 +1,57 @@
+#include "play/FreeItemPopup.h"
+
+#include "engine/game_object.h"
+#include "menu/SoundManager.h"
+#include "play/GamePlayManager.h"
+#include "play/PopupParts.h"
+#include "state/AdsGateway.h"
+#include "ui/TalUIButton.h"
+
+FreeItemPopup* FreeItemPopup::instance = nullptr;
+
+void FreeItemPopup::Awake() {
+    instance = this;
+    ItemOfferPopup::Awake();
+}
+
+void FreeItemPopup::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void FreeItemPopup::OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType) {
+    isSuccess = false;
+    OpenWith(itemType, 0);
+}
+
+bool FreeItemPopup::ActionAvailable() {
+    return AdsGateway::instance().isRewardAds_Avaiable();
+}
+
+void FreeItemPopup::TouchWatchAds() {
+    PopupParts::SetActive(lockGroup, true);
+    AdsGateway::instance().ShowRewardAd_CallBack(
+        this,
+        [this](AdsGateway::ADS_CALLBACK_STATE result) {
+            // Any result gives the popup back: a failed or unfinished video leaves the offer open.
+            PopupParts::SetActive(lockGroup, false);
+            if (result != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
+            if (btnWatchAds) btnWatchAds->SetInteractable(false);
+            WatchAds_Finished();
+            AnalyticsGateway::instance().LogShowReward("FreeItem");
+        },
+        "", 0);
+}
+
+void FreeItemPopup::WatchAds_Finished() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
+    isSuccess = true;
+    Config::BuySucces_ItemShop(configItemShop);
+    if (btnWatchAds) btnWatchAds->SetInteractable(true);
+    PopupParts::SetActive(lockGroup, true);
+    PopupParts::Hide(popup);
+}
+
+void FreeItemPopup::HidePopup_Finished() {
+    if (isSuccess && GamePlayManager::instance) GamePlayManager::instance->SetFreeItem_Success();
+    ClosePopup();
+}

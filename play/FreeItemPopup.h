@@ -1,0 +1,23 @@
+#pragma once
+// Gives one unit of a power-up for a rewarded video; closes itself once the video has paid out.
+#include "play/ItemOfferPopup.h"
+
+class FreeItemPopup : public ItemOfferPopup {
+public:
+    static FreeItemPopup* instance;
+
+    bool isSuccess = false; // the video has paid out
+
+    void OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType);
+    void TouchWatchAds();
+    void WatchAds_Finished();
+    void HidePopup_Finished() override;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+protected:
+    void TouchAction() override { TouchWatchAds(); }
+    // Starts loading a video when none is ready.
+    bool ActionAvailable() override;
+};

@@ -1,0 +1,148 @@
+#include "play/LosePopup2.h"
+
+#include "board/GameLevelManager.h"
+#include "engine/game_object.h"
+#include "menu/SoundManager.h"
+#include "play/GamePlayManager.h"
+#include "play/PlayExit.h"
+#include "play/PopupParts.h"
+#include "state/AdsGateway.h"
+#include "state/Config.h"
+#include "ui/RewardScreens.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
+
+LosePopup2* LosePopup2::instance = nullptr;
+
+void LosePopup2::Awake() {
+    instance = this;
+    if (btnContinue_Video)
+        btnContinue_Video->OnPointerClickCallBack_Completed.AddListener([this] { TouchContinue_Video(); });
+    if (btnContinue_Coin)
+        btnContinue_Coin->OnPointerClickCallBack_Completed.AddListener([this] { TouchContinue_Coin(); });
+    if (btnNoThanks) btnNoThanks->OnPointerClickCallBack_Completed.AddListener([this] { TouchNoThank(); });
+    if (btnRestart) btnRestart->OnPointerClickCallBack_Completed.AddListener([this] { TouchRestart(); });
+    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
+    if (popupReward)
+        popupReward->HideBehavior.onCallback_Completed.AddListener(
+            [this] { PopupReward_HideView_Finished(); });
+}
+
+void LosePopup2::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void LosePopup2::SetLock(bool on) {
+    PopupParts::SetActive(lockGroup, on);
+}
+
+void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_GameOver();
+    level = level_;
+    isRevive = isRevive_;
+    gameObject()->SetActive(true);
+    StopAllCoroutines(); // a second loss in the same game starts the popup afresh
+    SetLock(true);
+    PopupParts::SetActive(popupReward, false);
+    PopupParts::SetActive(btnContinue_Video, false);
+    PopupParts::SetActive(btnContinue_Coin, false);
+    PopupParts::SetActive(btnNoThanks, false);
+    PopupParts::SetActive(popupAction, false);
+    PopupParts::SetActive(btnRestart, false);
+    PopupParts::SetActive(btnHome, false);
+    if (isRevive)
+        StartCoroutine(OpenPopup_Action());
+    else
+        StartCoroutine(ReviveRoutine());
+}
+
+eng::Routine LosePopup2::ReviveRoutine() {
+    co_await eng::WaitForSeconds(0.1f);
+    PopupParts::Show(popupReward);
+    if (Config::CheckDaily_FreeRevive()) {
+        co_await eng::WaitForSeconds(0.1f);
+        PopupParts::Show(btnContinue_Video);
+    }
+    co_await eng::WaitForSeconds(0.1f);
+    PopupParts::Show(btnContinue_Coin);
+    SetLock(false);
+    co_await eng::WaitForSeconds(2.5f);
+    PopupParts::Show(btnNoThanks);
+}
+
+void LosePopup2::TouchContinue_Video() {
+    SetLock(true);
+    AdsGateway& ads = AdsGateway::instance();
+    if (!ads.isRewardAds_Avaiable()) {
+        SetLock(false);
+        PopupParts::Toast("No Video Available!");
+        return;
+    }
+    ads.ShowRewardAd_CallBack(
+        this,
+        [this](AdsGateway::ADS_CALLBACK_STATE result) {
+            if (result != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
+                // The offer stays: the player may try again, pay coins or decline.
+                SetLock(false);
+                PopupParts::Toast("Revive Fail!");
+                return;
+            }
+            Revive();
+            Config::SetDaily_FreeRevive();
+        },
+        "", 0);
+}
+
+void LosePopup2::TouchContinue_Coin() {
+    if (Config::currCoin < REVIVE_COIN_PRICE) {
+        RewardScreens::instance().OpenShopPopup(); // the coin shop, over this popup
+        return;
+    }
+    Config::SetCoin(Config::currCoin - REVIVE_COIN_PRICE);
+    Revive();
+}
+
+void LosePopup2::Revive() {
+    StopAllCoroutines(); // the decline button must not come in while the panel leaves
+    rewardAction = REWARD_ACTION::REVIVE;
+    PopupParts::Hide(popupReward);
+    if (GameLevelManager::instance) GameLevelManager::instance->Revive();
+    if (GamePlayManager::instance) GamePlayManager::instance->SetRevive_Success();
+}
+
+void LosePopup2::TouchNoThank() {
+    SetLock(true);
+    rewardAction = REWARD_ACTION::CLOSE;
+    PopupParts::Hide(popupReward);
+}
+
+void LosePopup2::PopupReward_HideView_Finished() {
+    if (rewardAction == REWARD_ACTION::CLOSE) {
+        StartCoroutine(OpenPopup_Action());
+        return;
+    }
+    SetLock(false);
+    gameObject()->SetActive(false);
+}
+
+eng::Routine LosePopup2::OpenPopup_Action() {
+    SetLock(true);
+    PopupParts::Show(popupAction);
+    co_await eng::WaitForSeconds(0.1f);
+    PopupParts::Show(btnRestart);
+    SetLock(false);
+    co_await eng::WaitForSeconds(2.0f);
+    PopupParts::Show(btnHome);
+}
+
+void LosePopup2::TouchRestart() {
+    SetLock(true);
+    PlayExit::AfterInterstitial(this, [] {
+        if (GamePlayManager::instance) GamePlayManager::instance->SetReplayGame();
+    });
+}
+
+void LosePopup2::TouchHome() {
+    SetLock(true);
+    PlayExit::AfterInterstitial(this, [] { PlayExit::LoadMenu(); });
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The lose popup: once per game it offers to go on (a rewarded video or 100 coins: the board takes
+// the bar's tiles back and mixes); declined, or after a revive, it offers a retry or the menu.
+#include "engine/component.h"
+#include "engine/routine.h"
+
+namespace eng {
+class GameObject;
+}
+
+class TalUIButton;
+class TalUIView;
+
+class LosePopup2 : public eng::Component {
+public:
+    enum class REWARD_ACTION { REVIVE = 0, CLOSE = 1 };
+    static constexpr int REVIVE_COIN_PRICE = 100;
+
+    static LosePopup2* instance;
+
+    TalUIView* popupReward = nullptr;
+    TalUIButton* btnContinue_Video = nullptr;
+    TalUIButton* btnContinue_Coin = nullptr;
+    TalUIButton* btnNoThanks = nullptr;
+    TalUIView* popupAction = nullptr;
+    TalUIButton* btnRestart = nullptr;
+    TalUIButton* btnHome = nullptr;
+    eng::GameObject* lockGroup = nullptr;
+    REWARD_ACTION rewardAction = REWARD_ACTION::CLOSE;
+    int level = 0;
+    bool isRevive = false; // the game has used its revive
+
+    void ShowLosePopup(int level, bool isRevive);
+    void TouchContinue_Video();
+    void TouchContinue_Coin();
+    void TouchNoThank();
+    void PopupReward_HideView_Finished();
+    void TouchRestart();
+    void TouchHome();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine ReviveRoutine();
+    eng::Routine OpenPopup_Action();
+    // The revive has been paid: the panel goes, the board gives the bar back, play resumes.
+    void Revive();
+    void SetLock(bool on);
+};

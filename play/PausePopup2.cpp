@@ -1,0 +1,139 @@
+#include "play/PausePopup2.h"
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "engine/ui/image.h"
+#include "menu/MusicManager.h"
+#include "menu/SoundManager.h"
+#include "play/GamePlayManager.h"
+#include "play/PlayExit.h"
+#include "play/PopupParts.h"
+#include "state/Config.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
+
+namespace {
+// The scene change of a leaving button, at normal speed.
+void LeaveTo(bool home) {
+    eng::Time::SetTimeScale(1);
+    if (home)
+        PlayExit::LoadMenu();
+    else
+        eng::SceneManager::LoadScene("Play");
+}
+} // namespace
+
+void PausePopup2::Awake() {
+    if (popup) {
+        popup->ShowBehavior.onCallback_Completed.AddListener([this] { ShowView_Finished(); });
+        popup->HideBehavior.onCallback_Completed.AddListener([this] { HideView_Finished(); });
+    }
+    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
+    if (btnRestart) btnRestart->OnPointerClickCallBack_Completed.AddListener([this] { TouchRestart(); });
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
+    if (btnSound) btnSound->OnPointerClickCallBack_Completed.AddListener([this] { TouchSound(); });
+    if (btnMusic) btnMusic->OnPointerClickCallBack_Completed.AddListener([this] { TouchMusic(); });
+    if (btnRate) btnRate->OnPointerClickCallBack_Completed.AddListener([this] { TouchRate(); });
+    ShowIconMusic();
+    ShowIconSound();
+}
+
+void PausePopup2::SetLock(bool on) {
+    PopupParts::SetActive(lockGroup, on);
+}
+
+void PausePopup2::OpenPausePopup(int level_) {
+    Config::interstitialAd_countPause += 1;
+    level = level_;
+    gameObject()->SetActive(true);
+    ShowViews();
+}
+
+void PausePopup2::ShowViews() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+    SetLock(true);
+    ShowIconMusic();
+    ShowIconSound();
+    StartCoroutine(ShowRoutine());
+}
+
+eng::Routine PausePopup2::ShowRoutine() {
+    PopupParts::SetActive(popup, false);
+    PopupParts::SetActive(btnClose, false);
+    co_await eng::WaitForSeconds(0.1f);
+    PopupParts::Show(popup);
+    co_await eng::WaitForSeconds(0.2f);
+    PopupParts::Show(btnClose);
+}
+
+void PausePopup2::ShowView_Finished() {
+    SetLock(false);
+}
+
+void PausePopup2::TouchClose() {
+    SetLock(true);
+    stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
+    PopupParts::Hide(popup);
+}
+
+void PausePopup2::HideView_Finished() {
+    switch (stateClosePopup) {
+    case STATE_CLOSEPOPUP::CONTINNUE:
+        eng::Time::SetTimeScale(1);
+        if (GamePlayManager::instance) GamePlayManager::instance->SetUnPause();
+        break;
+    case STATE_CLOSEPOPUP::RESTART:
+        eng::SceneManager::LoadScene("Play");
+        break;
+    case STATE_CLOSEPOPUP::HOME:
+        PlayExit::LoadMenu();
+        break;
+    case STATE_CLOSEPOPUP::LEVELSELECT:
+        break;
+    }
+    gameObject()->SetActive(false);
+    eng::Time::SetTimeScale(1);
+}
+
+void PausePopup2::TouchHome() {
+    stateClosePopup = STATE_CLOSEPOPUP::HOME;
+    SetLock(true);
+    // A player still on level 1 leaves without an advert.
+    PlayExit::AfterInterstitial(
+        this, [] { LeaveTo(true); }, Config::currLevel >= 2);
+}
+
+void PausePopup2::TouchRestart() {
+    stateClosePopup = STATE_CLOSEPOPUP::RESTART;
+    SetLock(true);
+    PlayExit::AfterInterstitial(this, [] { LeaveTo(false); });
+}
+
+void PausePopup2::TouchSound() {
+    Config::SetSound(!Config::isSound);
+    ShowIconSound();
+}
+
+void PausePopup2::TouchMusic() {
+    Config::SetMusic(!Config::isMusic);
+    if (MusicManager::instance) {
+        if (Config::isMusic)
+            MusicManager::instance->PlayMusicBG();
+        else
+            MusicManager::instance->StopMusicBG();
+    }
+    ShowIconMusic();
+}
+
+void PausePopup2::TouchRate() {
+    if (GamePlayManager::instance) GamePlayManager::instance->OpenRatePopup();
+}
+
+void PausePopup2::ShowIconSound() {
+    if (iconSound) iconSound->sprite = Config::isSound ? soundOn : soundOff;
+}
+
+void PausePopup2::ShowIconMusic() {
+    if (iconMusic) iconMusic->sprite = Config::isMusic ? musicOn : musicOff;
+}

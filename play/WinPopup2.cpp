@@ -1,0 +1,212 @@
+#include "play/WinPopup2.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "menu/SoundManager.h"
+#include "play/GamePlayManager.h"
+#include "play/PlayExit.h"
+#include "play/PopupParts.h"
+#include "state/AdsGateway.h"
+#include "state/Config.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
+
+WinPopup2* WinPopup2::instance = nullptr;
+
+namespace {
+struct Band {
+    float below; // the band ends here (open above)
+    int multiplier;
+};
+// Symmetric about the middle: ×5 in the centre, ×2 at both ends.
+constexpr Band kBands[] = {{0.114f, 2}, {0.24f, 3}, {0.4f, 4}, {0.6f, 5}, {0.76f, 4}, {0.886f, 3}};
+
+std::string Plus(int coins) {
+    return "+" + std::to_string(coins);
+}
+} // namespace
+
+int WinPopup2::CoinValueForStars(int stars) {
+    switch (stars) {
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+int WinPopup2::RewardMultiplierAt(float v) {
+    for (const Band& b : kBands)
+        if (v < b.below) return b.multiplier;
+    return 2;
+}
+
+void WinPopup2::Awake() {
+    if (instance && instance != this && !instance->IsDestroyed()) {
+        eng::Destroy(this);
+        return;
+    }
+    instance = this;
+    if (btnClaim) btnClaim->OnPointerClickCallBack_Completed.AddListener([this] { TouchClaim(); });
+    if (btnClaimxReward) {
+        btnClaimxReward->OnPointerClickCallBack_Start.AddListener([this] { TouchClaimxReward_Start(); });
+        btnClaimxReward->OnPointerClickCallBack_Completed.AddListener([this] { TouchClaimxReward(); });
+    }
+    if (btnNextLevel)
+        btnNextLevel->OnPointerClickCallBack_Completed.AddListener([this] { TouchNextLevel(); });
+    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
+    if (popupReward)
+        popupReward->HideBehavior.onCallback_Completed.AddListener(
+            [this] { PopupReward_HideView_Finished(); });
+}
+
+void WinPopup2::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void WinPopup2::SetLock(bool on) {
+    PopupParts::SetActive(lockGroup, on);
+}
+
+void WinPopup2::ShowWinPopup(int level_, int countStar_, int /*coinValue: the table decides*/) {
+    level = level_;
+    countStar = std::clamp(countStar_, 0, 3);
+    coinValue = CoinValueForStars(countStar);
+    xReward = 2;
+    // Against the best of the level just won: the level list's pick may still name another level.
+    addStar = countStar - Config::LevelStar(level);
+    Config::SetLevelStar(level, countStar);
+    Config::SetChestCountStar(std::max(0, Config::GetChestCountStar() + addStar));
+    if (txtClaimCoin) txtClaimCoin->text = Plus(coinValue);
+    if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = Plus(coinValue * xReward);
+    ShowViews();
+}
+
+void WinPopup2::ShowViews() {
+    gameObject()->SetActive(true);
+    SetLock(true);
+    PopupParts::SetActive(popupReward, false);
+    PopupParts::SetActive(btnClaim, false);
+    PopupParts::SetActive(btnClaimxReward, false);
+    PopupParts::SetActive(popupAction, false);
+    PopupParts::SetActive(btnNextLevel, false);
+    PopupParts::SetActive(btnHome, false);
+    for (eng::GameObject* star : listStars)
+        PopupParts::SetActive(star, false);
+    StopSlider();
+    if (sliderReward) sliderReward->SetValueWithoutNotify(0);
+    StartCoroutine(ShowRoutine());
+}
+
+eng::Routine WinPopup2::ShowRoutine() {
+    co_await eng::WaitForSeconds(0.1f);
+    PopupParts::Show(popupReward);
+    co_await eng::WaitForSeconds(0.4f);
+    const int stars = std::min<int>(countStar, static_cast<int>(listStars.size()));
+    for (int i = 0; i < stars; ++i) {
+        if (SoundManager::instance) SoundManager::instance->PlaySound_WinStarPop();
+        PopupParts::Show(listStars[i]);
+        co_await eng::WaitForSeconds(0.1f);
+    }
+    if (stars == 0) co_await eng::WaitForSeconds(0.1f);
+    PopupParts::Show(btnClaimxReward);
+    InitSlider_Reward();
+    SetLock(false);
+    co_await eng::WaitForSeconds(0.3f);
+    PopupParts::Show(btnClaim);
+}
+
+void WinPopup2::InitSlider_Reward() {
+    if (!sliderReward) return;
+    StopSlider();
+    eng::Slider* s = sliderReward;
+    slider_ = eng::Tweens::To([s] { return s->value(); }, [s](float v) { s->SetValue(v); }, 1.0f, 1.0f, this)
+                  .SetEase(eng::Ease::Linear)
+                  .SetLoops(-1, eng::LoopType::Yoyo)
+                  .OnUpdate([this] { Slider_UpdateValue(); });
+}
+
+void WinPopup2::StopSlider() {
+    slider_.Kill();
+    slider_ = {};
+}
+
+void WinPopup2::Slider_UpdateValue() {
+    if (sliderReward) xReward = RewardMultiplierAt(sliderReward->value());
+    if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = Plus(xReward * coinValue);
+}
+
+void WinPopup2::TouchClaimxReward_Start() {
+    SetLock(true);
+    StopSlider();
+}
+
+void WinPopup2::TouchClaimxReward() {
+    SetLock(true);
+    StopSlider();
+    AdsGateway& ads = AdsGateway::instance();
+    if (!ads.isRewardAds_Avaiable()) {
+        SetLock(false);
+        PopupParts::Toast("No Video Available!");
+        return;
+    }
+    ads.ShowRewardAd_CallBack(
+        this,
+        [this](AdsGateway::ADS_CALLBACK_STATE result) {
+            if (result != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
+                // Nothing paid; both claims stay for another try.
+                SetLock(false);
+                PopupParts::Toast("Claim Reward Fail!");
+                return;
+            }
+            Config::SetCoin(Config::currCoin + coinValue * xReward);
+            StartCoroutine(Claim_Finished());
+        },
+        "", 0);
+}
+
+void WinPopup2::TouchClaim() {
+    SetLock(true);
+    Config::SetCoin(Config::currCoin + coinValue);
+    StopSlider();
+    StartCoroutine(Claim_Finished());
+}
+
+eng::Routine WinPopup2::Claim_Finished() {
+    co_await eng::WaitForSeconds(0.2f);
+    PopupParts::Hide(popupReward);
+}
+
+void WinPopup2::PopupReward_HideView_Finished() {
+    StartCoroutine(OpenPopup_Action());
+}
+
+eng::Routine WinPopup2::OpenPopup_Action() {
+    SetLock(true);
+    PopupParts::Show(popupAction);
+    co_await eng::WaitForSeconds(0.1f);
+    PopupParts::Show(btnNextLevel);
+    SetLock(false);
+    co_await eng::WaitForSeconds(2.0f);
+    PopupParts::Show(btnHome);
+}
+
+void WinPopup2::TouchNextLevel() {
+    SetLock(true);
+    PlayExit::AfterInterstitial(this, [] {
+        if (GamePlayManager::instance) GamePlayManager::instance->SetNextGame();
+    });
+}
+
+void WinPopup2::TouchHome() {
+    SetLock(true);
+    PlayExit::AfterInterstitial(this, [] { PlayExit::LoadMenu(); });
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The win popup: records the stars (the level's best and the star chest), pops the earned stars in,
+// and offers the coins plainly or multiplied by a sweeping pointer after a rewarded video; then the
+// next level at once and home 2 s later, each after an interstitial when one is allowed.
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/routine.h"
+#include "engine/tween.h"
+
+namespace eng {
+class GameObject;
+class Slider;
+class Text;
+} // namespace eng
+
+class TalUIButton;
+class TalUIView;
+
+class WinPopup2 : public eng::Component {
+public:
+    static WinPopup2* instance;
+
+    std::vector<eng::GameObject*> listStars; // three stars, each with a TalUIView
+    TalUIView* popupReward = nullptr;
+    eng::Slider* sliderReward = nullptr;
+    int xReward = 2;
+    TalUIButton* btnClaim = nullptr;
+    eng::Text* txtClaimCoin = nullptr;
+    TalUIButton* btnClaimxReward = nullptr;
+    eng::Text* txtClaimxRewardCoin = nullptr;
+    TalUIView* popupAction = nullptr;
+    TalUIButton* btnNextLevel = nullptr;
+    TalUIButton* btnHome = nullptr;
+    eng::GameObject* lockGroup = nullptr;
+    int countStar = 0;
+    int coinValue = 0;
+    int addStar = 0; // may be negative: a worse replay takes stars back from the chest
+    int level = 0;
+
+    // Plain reward by stars: 0, 2, 3, 5 coins.
+    static int CoinValueForStars(int stars);
+    // The multiplier under the pointer at v (0..1): bands 2, 3, 4, 5, 4, 3, 2, closed below.
+    static int RewardMultiplierAt(float v);
+
+    void ShowWinPopup(int level, int countStar, int coinValue);
+    void ShowViews();
+    void InitSlider_Reward();
+    void Slider_UpdateValue();
+    void TouchClaim();
+    void TouchClaimxReward_Start();
+    void TouchClaimxReward();
+    void PopupReward_HideView_Finished();
+    void TouchNextLevel();
+    void TouchHome();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine ShowRoutine();
+    eng::Routine Claim_Finished();
+    eng::Routine OpenPopup_Action();
+    void StopSlider();
+    void SetLock(bool on);
+    eng::Tween slider_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The play scene's popups (win, lose, pause, buy item, free item) and its toast host, built under
+// the canvas and wired into the controller.
+namespace eng {
+class Transform;
+}
+class GamePlayManager;
+
+void BuildPlayPopups(eng::Transform* canvas, GamePlayManager* gpm);
