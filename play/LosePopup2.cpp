@@ -6,7 +6,6 @@
 #include "play/GamePlayManager.h"
 #include "play/PlayExit.h"
 #include "play/PopupParts.h"
-#include "state/AdsGateway.h"
 #include "state/Config.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
@@ -51,7 +50,7 @@ void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {
     PopupParts::SetActive(btnRestart, false);
     PopupParts::SetActive(btnHome, false);
     if (isRevive)
-        StartCoroutine(OpenPopup_Action());
+        StartCoroutine(PopupParts::OpenActionPanel(lockGroup, popupAction, btnRestart, btnHome));
     else
         StartCoroutine(ReviveRoutine());
 }
@@ -71,26 +70,11 @@ eng::Routine LosePopup2::ReviveRoutine() {
 }
 
 void LosePopup2::TouchContinue_Video() {
-    SetLock(true);
-    AdsGateway& ads = AdsGateway::instance();
-    if (!ads.isRewardAds_Avaiable()) {
-        SetLock(false);
-        PopupParts::Toast("No Video Available!");
-        return;
-    }
-    ads.ShowRewardAd_CallBack(
-        this,
-        [this](AdsGateway::ADS_CALLBACK_STATE result) {
-            if (result != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
-                // The offer stays: the player may try again, pay coins or decline.
-                SetLock(false);
-                PopupParts::Toast("Revive Fail!");
-                return;
-            }
-            Revive();
-            Config::SetDaily_FreeRevive();
-        },
-        "", 0);
+    // A failed video leaves the offer: the player may try again, pay coins or decline.
+    PopupParts::WatchVideoFor(this, lockGroup, "Revive Fail!", [this] {
+        Revive();
+        Config::SetDaily_FreeRevive();
+    });
 }
 
 void LosePopup2::TouchContinue_Coin() {
@@ -118,21 +102,11 @@ void LosePopup2::TouchNoThank() {
 
 void LosePopup2::PopupReward_HideView_Finished() {
     if (rewardAction == REWARD_ACTION::CLOSE) {
-        StartCoroutine(OpenPopup_Action());
+        StartCoroutine(PopupParts::OpenActionPanel(lockGroup, popupAction, btnRestart, btnHome));
         return;
     }
     SetLock(false);
     gameObject()->SetActive(false);
-}
-
-eng::Routine LosePopup2::OpenPopup_Action() {
-    SetLock(true);
-    PopupParts::Show(popupAction);
-    co_await eng::WaitForSeconds(0.1f);
-    PopupParts::Show(btnRestart);
-    SetLock(false);
-    co_await eng::WaitForSeconds(2.0f);
-    PopupParts::Show(btnHome);
 }
 
 void LosePopup2::TouchRestart() {

@@ -43,7 +43,6 @@ public:
 
 private:
     eng::Routine ReviveRoutine();
-    eng::Routine OpenPopup_Action();
     // The revive has been paid: the panel goes, the board gives the bar back, play resumes.
     void Revive();
     void SetLock(bool on);

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "state/AdsGateway.h"
 #include "ui/NotificationPopup.h"
 #include "ui/TalUIView.h"
 
@@ -39,6 +40,39 @@ void SetActive(eng::Component* part, bool active) {
 
 void Toast(const char* text) {
     if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
+}
+
+eng::Routine OpenActionPanel(eng::GameObject* lockGroup, eng::Component* panel, eng::Component* first,
+                             eng::Component* second) {
+    SetActive(lockGroup, true);
+    Show(panel);
+    co_await eng::WaitForSeconds(0.1f);
+    Show(first);
+    SetActive(lockGroup, false);
+    co_await eng::WaitForSeconds(2.0f);
+    Show(second);
+}
+
+void WatchVideoFor(eng::Component* owner, eng::GameObject* lockGroup, const char* failToast,
+                   std::function<void()> reward) {
+    SetActive(lockGroup, true);
+    AdsGateway& ads = AdsGateway::instance();
+    if (!ads.isRewardAds_Avaiable()) {
+        SetActive(lockGroup, false);
+        Toast("No Video Available!");
+        return;
+    }
+    ads.ShowRewardAd_CallBack(
+        owner,
+        [lockGroup, failToast, reward](AdsGateway::ADS_CALLBACK_STATE result) {
+            if (result == AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
+                reward();
+                return;
+            }
+            SetActive(lockGroup, false);
+            Toast(failToast);
+        },
+        "", 0);
 }
 
 } // namespace PopupParts

@@ -10,7 +10,6 @@
 #include "play/GamePlayManager.h"
 #include "play/PlayExit.h"
 #include "play/PopupParts.h"
-#include "state/AdsGateway.h"
 #include "state/Config.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
@@ -150,27 +149,12 @@ void WinPopup2::TouchClaimxReward_Start() {
 }
 
 void WinPopup2::TouchClaimxReward() {
-    SetLock(true);
     StopSlider();
-    AdsGateway& ads = AdsGateway::instance();
-    if (!ads.isRewardAds_Avaiable()) {
-        SetLock(false);
-        PopupParts::Toast("No Video Available!");
-        return;
-    }
-    ads.ShowRewardAd_CallBack(
-        this,
-        [this](AdsGateway::ADS_CALLBACK_STATE result) {
-            if (result != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
-                // Nothing paid; both claims stay for another try.
-                SetLock(false);
-                PopupParts::Toast("Claim Reward Fail!");
-                return;
-            }
-            Config::SetCoin(Config::currCoin + coinValue * xReward);
-            StartCoroutine(Claim_Finished());
-        },
-        "", 0);
+    // Nothing is paid for a failed video; both claims stay for another try.
+    PopupParts::WatchVideoFor(this, lockGroup, "Claim Reward Fail!", [this] {
+        Config::SetCoin(Config::currCoin + coinValue * xReward);
+        StartCoroutine(Claim_Finished());
+    });
 }
 
 void WinPopup2::TouchClaim() {
@@ -186,17 +170,7 @@ eng::Routine WinPopup2::Claim_Finished() {
 }
 
 void WinPopup2::PopupReward_HideView_Finished() {
-    StartCoroutine(OpenPopup_Action());
-}
-
-eng::Routine WinPopup2::OpenPopup_Action() {
-    SetLock(true);
-    PopupParts::Show(popupAction);
-    co_await eng::WaitForSeconds(0.1f);
-    PopupParts::Show(btnNextLevel);
-    SetLock(false);
-    co_await eng::WaitForSeconds(2.0f);
-    PopupParts::Show(btnHome);
+    StartCoroutine(PopupParts::OpenActionPanel(lockGroup, popupAction, btnNextLevel, btnHome));
 }
 
 void WinPopup2::TouchNextLevel() {

@@ -60,7 +60,6 @@ public:
 private:
     eng::Routine ShowRoutine();
     eng::Routine Claim_Finished();
-    eng::Routine OpenPopup_Action();
     void StopSlider();
     void SetLock(bool on);
     eng::Tween slider_;

@@ -93,6 +93,21 @@ eng::Slider* MultiplierBar(Transform* parent, Vec2 position) {
     return slider;
 }
 
+// The end panel of a game: a picture (with turning light for a win) over the way on and home.
+TalUIView* ActionCard(Transform* root, const std::string& title, const std::string& picture, bool rays) {
+    TalUIView* card = Card("popupAction", root, {860, 900}, {0, 20}, title);
+    if (rays) Rays(card->transform(), card, {0, 150}, 560);
+    PlayHud::Picture("picture", card->transform(), picture, {280, 280}, {0, 150});
+    return card;
+}
+
+// The big button on (next level, retry) and the smaller home button under it.
+TalUIButton* ActionButtons(TalUIView* card, const std::string& name, const std::string& icon,
+                           const std::string& text, TalUIButton** home) {
+    *home = BigButton("btnHome", card->transform(), {480, 140}, {0, -320}, kBlue, "Sprite/ui/home", "Home");
+    return BigButton(name, card->transform(), {660, 180}, {0, -120}, kGreen, icon, text);
+}
+
 void BuildWin(Transform* canvas, GamePlayManager* gpm) {
     GameObject* root = Root("WinPopup", canvas);
     auto* win = root->AddComponent<WinPopup2>();
@@ -120,13 +135,9 @@ void BuildWin(Transform* canvas, GamePlayManager* gpm) {
     win->btnClaim = BigButton("btnClaim", reward, claim, {0, -460}, kBlue, "", "+5", &win->txtClaimCoin);
     CoinAfterLabel(win->btnClaim, claim);
 
-    win->popupAction = Card("popupAction", root->transform(), {860, 900}, {0, 20}, "Well Done!");
-    Transform* action = win->popupAction->transform();
-    Rays(action, win->popupAction, {0, 150}, 560);
-    PlayHud::Picture("trophy", action, "Sprite/ui/trophy", {280, 280}, {0, 150});
+    win->popupAction = ActionCard(root->transform(), "Well Done!", "Sprite/ui/trophy", true);
     win->btnNextLevel =
-        BigButton("btnNextLevel", action, {660, 180}, {0, -120}, kGreen, "Sprite/ui/play", "Next Level");
-    win->btnHome = BigButton("btnHome", action, {480, 140}, {0, -320}, kBlue, "Sprite/ui/home", "Home");
+        ActionButtons(win->popupAction, "btnNextLevel", "Sprite/ui/play", "Next Level", &win->btnHome);
 
     win->lockGroup = LockGroup(root->transform());
     root->SetActive(false);
@@ -160,12 +171,9 @@ void BuildLose(Transform* canvas, GamePlayManager* gpm) {
         eng::UIAnimationData::Load("ScalePunchPress");
     AddPopView(no);
 
-    lose->popupAction = Card("popupAction", root->transform(), {860, 900}, {0, 20}, "Level Failed");
-    Transform* action = lose->popupAction->transform();
-    PlayHud::Picture("sad", action, "Sprite/ui/sad", {260, 260}, {0, 150});
+    lose->popupAction = ActionCard(root->transform(), "Level Failed", "Sprite/ui/sad", false);
     lose->btnRestart =
-        BigButton("btnRestart", action, {660, 180}, {0, -120}, kGreen, "Sprite/ui/retry", "Retry");
-    lose->btnHome = BigButton("btnHome", action, {480, 140}, {0, -320}, kBlue, "Sprite/ui/home", "Home");
+        ActionButtons(lose->popupAction, "btnRestart", "Sprite/ui/retry", "Retry", &lose->btnHome);
 
     lose->lockGroup = LockGroup(root->transform());
     root->SetActive(false);
