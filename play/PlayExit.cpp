@@ -1,7 +1,6 @@
 #include "play/PlayExit.h"
 
 #include "engine/component.h"
-#include "engine/log.h"
 #include "engine/scene.h"
 #include "state/AdsGateway.h"
 
@@ -16,12 +15,7 @@ void AfterInterstitial(eng::Component* owner, std::function<void()> step, bool a
 }
 
 void LoadMenu() {
-    if (eng::SceneManager::Exists("Menu")) {
-        eng::SceneManager::LoadScene("Menu");
-        return;
-    }
-    eng::Log::Info("play", "no \"Menu\" scene in this build; \"Play\" again");
-    eng::SceneManager::LoadScene("Play");
+    eng::SceneManager::LoadScene("Menu");
 }
 
 } // namespace PlayExit

@@ -11,6 +11,6 @@ namespace PlayExit {
 // Runs `step` in the interstitial's callback when one is available (and `advertAllowed`), else at
 // once. The callback is tied to `owner`, so a popup gone with its scene is never called back.
 void AfterInterstitial(eng::Component* owner, std::function<void()> step, bool advertAllowed = true);
-// Loads "Menu"; while the game has no menu scene, the play scene again, with a log line.
+// Loads the menu scene.
 void LoadMenu();
 } // namespace PlayExit

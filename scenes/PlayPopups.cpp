@@ -15,7 +15,6 @@
 #include "scenes/PlayHud.h"
 #include "scenes/PopupLook.h"
 #include "ui/BackLightRotateEffect.h"
-#include "ui/NotificationPopup.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -252,9 +251,4 @@ void BuildPlayPopups(Transform* canvas, GamePlayManager* gpm) {
     GameObject* freeRoot = Root("FreeItemPopup", canvas);
     gpm->freeItemPopup = freeRoot->AddComponent<FreeItemPopup>();
     BuildItemOffer(gpm->freeItemPopup, freeRoot, true);
-
-    // Toasts rise over every popup.
-    GameObject* toasts = eng::UI::CreateElement("NotificationPopup", canvas);
-    toasts->GetComponent<eng::RectTransform>()->StretchToParent();
-    toasts->AddComponent<NotificationPopup>();
 }

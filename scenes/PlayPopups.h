@@ -1,6 +1,6 @@
 #pragma once
-// The play scene's popups (win, lose, pause, buy item, free item) and its toast host, built under
-// the canvas and wired into the controller.
+// The play scene's popups (win, lose, pause, buy item, free item), built under the canvas and wired
+// into the controller.
 namespace eng {
 class Transform;
 }

@@ -133,8 +133,6 @@ void BuildPlay() {
     gpm->slotBGTranform = slot->transform();
     gpm->tut1Obj = tut1;
 
-    BuildRatePopup(root);
-
     // Full-screen touch blocker while the game sets itself up.
     GameObject* lock = eng::UI::CreateElement("lockGroup", canvas->transform());
     lock->GetComponent<eng::RectTransform>()->StretchToParent();
@@ -142,6 +140,8 @@ void BuildPlay() {
     gpm->lockGroup = lock;
 
     BuildPlayPopups(canvas->transform(), gpm);
+    // The rating popup opens over the win and pause popups.
+    BuildRatePopup(canvas->transform());
 
     // Toasts over everything; the first tells a player whose progress cannot be saved.
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", canvas->transform());

@@ -172,8 +172,7 @@ TEST_P(PauseAdvertTest, HomeShowsNoInterstitialToAPlayerOnLevelOne) {
     if (c.advert) ads.Finish(AdsGateway::ADS_CALLBACK_STATE::SUCCESS);
     engine->StepFrames(2);
     EXPECT_EQ(eng::Time::timeScale(), 1);
-    ASSERT_NE(GamePlayManager::instance, nullptr);
-    EXPECT_FALSE(Shown(GamePlayManager::instance->pausePopup)); // a fresh scene
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), c.home ? "Menu" : "Play");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, PauseAdvertTest,

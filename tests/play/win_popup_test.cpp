@@ -171,21 +171,14 @@ TEST_F(WinPopupTest, HomeComesTwoSecondsAfterNextAndAnInterstitialHoldsTheNextLe
     EXPECT_FALSE(Shown(GamePlayManager::instance->winPopup));
 }
 
-TEST_F(WinPopupTest, HomeWithoutAMenuSceneStartsThePlaySceneAgain) {
+TEST_F(WinPopupTest, HomeLoadsTheMenu) {
     LoadPlaying(6);
     Win(1);
     UntilClaims();
     Press(win()->btnClaim);
     Advance(3);
-    eng::LogCapture log;
     Press(win()->btnHome);
     engine->StepFrames(2);
-    if (eng::SceneManager::Exists("Menu")) {
-        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Menu");
-    } else {
-        EXPECT_TRUE(log.Contains("no \"Menu\" scene"));
-        ASSERT_NE(GamePlayManager::instance, nullptr);
-        EXPECT_FALSE(Shown(GamePlayManager::instance->winPopup)); // a fresh game
-    }
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Menu");
 }
 } // namespace
