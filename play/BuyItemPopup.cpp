@@ -1,6 +1,9 @@
 #include "play/BuyItemPopup.h"
 
+#include <string>
+
 #include "engine/game_object.h"
+#include "engine/ui/text.h"
 #include "play/GamePlayManager.h"
 #include "play/PopupParts.h"
 #include "state/Config.h"
@@ -22,6 +25,7 @@ void BuyItemPopup::OnDestroy() {
 }
 
 void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {
+    if (txtPrice) txtPrice->text = std::to_string(Config::COIN_PRICE_ITEM);
     OpenWith(itemType, Config::COIN_PRICE_ITEM);
 }
 
@@ -35,8 +39,4 @@ void BuyItemPopup::TouchBuyItem() {
         PopupParts::Toast("Not enough Coin!");
         RewardScreens::instance().OpenShopPopup(); // the coin shop, over this popup
     }
-}
-
-void BuyItemPopup::HidePopup_Finished() {
-    ClosePopup();
 }

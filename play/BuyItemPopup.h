@@ -3,13 +3,18 @@
 // the player can buy again; without enough coins the coin shop opens over it.
 #include "play/ItemOfferPopup.h"
 
+namespace eng {
+class Text;
+}
+
 class BuyItemPopup : public ItemOfferPopup {
 public:
     static BuyItemPopup* instance;
 
+    eng::Text* txtPrice = nullptr; // the price on the buy button
+
     void OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType);
     void TouchBuyItem();
-    void HidePopup_Finished() override;
 
     void Awake() override;
     void OnDestroy() override;

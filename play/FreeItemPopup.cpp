@@ -3,7 +3,6 @@
 #include "engine/game_object.h"
 #include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
-#include "play/PopupParts.h"
 #include "state/AdsGateway.h"
 #include "ui/TalUIButton.h"
 
@@ -28,12 +27,12 @@ bool FreeItemPopup::ActionAvailable() {
 }
 
 void FreeItemPopup::TouchWatchAds() {
-    PopupParts::SetActive(lockGroup, true);
+    SetLock(true);
     AdsGateway::instance().ShowRewardAd_CallBack(
         this,
         [this](AdsGateway::ADS_CALLBACK_STATE result) {
             // Any result gives the popup back: a failed or unfinished video leaves the offer open.
-            PopupParts::SetActive(lockGroup, false);
+            SetLock(false);
             if (result != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
             if (btnWatchAds) btnWatchAds->SetInteractable(false);
             WatchAds_Finished();
@@ -47,11 +46,10 @@ void FreeItemPopup::WatchAds_Finished() {
     isSuccess = true;
     Config::BuySucces_ItemShop(configItemShop);
     if (btnWatchAds) btnWatchAds->SetInteractable(true);
-    PopupParts::SetActive(lockGroup, true);
-    PopupParts::Hide(popup);
+    ClosePopup();
 }
 
-void FreeItemPopup::HidePopup_Finished() {
+void FreeItemPopup::HideView_Finished() {
     if (isSuccess && GamePlayManager::instance) GamePlayManager::instance->SetFreeItem_Success();
-    ClosePopup();
+    FinishClose();
 }

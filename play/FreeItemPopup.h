@@ -11,7 +11,6 @@ public:
     void OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType);
     void TouchWatchAds();
     void WatchAds_Finished();
-    void HidePopup_Finished() override;
 
     void Awake() override;
     void OnDestroy() override;
@@ -20,4 +19,6 @@ protected:
     void TouchAction() override { TouchWatchAds(); }
     // Starts loading a video when none is ready.
     bool ActionAvailable() override;
+    // The panel has left: the unit is shown on its button, then play resumes.
+    void HideView_Finished() override;
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
-#include "play/PopupParts.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -22,13 +21,23 @@ const char* NameOf(Config::SHOPITEM item) {
         return "Shuffle";
     }
 }
+
+eng::GameObject* PartOf(TalUIButton* b) {
+    return b ? b->gameObject() : nullptr;
+}
 } // namespace
 
+ItemOfferPopup::ItemOfferPopup() {
+    stateWhileOpen = Config::GAME_STATE::SHOP;
+    handBackState = [] {
+        if (GamePlayManager::instance) GamePlayManager::instance->SetUnPause();
+    };
+}
+
 void ItemOfferPopup::Awake() {
+    PopupBase::Awake();
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
     if (btnWatchAds) btnWatchAds->OnPointerClickCallBack_Completed.AddListener([this] { TouchAction(); });
-    if (auto* view = popup ? popup->GetComponent<TalUIView>() : nullptr)
-        view->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
 }
 
 void ItemOfferPopup::OpenWith(Config::ITEMHELP_TYPE itemType, int price) {
@@ -37,7 +46,6 @@ void ItemOfferPopup::OpenWith(Config::ITEMHELP_TYPE itemType, int price) {
     configItemShop.countItem = 1;
     configItemShop.price = price;
     ShowRewardItem();
-    gameObject()->SetActive(true);
     InitViews();
 }
 
@@ -58,39 +66,24 @@ void ItemOfferPopup::ShowRewardItem() {
     }
     if (txtCount) txtCount->text = std::to_string(configItemShop.countItem);
     if (txtTitle) txtTitle->text = NameOf(configItemShop.shopItemType);
-    if (txtPrice) txtPrice->text = std::to_string(configItemShop.price);
 }
 
 void ItemOfferPopup::InitViews() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
-    PopupParts::SetActive(lockGroup, false);
-    PopupParts::SetActive(popup, false);
-    PopupParts::SetActive(btnWatchAds, false);
-    PopupParts::SetActive(btnClose, false);
     if (btnWatchAds) btnWatchAds->SetInteractable(ActionAvailable());
     InitView_ShowView();
 }
 
 void ItemOfferPopup::InitView_ShowView() {
-    showViews_.Kill();
-    showViews_ = eng::Tweens::NewSequence(this);
-    showViews_.InsertCallback(0.01f, [this] { PopupParts::Show(popup); });
-    showViews_.InsertCallback(0.4f, [this] {
-        PopupParts::SetActive(btnWatchAds, false);
-        PopupParts::Show(btnWatchAds);
-    });
-    showViews_.InsertCallback(1.2f, [this] {
-        PopupParts::SetActive(btnClose, false);
-        PopupParts::Show(btnClose);
-    });
+    BeginOpen({popup ? popup->gameObject() : nullptr, PartOf(btnWatchAds), PartOf(btnClose)})
+        .Wait(0.01f)
+        .Show(popup)
+        .Wait(0.39f)
+        .Show(PartOf(btnWatchAds))
+        .Wait(0.8f)
+        .Show(PartOf(btnClose));
 }
 
 void ItemOfferPopup::TouchClose() {
-    PopupParts::SetActive(lockGroup, true);
-    PopupParts::Hide(popup);
-}
-
-void ItemOfferPopup::ClosePopup() {
-    if (GamePlayManager::instance) GamePlayManager::instance->SetUnPause();
-    gameObject()->SetActive(false);
+    ClosePopup();
 }

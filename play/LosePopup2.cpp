@@ -15,6 +15,9 @@ LosePopup2* LosePopup2::instance = nullptr;
 
 void LosePopup2::Awake() {
     instance = this;
+    if (!popup) popup = popupReward;
+    unlockWhenShown = false; // the touch comes back with the coin offer
+    PopupBase::Awake();
     if (btnContinue_Video)
         btnContinue_Video->OnPointerClickCallBack_Completed.AddListener([this] { TouchContinue_Video(); });
     if (btnContinue_Coin)
@@ -22,51 +25,30 @@ void LosePopup2::Awake() {
     if (btnNoThanks) btnNoThanks->OnPointerClickCallBack_Completed.AddListener([this] { TouchNoThank(); });
     if (btnRestart) btnRestart->OnPointerClickCallBack_Completed.AddListener([this] { TouchRestart(); });
     if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
-    if (popupReward)
-        popupReward->HideBehavior.onCallback_Completed.AddListener(
-            [this] { PopupReward_HideView_Finished(); });
 }
 
 void LosePopup2::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void LosePopup2::SetLock(bool on) {
-    PopupParts::SetActive(lockGroup, on);
-}
-
 void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {
     if (SoundManager::instance) SoundManager::instance->PlaySound_GameOver();
     level = level_;
     isRevive = isRevive_;
-    gameObject()->SetActive(true);
-    StopAllCoroutines(); // a second loss in the same game starts the popup afresh
-    SetLock(true);
-    PopupParts::SetActive(popupReward, false);
-    PopupParts::SetActive(btnContinue_Video, false);
-    PopupParts::SetActive(btnContinue_Coin, false);
-    PopupParts::SetActive(btnNoThanks, false);
-    PopupParts::SetActive(popupAction, false);
-    PopupParts::SetActive(btnRestart, false);
-    PopupParts::SetActive(btnHome, false);
-    if (isRevive)
-        StartCoroutine(PopupParts::OpenActionPanel(lockGroup, popupAction, btnRestart, btnHome));
-    else
-        StartCoroutine(ReviveRoutine());
-}
-
-eng::Routine LosePopup2::ReviveRoutine() {
-    co_await eng::WaitForSeconds(0.1f);
-    PopupParts::Show(popupReward);
-    if (Config::CheckDaily_FreeRevive()) {
-        co_await eng::WaitForSeconds(0.1f);
-        PopupParts::Show(btnContinue_Video);
+    auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
+    PopupTimeline& t = BeginOpen({part(popupReward), part(btnContinue_Video), part(btnContinue_Coin),
+                                  part(btnNoThanks), part(popupAction), part(btnRestart), part(btnHome)});
+    if (isRevive) {
+        PopupParts::OpenActionPanel(t, lockGroup, popupAction, btnRestart, btnHome);
+        return;
     }
-    co_await eng::WaitForSeconds(0.1f);
-    PopupParts::Show(btnContinue_Coin);
-    SetLock(false);
-    co_await eng::WaitForSeconds(2.5f);
-    PopupParts::Show(btnNoThanks);
+    t.Wait(0.1f).Show(popupReward);
+    if (Config::CheckDaily_FreeRevive()) t.Wait(0.1f).Show(part(btnContinue_Video));
+    t.Wait(0.1f)
+        .Show(part(btnContinue_Coin))
+        .Call([this] { SetLock(false); })
+        .Wait(2.5f)
+        .Show(part(btnNoThanks));
 }
 
 void LosePopup2::TouchContinue_Video() {
@@ -87,7 +69,7 @@ void LosePopup2::TouchContinue_Coin() {
 }
 
 void LosePopup2::Revive() {
-    StopAllCoroutines(); // the decline button must not come in while the panel leaves
+    timeline().Kill(); // the decline button must not come in while the panel leaves
     rewardAction = REWARD_ACTION::REVIVE;
     PopupParts::Hide(popupReward);
     if (GameLevelManager::instance) GameLevelManager::instance->Revive();
@@ -102,11 +84,11 @@ void LosePopup2::TouchNoThank() {
 
 void LosePopup2::PopupReward_HideView_Finished() {
     if (rewardAction == REWARD_ACTION::CLOSE) {
-        StartCoroutine(PopupParts::OpenActionPanel(lockGroup, popupAction, btnRestart, btnHome));
+        timeline().Restart(this);
+        PopupParts::OpenActionPanel(timeline(), lockGroup, popupAction, btnRestart, btnHome);
         return;
     }
-    SetLock(false);
-    gameObject()->SetActive(false);
+    FinishClose(); // play is already back on (SetRevive_Success)
 }
 
 void LosePopup2::TouchRestart() {

@@ -1,8 +1,7 @@
 #pragma once
 // The lose popup: once per game it offers to go on (a rewarded video or 100 coins: the board takes
 // the bar's tiles back and mixes); declined, or after a revive, it offers a retry or the menu.
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "ui/PopupBase.h"
 
 namespace eng {
 class GameObject;
@@ -11,7 +10,7 @@ class GameObject;
 class TalUIButton;
 class TalUIView;
 
-class LosePopup2 : public eng::Component {
+class LosePopup2 : public PopupBase {
 public:
     enum class REWARD_ACTION { REVIVE = 0, CLOSE = 1 };
     static constexpr int REVIVE_COIN_PRICE = 100;
@@ -25,7 +24,7 @@ public:
     TalUIView* popupAction = nullptr;
     TalUIButton* btnRestart = nullptr;
     TalUIButton* btnHome = nullptr;
-    eng::GameObject* lockGroup = nullptr;
+    // lockGroup comes from PopupBase; its `popup` is the revive panel.
     REWARD_ACTION rewardAction = REWARD_ACTION::CLOSE;
     int level = 0;
     bool isRevive = false; // the game has used its revive
@@ -41,9 +40,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+protected:
+    // The revive panel has left: the retry-or-menu panel, or back to play.
+    void HideView_Finished() override { PopupReward_HideView_Finished(); }
+
 private:
-    eng::Routine ReviveRoutine();
     // The revive has been paid: the panel goes, the board gives the bar back, play resumes.
     void Revive();
-    void SetLock(bool on);
 };

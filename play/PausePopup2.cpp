@@ -25,10 +25,7 @@ void LeaveTo(bool home) {
 } // namespace
 
 void PausePopup2::Awake() {
-    if (popup) {
-        popup->ShowBehavior.onCallback_Completed.AddListener([this] { ShowView_Finished(); });
-        popup->HideBehavior.onCallback_Completed.AddListener([this] { HideView_Finished(); });
-    }
+    PopupBase::Awake(); // the panel's show-completed unlocks, its hide-completed closes
     if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
     if (btnRestart) btnRestart->OnPointerClickCallBack_Completed.AddListener([this] { TouchRestart(); });
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
@@ -39,42 +36,27 @@ void PausePopup2::Awake() {
     ShowIconSound();
 }
 
-void PausePopup2::SetLock(bool on) {
-    PopupParts::SetActive(lockGroup, on);
-}
-
 void PausePopup2::OpenPausePopup(int level_) {
     Config::interstitialAd_countPause += 1;
     level = level_;
-    gameObject()->SetActive(true);
     ShowViews();
 }
 
 void PausePopup2::ShowViews() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
-    SetLock(true);
     ShowIconMusic();
     ShowIconSound();
-    StartCoroutine(ShowRoutine());
-}
-
-eng::Routine PausePopup2::ShowRoutine() {
-    PopupParts::SetActive(popup, false);
-    PopupParts::SetActive(btnClose, false);
-    co_await eng::WaitForSeconds(0.1f);
-    PopupParts::Show(popup);
-    co_await eng::WaitForSeconds(0.2f);
-    PopupParts::Show(btnClose);
-}
-
-void PausePopup2::ShowView_Finished() {
-    SetLock(false);
+    // The touch blocker stays on until the panel's entry has ended.
+    BeginOpen({popup ? popup->gameObject() : nullptr, btnClose ? btnClose->gameObject() : nullptr})
+        .Wait(0.1f)
+        .Show(popup)
+        .Wait(0.2f)
+        .Show(btnClose ? btnClose->gameObject() : nullptr);
 }
 
 void PausePopup2::TouchClose() {
-    SetLock(true);
     stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
-    PopupParts::Hide(popup);
+    ClosePopup();
 }
 
 void PausePopup2::HideView_Finished() {
@@ -92,7 +74,7 @@ void PausePopup2::HideView_Finished() {
     case STATE_CLOSEPOPUP::LEVELSELECT:
         break;
     }
-    gameObject()->SetActive(false);
+    FinishClose();
     eng::Time::SetTimeScale(1);
 }
 

@@ -3,8 +3,7 @@
 // home never shows one to a player still on level 1), the sound and music switches, the rating.
 #include <string>
 
-#include "engine/component.h"
-#include "engine/routine.h"
+#include "ui/PopupBase.h"
 
 namespace eng {
 class GameObject;
@@ -14,11 +13,11 @@ class Image;
 class TalUIButton;
 class TalUIView;
 
-class PausePopup2 : public eng::Component {
+class PausePopup2 : public PopupBase {
 public:
     enum class STATE_CLOSEPOPUP { CONTINNUE = 0, RESTART = 1, HOME = 2, LEVELSELECT = 3 };
 
-    TalUIView* popup = nullptr;
+    // popup (the panel) and lockGroup come from PopupBase.
     TalUIButton* btnMusic = nullptr;
     TalUIButton* btnSound = nullptr;
     TalUIButton* btnRate = nullptr;
@@ -28,14 +27,11 @@ public:
     TalUIButton* btnHome = nullptr;
     TalUIButton* btnRestart = nullptr;
     TalUIButton* btnClose = nullptr;
-    eng::GameObject* lockGroup = nullptr;
     STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CONTINNUE;
     int level = 1;
 
     void OpenPausePopup(int level);
     void ShowViews();
-    void ShowView_Finished();
-    void HideView_Finished();
     void TouchClose();
     void TouchHome();
     void TouchRestart();
@@ -47,7 +43,7 @@ public:
 
     void Awake() override;
 
-private:
-    eng::Routine ShowRoutine();
-    void SetLock(bool on);
+protected:
+    // The panel has left: continue, restart or home, by stateClosePopup.
+    void HideView_Finished() override;
 };

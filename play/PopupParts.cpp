@@ -4,19 +4,10 @@
 #include "engine/game_object.h"
 #include "state/AdsGateway.h"
 #include "ui/NotificationPopup.h"
+#include "ui/PopupTimeline.h"
 #include "ui/TalUIView.h"
 
 namespace PopupParts {
-
-void Show(eng::GameObject* part) {
-    if (!part) return;
-    part->SetActive(true);
-    if (auto* view = part->GetComponent<TalUIView>()) view->ShowView();
-}
-
-void Show(eng::Component* part) {
-    if (part) Show(part->gameObject());
-}
 
 void Hide(eng::GameObject* part) {
     if (!part) return;
@@ -42,15 +33,16 @@ void Toast(const char* text) {
     if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
 }
 
-eng::Routine OpenActionPanel(eng::GameObject* lockGroup, eng::Component* panel, eng::Component* first,
-                             eng::Component* second) {
+void OpenActionPanel(PopupTimeline& timeline, eng::GameObject* lockGroup, eng::Component* panel,
+                     eng::Component* first, eng::Component* second) {
+    auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
     SetActive(lockGroup, true);
-    Show(panel);
-    co_await eng::WaitForSeconds(0.1f);
-    Show(first);
-    SetActive(lockGroup, false);
-    co_await eng::WaitForSeconds(2.0f);
-    Show(second);
+    timeline.Show(part(panel))
+        .Wait(0.1f)
+        .Show(part(first))
+        .Call([lockGroup] { SetActive(lockGroup, false); })
+        .Wait(2.0f)
+        .Show(part(second));
 }
 
 void WatchVideoFor(eng::Component* owner, eng::GameObject* lockGroup, const char* failToast,

@@ -54,6 +54,9 @@ void WinPopup2::Awake() {
         return;
     }
     instance = this;
+    if (!popup) popup = popupReward;
+    unlockWhenShown = false; // the touch comes back with the multiplied claim
+    PopupBase::Awake();
     if (btnClaim) btnClaim->OnPointerClickCallBack_Completed.AddListener([this] { TouchClaim(); });
     if (btnClaimxReward) {
         btnClaimxReward->OnPointerClickCallBack_Start.AddListener([this] { TouchClaimxReward_Start(); });
@@ -62,17 +65,10 @@ void WinPopup2::Awake() {
     if (btnNextLevel)
         btnNextLevel->OnPointerClickCallBack_Completed.AddListener([this] { TouchNextLevel(); });
     if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
-    if (popupReward)
-        popupReward->HideBehavior.onCallback_Completed.AddListener(
-            [this] { PopupReward_HideView_Finished(); });
 }
 
 void WinPopup2::OnDestroy() {
     if (instance == this) instance = nullptr;
-}
-
-void WinPopup2::SetLock(bool on) {
-    PopupParts::SetActive(lockGroup, on);
 }
 
 void WinPopup2::ShowWinPopup(int level_, int countStar_, int /*coinValue: the table decides*/) {
@@ -90,37 +86,29 @@ void WinPopup2::ShowWinPopup(int level_, int countStar_, int /*coinValue: the ta
 }
 
 void WinPopup2::ShowViews() {
-    gameObject()->SetActive(true);
-    SetLock(true);
-    PopupParts::SetActive(popupReward, false);
-    PopupParts::SetActive(btnClaim, false);
-    PopupParts::SetActive(btnClaimxReward, false);
-    PopupParts::SetActive(popupAction, false);
-    PopupParts::SetActive(btnNextLevel, false);
-    PopupParts::SetActive(btnHome, false);
-    for (eng::GameObject* star : listStars)
-        PopupParts::SetActive(star, false);
+    auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
     StopSlider();
     if (sliderReward) sliderReward->SetValueWithoutNotify(0);
-    StartCoroutine(ShowRoutine());
-}
-
-eng::Routine WinPopup2::ShowRoutine() {
-    co_await eng::WaitForSeconds(0.1f);
-    PopupParts::Show(popupReward);
-    co_await eng::WaitForSeconds(0.4f);
+    PopupTimeline& t = BeginOpen({part(popupReward), part(btnClaim), part(btnClaimxReward), part(popupAction),
+                                  part(btnNextLevel), part(btnHome)});
+    for (eng::GameObject* star : listStars)
+        PopupParts::SetActive(star, false);
+    t.Wait(0.1f).Show(popupReward).Wait(0.4f);
     const int stars = std::min<int>(countStar, static_cast<int>(listStars.size()));
-    for (int i = 0; i < stars; ++i) {
-        if (SoundManager::instance) SoundManager::instance->PlaySound_WinStarPop();
-        PopupParts::Show(listStars[i]);
-        co_await eng::WaitForSeconds(0.1f);
-    }
-    if (stars == 0) co_await eng::WaitForSeconds(0.1f);
-    PopupParts::Show(btnClaimxReward);
-    InitSlider_Reward();
-    SetLock(false);
-    co_await eng::WaitForSeconds(0.3f);
-    PopupParts::Show(btnClaim);
+    for (int i = 0; i < stars; ++i)
+        t.Call([] {
+             if (SoundManager::instance) SoundManager::instance->PlaySound_WinStarPop();
+         })
+            .Show(listStars[i])
+            .Wait(0.1f);
+    if (stars == 0) t.Wait(0.1f);
+    t.Show(part(btnClaimxReward))
+        .Call([this] {
+            InitSlider_Reward();
+            SetLock(false);
+        })
+        .Wait(0.3f)
+        .Show(part(btnClaim));
 }
 
 void WinPopup2::InitSlider_Reward() {
@@ -170,7 +158,8 @@ eng::Routine WinPopup2::Claim_Finished() {
 }
 
 void WinPopup2::PopupReward_HideView_Finished() {
-    StartCoroutine(PopupParts::OpenActionPanel(lockGroup, popupAction, btnNextLevel, btnHome));
+    timeline().Restart(this);
+    PopupParts::OpenActionPanel(timeline(), lockGroup, popupAction, btnNextLevel, btnHome);
 }
 
 void WinPopup2::TouchNextLevel() {

@@ -4,9 +4,9 @@
 // next level at once and home 2 s later, each after an interstitial when one is allowed.
 #include <vector>
 
-#include "engine/component.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include "ui/PopupBase.h"
 
 namespace eng {
 class GameObject;
@@ -17,7 +17,7 @@ class Text;
 class TalUIButton;
 class TalUIView;
 
-class WinPopup2 : public eng::Component {
+class WinPopup2 : public PopupBase {
 public:
     static WinPopup2* instance;
 
@@ -32,7 +32,7 @@ public:
     TalUIView* popupAction = nullptr;
     TalUIButton* btnNextLevel = nullptr;
     TalUIButton* btnHome = nullptr;
-    eng::GameObject* lockGroup = nullptr;
+    // lockGroup comes from PopupBase; its `popup` is the reward panel.
     int countStar = 0;
     int coinValue = 0;
     int addStar = 0; // may be negative: a worse replay takes stars back from the chest
@@ -57,10 +57,12 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+protected:
+    // The reward panel has left: the action panel comes.
+    void HideView_Finished() override { PopupReward_HideView_Finished(); }
+
 private:
-    eng::Routine ShowRoutine();
     eng::Routine Claim_Finished();
     void StopSlider();
-    void SetLock(bool on);
     eng::Tween slider_;
 };
