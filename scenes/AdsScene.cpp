@@ -38,6 +38,6 @@ void BuildAds() {
 }
 } // namespace
 
-void RegisterAdsScene() {
-    eng::SceneManager::Register("Ads", BuildAds);
+void BuildAdsScene() {
+    BuildAds();
 }

@@ -1,3 +1,3 @@
 #pragma once
-// The advert bench: registered as the scene "Ads".
-void RegisterAdsScene();
+// The advert bench: the scene "Ads".
+void BuildAdsScene();

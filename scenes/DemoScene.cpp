@@ -119,6 +119,6 @@ void BuildDemo() {
 
 } // namespace
 
-void RegisterDemoScene() {
-    eng::SceneManager::Register("Demo", BuildDemo);
+void BuildDemoScene() {
+    BuildDemo();
 }

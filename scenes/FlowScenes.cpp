@@ -76,8 +76,14 @@ void BuildMenuBackdrop() {
     bg->AddComponent<BackgroundFitAll>()->cameraBG = camera->ref<eng::Camera>();
 }
 
-void RegisterFlowScenes() {
-    eng::SceneManager::Register(SPLASH_SCENE, BuildSplash);
-    eng::SceneManager::Register(PRELOAD_SCENE, BuildPreLoad);
-    eng::SceneManager::Register(LOAD_SCENE, BuildLoadScene);
+void BuildSplashScene() {
+    BuildSplash();
+}
+
+void BuildPreLoadScene() {
+    BuildPreLoad();
+}
+
+void BuildLoadingScene() {
+    BuildLoadScene();
 }

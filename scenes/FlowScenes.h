@@ -1,7 +1,9 @@
 #pragma once
-// The scenes of the start-up: the splash (build index 0), the pre-load scene (1) and "LoadScene".
-// Registered first, in that order, so the splash is scene 0 and the pre-load scene scene 1.
-void RegisterFlowScenes();
+// The scenes of the start-up: the splash (build index 0), the pre-load scene (1) and "LoadScene";
+// scenes/GameSetup.cpp registers them in that order.
+void BuildSplashScene();
+void BuildPreLoadScene();
+void BuildLoadingScene();
 
 // The scene names of the start-up.
 inline constexpr const char* SPLASH_SCENE = "Splash";

@@ -1,13 +1,14 @@
 #include "scenes/GameSetup.h"
 
 #include "board/LevelTemplate.h"
-#include "scenes/AdsScene.h"
 #include "board/SortingLayerSetup.h"
+#include "engine/scene.h"
 #include "menu/AudioManagers.h"
 #include "menu/LevelPopup.h"
 #include "menu/PlayerStateLoad.h"
 #include "play/GamePlayManager.h"
 #include "play/PlayTemplates.h"
+#include "scenes/AdsScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/MenuScene.h"
@@ -23,7 +24,31 @@ bool ResumeRunningGame() {
     gpm->SetUnPause();
     return true;
 }
+
+struct GameScene {
+    const char* name;
+    void (*build)();
+};
+
+// The build order: a scene's place in this table is its build index. The splash must be scene 0
+// (a plain start) and the pre-load scene 1 (the splash loads it by number); the rest load by name.
+const GameScene kScenesInBuildOrder[] = {
+    {SPLASH_SCENE, BuildSplashScene},   // 0
+    {PRELOAD_SCENE, BuildPreLoadScene}, // 1
+    {LOAD_SCENE, BuildLoadingScene},    // 2
+    {"Menu", BuildMenuScene},           // 3
+    {"Play", BuildPlayScene},           // 4
+    {"Demo", BuildDemoScene},           // 5
+    {"UIGallery", BuildUIGalleryScene}, // 6
+    {"Ads", BuildAdsScene},             // 7
+};
 } // namespace
+
+void RegisterScenes() {
+    int index = 0;
+    for (const GameScene& scene : kScenesInBuildOrder)
+        eng::SceneManager::Register(scene.name, scene.build, index++);
+}
 
 void EnsureLongLivedManagers() {
     EnsureAudioManagers();
@@ -36,14 +61,10 @@ void RegisterGame() {
     // What the loading scene reads, so a run started straight into a later scene has the saved state
     // (the coin balance included: a first reward must add to the stored coins, not to 0).
     LoadSavedPlayerState();
-    // Build order: the splash is scene 0 and the pre-load scene 1; the others load by name.
-    RegisterFlowScenes();
-    RegisterMenuScene();
+    RegisterMenuValues();
+    RegisterPlayValues();
     RegisterPlayTemplates();
-    RegisterPlayScene();
-    RegisterDemoScene();
-    RegisterUIGalleryScene();
-    RegisterAdsScene();
+    RegisterScenes();
     EnsureLongLivedManagers();
     LevelPopup::resumeGame = ResumeRunningGame;
 }

@@ -5,6 +5,10 @@
 
 void RegisterGame();
 
+// Registers every scene at its build index (the table in GameSetup.cpp; 0 is the splash, 1 the
+// pre-load scene).
+void RegisterScenes();
+
 // Creates the managers that live for the whole run (sound, music, adverts) when none exist yet.
 void EnsureLongLivedManagers();
 

@@ -139,7 +139,10 @@ void BuildMenu() {
 }
 } // namespace
 
-void RegisterMenuScene() {
+void BuildMenuScene() {
+    BuildMenu();
+}
+
+void RegisterMenuValues() {
     RegisterValues();
-    eng::SceneManager::Register("Menu", BuildMenu);
 }

@@ -151,7 +151,10 @@ void BuildPlay() {
 }
 } // namespace
 
-void RegisterPlayScene() {
+void BuildPlayScene() {
+    BuildPlay();
+}
+
+void RegisterPlayValues() {
     RegisterValues();
-    eng::SceneManager::Register("Play", BuildPlay);
 }

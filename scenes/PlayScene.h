@@ -1,5 +1,7 @@
 #pragma once
 // The scene "Play": camera, background, the play controller and its heads-up display.
 
-// Registers the scene "Play" with the scene manager.
-void RegisterPlayScene();
+// Builds "Play" (registered in scenes/GameSetup.cpp's build order).
+void BuildPlayScene();
+// The play scene's named values for the dump.
+void RegisterPlayValues();

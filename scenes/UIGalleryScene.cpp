@@ -170,6 +170,6 @@ void BuildGallery() {
 }
 } // namespace
 
-void RegisterUIGalleryScene() {
-    eng::SceneManager::Register("UIGallery", &BuildGallery);
+void BuildUIGalleryScene() {
+    BuildGallery();
 }

@@ -16,11 +16,30 @@ void SceneLoader::Register(const std::string& name, SceneManager::Builder builde
     scenes_.push_back({name, std::move(builder)});
 }
 
+bool SceneLoader::Register(const std::string& name, SceneManager::Builder builder, int buildIndex) {
+    if (buildIndex < 0) return false;
+    const std::string held = NameAt(buildIndex);
+    if (!held.empty() && held != name) return false;
+    const int old = IndexOf(name);
+    if (old >= 0 && old != buildIndex) scenes_[old] = {};
+    if (static_cast<int>(scenes_.size()) <= buildIndex) scenes_.resize(buildIndex + 1);
+    scenes_[buildIndex] = {name, std::move(builder)};
+    while (!scenes_.empty() && scenes_.back().name.empty())
+        scenes_.pop_back();
+    return true;
+}
+
+std::string SceneLoader::NameAt(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size())) return {};
+    return scenes_[buildIndex].name;
+}
+
 bool SceneLoader::Exists(const std::string& name) const {
     return IndexOf(name) >= 0;
 }
 
 int SceneLoader::IndexOf(const std::string& name) const {
+    if (name.empty()) return -1;
     for (std::size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].name == name) return static_cast<int>(i);
     return -1;
@@ -95,6 +114,16 @@ void SceneLoader::LoadNow(const std::string& name) {
 void SceneManager::Register(const std::string& name, Builder builder) {
     Engine::Get().scenes().Register(name, std::move(builder));
 }
+void SceneManager::Register(const std::string& name, Builder builder, int buildIndex) {
+    if (!Engine::Get().scenes().Register(name, std::move(builder), buildIndex))
+        Log::Error("scene",
+                   "cannot register \"" + name + "\" at build index " + std::to_string(buildIndex) + ": " +
+                       (buildIndex < 0 ? "no such index"
+                                       : "it holds \"" + Engine::Get().scenes().NameAt(buildIndex) + "\""));
+}
+int SceneManager::BuildIndexOf(const std::string& name) {
+    return Engine::Get().scenes().IndexOf(name);
+}
 bool SceneManager::Exists(const std::string& name) {
     return Engine::Get().scenes().Exists(name);
 }
@@ -102,12 +131,12 @@ void SceneManager::LoadScene(const std::string& name) {
     Engine::Get().scenes().Request(name);
 }
 void SceneManager::LoadScene(int buildIndex) {
-    auto names = Engine::Get().scenes().names();
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size())) {
+    const std::string name = Engine::Get().scenes().NameAt(buildIndex);
+    if (name.empty()) {
         Log::Error("scene", "no scene at build index " + std::to_string(buildIndex));
         return;
     }
-    LoadScene(names[buildIndex]);
+    LoadScene(name);
 }
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     return Engine::Get().scenes().RequestAsync(name);

@@ -11,6 +11,8 @@ namespace eng {
 class SceneLoader {
 public:
     void Register(const std::string& name, SceneManager::Builder builder);
+    // False (nothing changed) when `buildIndex` is negative or held by another scene.
+    bool Register(const std::string& name, SceneManager::Builder builder, int buildIndex);
     bool Exists(const std::string& name) const;
     int IndexOf(const std::string& name) const;
     void Request(const std::string& name);
@@ -23,13 +25,15 @@ public:
     int activeId() const { return activeId_; }
     std::vector<std::string> names() const;
     void Clear() { scenes_.clear(); }
+    // The name at `buildIndex`, "" when nothing holds it.
+    std::string NameAt(int buildIndex) const;
 
 private:
     struct Entry {
         std::string name;
         SceneManager::Builder builder;
     };
-    std::vector<Entry> scenes_;
+    std::vector<Entry> scenes_; // by build index; an empty name is a free index
     std::string activeName_;
     int activeId_ = 2;
     int nextId_ = 3;

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 
 using namespace eng;
@@ -162,4 +163,41 @@ TEST(SceneLoading, AsyncLoadSwitchesOnALaterFrameAndWaitsForPermission) {
     engine.StepFrames(1);
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
+}
+
+// Scenes at explicit build indices: LoadScene(int) finds them whatever the registration order; an
+// index held by another scene is refused, a free or unknown index loads nothing, both with an error.
+TEST(SceneLoading, BuildIndicesAreExplicitAndLoadByNumber) {
+    Engine engine;
+    LogCapture captured;
+    SceneManager::Register(
+        "Second", [] { GameObject::Create("in2"); }, 1);
+    SceneManager::Register(
+        "First", [] { GameObject::Create("in0"); }, 0);
+    SceneManager::Register(
+        "Later", [] {}, 3);
+    EXPECT_EQ(SceneManager::SceneNames(), (std::vector<std::string>{"First", "Second", "", "Later"}));
+    EXPECT_EQ(SceneManager::BuildIndexOf("Second"), 1);
+    EXPECT_EQ(SceneManager::BuildIndexOf("Missing"), -1);
+
+    SceneManager::Register(
+        "Intruder", [] {}, 1);
+    EXPECT_EQ(SceneManager::BuildIndexOf("Intruder"), -1);
+    EXPECT_TRUE(captured.Contains("it holds \"Second\""));
+
+    SceneManager::LoadScene(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
+    EXPECT_NE(GameObject::Find("in2"), nullptr);
+    for (int missing : {2, 4, -1}) {
+        SceneManager::LoadScene(missing);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "Second");
+    }
+    EXPECT_EQ(captured.Count("no scene at build index"), 3);
+
+    // Registering a name again at another index moves it there.
+    SceneManager::Register(
+        "Later", [] { GameObject::Create("in2b"); }, 2);
+    EXPECT_EQ(SceneManager::SceneNames(), (std::vector<std::string>{"First", "Second", "Later"}));
+    SceneManager::LoadScene(0);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "First");
 }

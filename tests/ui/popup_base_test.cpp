@@ -19,7 +19,7 @@ struct PopupTest : UIFixture {
 
     void SetUp() override {
         eng::SceneManager::Clear();
-        RegisterUIGalleryScene();
+        eng::SceneManager::Register("UIGallery", BuildUIGalleryScene);
         eng::SceneManager::LoadScene("UIGallery");
         engine.StepFrames(2);
         popup = eng::GameObject::Find("GalleryPopup")->GetComponent<GalleryPopup>();

@@ -8,7 +8,7 @@ using namespace uitest;
 // The gallery is built from the shipped presets; its buttons work through the pointer path.
 TEST_F(UIFixture, GalleryClosesAndOpensItsPanelAndShowsToasts) {
     eng::SceneManager::Clear();
-    RegisterUIGalleryScene();
+    eng::SceneManager::Register("UIGallery", BuildUIGalleryScene);
     eng::SceneManager::LoadScene("UIGallery");
     engine.StepFrames(2);
     auto* popup = eng::GameObject::Find("Popup")->GetComponent<TalUIView>();
