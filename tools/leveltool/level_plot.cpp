@@ -31,6 +31,7 @@ const Rgb kBreather{40, 160, 80};
 const Rgb kAverage{20, 70, 200};
 const Rgb kTarget{240, 150, 30};
 const Rgb kText{30, 30, 40};
+const Rgb kPlayers{150, 40, 190};
 
 class Canvas {
 public:
@@ -94,7 +95,8 @@ int TickStep(int span) {
 
 } // namespace
 
-bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ratings, std::string* error) {
+bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ratings, std::string* error,
+                     const std::vector<PlayerPoint>* players) {
     auto fail = [&](const std::string& why) {
         if (error) *error = path + ": " + why;
         return false;
@@ -150,20 +152,32 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
         canvas.Line(px(ratings[i - 1].level), py(mean[i - 1]), px(ratings[i].level), py(mean[i]), 3,
                     kAverage);
 
+    // The players' own rates on top.
+    if (players)
+        for (const PlayerPoint& p : *players) {
+            if (p.level < first || p.level > last) continue;
+            const int x = static_cast<int>(std::lround(px(p.level)));
+            const int y = static_cast<int>(std::lround(py(p.winRate)));
+            canvas.Fill(x - 5, y - 5, 11, 11, kBackground);
+            canvas.Fill(x - 4, y - 4, 9, 9, kPlayers);
+        }
+
     // Titles and legend.
     const int deals = ratings.front().deals;
-    canvas.Text("Bot win rate by level (" + std::to_string(deals) + " deals a level)", kWidth / 2, 18,
-                Canvas::Align::Centre, canvas.title(), kText);
+    const std::string title = players ? "Players' win rate beside the bot's (" : "Bot win rate by level (";
+    canvas.Text(title + std::to_string(deals) + " deals a level)", kWidth / 2, 18, Canvas::Align::Centre,
+                canvas.title(), kText);
     canvas.Text("level", kLeft + static_cast<int>(plotW) / 2, kHeight - 34, Canvas::Align::Centre,
                 canvas.font(), kText);
     canvas.Text("win rate", 12, kTop - 30, Canvas::Align::Left, canvas.font(), kText);
-    int lx = kWidth - kRight - 650;
+    int lx = kWidth - kRight - (players ? 780 : 650);
     const int ly = kTop - 30;
     auto legend = [&](Rgb c, int size, const std::string& label) {
         canvas.Fill(lx, ly + 9 - size / 2, size, size, c);
         canvas.Text(label, lx + size + 6, ly, Canvas::Align::Left, canvas.small(), kText);
         lx += 130;
     };
+    if (players) legend(kPlayers, 9, "players");
     legend(kLevelDot, 4, "level");
     legend(kMilestone, 7, "milestone (x0)");
     legend(kBreather, 5, "breather (x1)");

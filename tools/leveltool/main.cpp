@@ -8,6 +8,8 @@
 #include "level_checker.h"
 #include "level_commands.h"
 #include "level_generator.h"
+#include "level_players.h"
+#include "level_plot.h"
 #include "level_set.h"
 
 namespace {
@@ -79,6 +81,44 @@ int RunCheck(const Args& args) {
     return report.problems.empty() ? 0 : 1;
 }
 
+int RunReport(const Args& args) {
+    std::string botCsv = std::string(TT_SOURCE_DIR) + "/docs/level-curve.csv", plot;
+    std::vector<std::string> stores;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--bot" || a == "--plot") && i + 1 < args.size()) {
+            (a == "--bot" ? botCsv : plot) = args[++i];
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "report: unknown option %s\n", a.c_str());
+            return 2;
+        } else {
+            stores.push_back(a);
+        }
+    }
+    if (stores.empty()) {
+        std::fprintf(stderr, "report: name at least one save file\n");
+        return 2;
+    }
+    const PlayerReport report = CollectPlayerReport(stores);
+    for (const std::string& e : report.errors)
+        std::fprintf(stderr, "%s\n", e.c_str());
+    std::string error;
+    const std::vector<LevelRating> bot = ReadRatingCsv(botCsv, &error);
+    if (bot.empty()) std::fprintf(stderr, "report: no bot curve (%s)\n", error.c_str());
+    PrintPlayerReport(stdout, report, bot);
+    if (!plot.empty()) {
+        std::vector<PlayerPoint> points;
+        for (const auto& [level, s] : report.levels)
+            if (s.WinRate() >= 0) points.push_back({level, s.WinRate()});
+        if (bot.empty() || !WriteRatingPlot(plot, bot, &error, &points)) {
+            std::fprintf(stderr, "report: no plot: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("report: plot written to %s\n", plot.c_str());
+    }
+    return report.errors.empty() && report.stores > 0 ? 0 : 1;
+}
+
 struct Command {
     const char* name;
     const char* usage;
@@ -99,6 +139,12 @@ const Command kCommands[] = {
      "FILE.png]\n"
      "     [--out DIR]                                          redraw levels off the bot's win-rate curve",
      RunTune},
+    {"report",
+     "report [--bot FILE.csv] [--plot FILE.png] STORE...         players' analytics per level beside the "
+     "bot's\n"
+     "                                                          win rate (save files of runs with "
+     "--analytics)",
+     RunReport},
 };
 
 int Usage() {
