@@ -23,17 +23,17 @@ constexpr double kEntranceTimeout = 5.0;
 
 LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint32_t dealSeed,
                                 const LevelBotOptions& options) {
-    eng::Store::UseInMemory();
-    Config::ResetForTests();
-    // A returning player: no guide holds the board.
-    Config::SetTut_1_Finished();
-    Config::SetTut_2_Finished();
-    Config::SetTut_3_Finished();
-    Config::SetTut_4_Finished();
-    eng::Random::InitState(dealSeed);
     LevelBotResult result;
     {
-        auto engine = std::make_unique<eng::Engine>();
+        auto engine = std::make_unique<eng::Engine>(); // owns the store, the seed and the templates below
+        eng::Store::UseInMemory();
+        Config::ResetForTests();
+        // A returning player: no guide holds the board.
+        Config::SetTut_1_Finished();
+        Config::SetTut_2_Finished();
+        Config::SetTut_3_Finished();
+        Config::SetTut_4_Finished();
+        eng::Random::InitState(dealSeed);
         SetupSortingLayers();
         RegisterBoardTemplates();
         const std::string name = "Level" + std::to_string(level);
@@ -56,6 +56,5 @@ LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint
         }
     }
     Config::ResetForTests();
-    eng::Store::Close();
     return result;
 }

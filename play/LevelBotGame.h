@@ -6,7 +6,8 @@
 #include "board/LevelBot.h"
 #include "board/LevelFile.h"
 
-// Plays `def` as level `level` with the deal drawn from `dealSeed`. Uses the process's one engine slot,
-// the in-memory store and Config's static state, so it must not run while another engine lives.
+// Plays `def` as level `level` with the deal drawn from `dealSeed`. Makes the thread's engine (with an
+// in-memory store) and resets Config's state, so it must not run while another engine lives on this
+// thread; other threads may play their own games meanwhile.
 LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint32_t dealSeed,
                                 const LevelBotOptions& options = {});

@@ -2,8 +2,9 @@
 // against a frame that only clears and presents.
 #include <benchmark/benchmark.h>
 
-#include "engine/headless_backend.h"
 #include "engine/bitmap.h"
+#include "engine/engine.h"
+#include "engine/headless_backend.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 
@@ -92,6 +93,7 @@ DrawList BoardFrame() {
 
 void BM_RenderBoardFrame(benchmark::State& state) {
     Log::SetPrintLevel(LogLevel::Error);
+    Engine engine; // owns the pictures
     auto backend = OpenBackend();
     MakePictures();
     DrawList list = BoardFrame();
@@ -102,7 +104,6 @@ void BM_RenderBoardFrame(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(list.size());
     state.counters["textures"] = backend->stats().textures;
-    Sprites::Clear();
 }
 BENCHMARK(BM_RenderBoardFrame)->Unit(benchmark::kMillisecond);
 
@@ -118,6 +119,7 @@ BENCHMARK(BM_RenderClearOnly)->Unit(benchmark::kMillisecond);
 
 // An idle screen: the same list again is recognised and not drawn.
 void BM_RenderIdleFrameSkipped(benchmark::State& state) {
+    Engine engine;
     auto backend = std::make_unique<HeadlessBackend>();
     BackendSettings s;
     s.audio = false;
@@ -127,7 +129,6 @@ void BM_RenderIdleFrameSkipped(benchmark::State& state) {
     backend->Render(list);
     for (auto _ : state)
         benchmark::DoNotOptimize(backend->Render(list));
-    Sprites::Clear();
 }
 BENCHMARK(BM_RenderIdleFrameSkipped)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -32,9 +32,8 @@ GameObject* MakeCell(Transform* parent) {
 }
 
 void BM_LevelListScrollFrame(benchmark::State& state) {
-    DrawPasses::Clear();
-    Screen::SetSize(1080, 1920);
     Engine engine;
+    Screen::SetSize(1080, 1920);
     GameObject* canvas = UI::CreateCanvas("Canvas");
     GameObject* view = UI::CreateElement("scroll", canvas->transform());
     view->GetComponent<RectTransform>()->StretchToParent(100);
@@ -70,15 +69,13 @@ void BM_LevelListScrollFrame(benchmark::State& state) {
     }
     state.counters["cells"] = grid->cellCount();
     state.counters["commands"] = static_cast<double>(list.size());
-    DrawPasses::Clear();
 }
 BENCHMARK(BM_LevelListScrollFrame)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // The draw list alone for a still list (what an idle menu frame costs the canvas).
 void BM_LevelListDrawOnly(benchmark::State& state) {
-    DrawPasses::Clear();
-    Screen::SetSize(1080, 1920);
     Engine engine;
+    Screen::SetSize(1080, 1920);
     GameObject* canvas = UI::CreateCanvas("Canvas");
     GameObject* view = UI::CreateElement("scroll", canvas->transform());
     view->GetComponent<RectTransform>()->StretchToParent(100);
@@ -101,7 +98,6 @@ void BM_LevelListDrawOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(list.size());
     }
     state.counters["commands"] = static_cast<double>(list.size());
-    DrawPasses::Clear();
 }
 BENCHMARK(BM_LevelListDrawOnly)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,6 +1,5 @@
 #include "engine/assets.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -8,22 +7,15 @@
 
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
 std::map<std::string, TemplateBuilder>& Templates() {
-    static std::map<std::string, TemplateBuilder> templates;
-    return templates;
+    return Context().assets.templates;
 }
 std::vector<std::string>& RootList() {
-    static std::vector<std::string> roots = [] {
-        std::vector<std::string> r;
-        if (const char* env = std::getenv("TILETRIO_ASSETS"); env && *env) r.push_back(env);
-        r.push_back(TT_ASSET_DIR);
-        r.push_back(TT_GENERATED_ASSET_DIR);
-        return r;
-    }();
-    return roots;
+    return Context().assets.roots;
 }
 bool IsFile(const std::string& p) {
     struct stat st;

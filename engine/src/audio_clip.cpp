@@ -1,23 +1,13 @@
 #include "engine/audio_clip.h"
 
-#include <map>
-
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine_context.h"
 
 namespace eng {
-namespace {
-struct ClipCache {
-    std::map<std::string, std::shared_ptr<const AudioClip>> clips; // nullptr = known missing
-};
-ClipCache& Cache() {
-    static ClipCache cache;
-    return cache;
-}
-} // namespace
 
 std::shared_ptr<const AudioClip> AudioClips::Load(const std::string& path) {
-    auto& clips = Cache().clips;
+    auto& clips = Context().clips;
     if (auto it = clips.find(path); it != clips.end()) return it->second;
     std::string file = Assets::Resolve(path, {".wav", ".ogg", ""});
     if (file.empty()) {
@@ -31,7 +21,7 @@ std::shared_ptr<const AudioClip> AudioClips::Load(const std::string& path) {
 }
 
 void AudioClips::Clear() {
-    Cache().clips.clear();
+    Context().clips.clear();
 }
 
 } // namespace eng

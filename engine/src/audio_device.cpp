@@ -2,21 +2,18 @@
 
 #include <algorithm>
 
+#include "engine_context.h"
+
 namespace eng {
-namespace {
-std::shared_ptr<AudioDevice>& Installed() {
-    static std::shared_ptr<AudioDevice> device;
-    return device;
-}
-} // namespace
 
 AudioDevice& AudioDevice::Current() {
-    static SilentAudioDevice silent;
-    return Installed() ? *Installed() : silent;
+    static SilentAudioDevice silent; // keeps nothing, so every thread may share it
+    AudioDevice* installed = Context().audio.get();
+    return installed ? *installed : silent;
 }
 
 void AudioDevice::Install(std::shared_ptr<AudioDevice> device) {
-    Installed() = std::move(device);
+    Context().audio = std::move(device);
 }
 
 int RecordingAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {

@@ -11,12 +11,12 @@
 #include "engine/pointer_input.h"
 #include "engine/screen.h"
 #include "engine/world_renderer.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras; // in the order they were enabled
-    return cameras;
+    return Context().cameras;
 }
 void Forget(Camera* c) {
     auto& e = Enabled();

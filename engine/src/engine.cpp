@@ -7,40 +7,55 @@
 #include "engine/pointer_input.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "engine_context.h"
 #include "routine_scheduler.h"
 #include "scene_loader.h"
 #include "world.h"
 
 namespace eng {
 namespace {
-Engine* g_engine = nullptr;
+thread_local Engine* t_engine = nullptr;
+
+// Installs the context before any subsystem is made, so their constructors already see it.
+std::unique_ptr<EngineContext> Adopt() {
+    assert(!t_engine && "only one Engine may exist per thread");
+    std::unique_ptr<EngineContext> context = TakeStandbyContext();
+    SetCurrentContext(context.get());
+    return context;
 }
+} // namespace
 
 Engine::Engine()
-    : world_(std::make_unique<World>()), routines_(std::make_unique<RoutineScheduler>()),
+    : context_(Adopt()), world_(std::make_unique<World>()), routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenSystem>()), physics_(std::make_unique<Physics2D>()),
       pointer_(std::make_unique<PointerInput>()), scenes_(std::make_unique<SceneLoader>()) {
-    assert(!g_engine && "only one Engine may exist at a time");
-    g_engine = this;
-    Time::Reset();
+    t_engine = this;
     MainLoop::Clear();
 }
 
 Engine::~Engine() {
     world_->DestroyAll();
-    // Subsystems go in reverse order of use; the world first so handlers still find them.
+    // The world first, so its objects' handlers still find the other subsystems as they go.
     world_.reset();
     MainLoop::Clear(); // what is still queued may point into the world just gone
-    g_engine = nullptr;
+    scenes_.reset();
+    pointer_.reset();
+    physics_.reset();
+    tweens_.reset();
+    routines_.reset();
+    t_engine = nullptr;
+    // The context last: every subsystem above may use it while it goes.
+    SetCurrentContext(nullptr);
+    context_.reset();
 }
 
 Engine& Engine::Get() {
-    assert(g_engine && "no Engine exists; create one first");
-    return *g_engine;
+    assert(t_engine && "no Engine exists on this thread; create one first");
+    return *t_engine;
 }
 
 bool Engine::Exists() {
-    return g_engine != nullptr;
+    return t_engine != nullptr;
 }
 
 // The frame, in order. Each step sees the effects of the steps before it in the same frame.

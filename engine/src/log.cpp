@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace eng {
 namespace {
 struct LogState {
+    std::recursive_mutex mutex; // recursive: a sink may write to the log
     bool enabled = true;
     LogLevel printLevel = LogLevel::Warning;
     int nextSink = 1;
@@ -14,6 +16,12 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+// Runs `f` on the state, holding the lock.
+template <class F> auto Locked(F f) {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> lock(s.mutex);
+    return f(s);
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
@@ -29,34 +37,36 @@ const char* LevelName(LogLevel level) {
 } // namespace
 
 void Log::Write(LogLevel level, const std::string& module, const std::string& text) {
-    LogState& s = State();
-    if (!s.enabled) return;
-    if (level >= s.printLevel)
-        std::fprintf(stderr, "%s: [%s] %s\n", LevelName(level), module.c_str(), text.c_str());
-    // Copy: a sink may remove itself.
-    auto sinks = s.sinks;
-    for (auto& [id, sink] : sinks)
-        sink(level, module, text);
+    Locked([&](LogState& s) {
+        if (!s.enabled) return;
+        if (level >= s.printLevel)
+            std::fprintf(stderr, "%s: [%s] %s\n", LevelName(level), module.c_str(), text.c_str());
+        // Copy: a sink may remove itself.
+        auto sinks = s.sinks;
+        for (auto& [id, sink] : sinks)
+            sink(level, module, text);
+    });
 }
 
 void Log::SetEnabled(bool enabled) {
-    State().enabled = enabled;
+    Locked([&](LogState& s) { s.enabled = enabled; });
 }
 bool Log::IsEnabled() {
-    return State().enabled;
+    return Locked([](LogState& s) { return s.enabled; });
 }
 void Log::SetPrintLevel(LogLevel level) {
-    State().printLevel = level;
+    Locked([&](LogState& s) { s.printLevel = level; });
 }
 
 int Log::AddSink(Sink sink) {
-    LogState& s = State();
-    int id = s.nextSink++;
-    s.sinks[id] = std::move(sink);
-    return id;
+    return Locked([&](LogState& s) {
+        int id = s.nextSink++;
+        s.sinks[id] = std::move(sink);
+        return id;
+    });
 }
 void Log::RemoveSink(int id) {
-    State().sinks.erase(id);
+    Locked([&](LogState& s) { s.sinks.erase(id); });
 }
 
 LogCapture::LogCapture() {

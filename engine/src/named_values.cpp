@@ -4,12 +4,12 @@
 #include <map>
 
 #include "engine/log.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
 std::map<std::string, NamedValues::Reader>& Registry() {
-    static std::map<std::string, NamedValues::Reader> registry;
-    return registry;
+    return Context().namedValues;
 }
 
 nlohmann::json Call(const std::string& name, const NamedValues::Reader& read) {

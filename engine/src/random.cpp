@@ -2,11 +2,12 @@
 
 #include <random>
 
+#include "engine_context.h"
+
 namespace eng {
 namespace {
 std::mt19937& Gen() {
-    static std::mt19937 gen{std::random_device{}()};
-    return gen;
+    return Context().random;
 }
 // Unbiased integer in [0, n) by rejection; std distributions differ between standard libraries.
 std::uint32_t Below(std::uint32_t n) {

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "engine_context.h"
+
 namespace eng {
 namespace {
-struct ScreenState {
-    int width = 540, height = 960;
-    float dpi = 96;
-    Rect safe{0, 0, 540, 960};
-    float bottomInset = 0;
-    unsigned version = 1;
-};
 ScreenState& S() {
-    static ScreenState s;
-    return s;
+    return Context().screen;
 }
 } // namespace
 
@@ -43,7 +37,7 @@ void Screen::SetBottomInset(float pixels) {
     pixels = std::max(0.0f, pixels);
     if (S().bottomInset == pixels) return;
     S().bottomInset = pixels;
-    ++S().version;
+    S().version = NextScreenVersion();
 }
 unsigned Screen::version() {
     return S().version;
@@ -56,12 +50,12 @@ void Screen::SetSize(int width, int height, float dpi) {
     s.height = height;
     s.dpi = dpi;
     s.safe = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-    ++s.version;
+    s.version = NextScreenVersion();
 }
 
 void Screen::SetSafeArea(Rect area) {
     S().safe = area;
-    ++S().version;
+    S().version = NextScreenVersion();
 }
 
 } // namespace eng

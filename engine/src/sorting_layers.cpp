@@ -1,19 +1,14 @@
 #include "engine/sorting_layers.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/log.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
-struct LayerState {
-    std::vector<std::string> names{"Default"};
-    std::set<std::string> reported;
-};
-LayerState& L() {
-    static LayerState state;
-    return state;
+SortingLayerState& L() {
+    return Context().sortingLayers;
 }
 } // namespace
 

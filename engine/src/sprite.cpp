@@ -1,22 +1,15 @@
 #include "engine/sprite.h"
 
 #include <fstream>
-#include <map>
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
-struct SpriteCache {
-    std::map<std::string, std::shared_ptr<const Sprite>> loaded;
-    std::map<std::string, std::shared_ptr<const Sprite>> generated;
-    std::map<std::string, bool> reportedMissing;
-    unsigned nextVersion = 1;
-};
 SpriteCache& Cache() {
-    static SpriteCache cache;
-    return cache;
+    return Context().sprites;
 }
 std::uint32_t BigEndian32(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
@@ -45,9 +38,8 @@ std::shared_ptr<const Sprite> Sprites::Load(const std::string& path) {
     std::string file = Assets::Resolve(path, {".png", ""});
     auto sprite = std::make_shared<Sprite>();
     if (file.empty() || !ReadPngSize(file, sprite->width, sprite->height)) {
-        if (!c.reportedMissing[path])
+        if (c.reportedMissing.insert(path).second)
             Log::Error("sprite", file.empty() ? "missing sprite \"" + path + "\"" : "not a PNG: " + file);
-        c.reportedMissing[path] = true;
         return nullptr;
     }
     sprite->name = path;
@@ -64,7 +56,7 @@ std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, 
     sprite->height = image.height();
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
     sprite->image = std::make_shared<const Bitmap>(std::move(image));
-    sprite->version = Cache().nextVersion++;
+    sprite->version = NextSpriteVersion();
     Cache().generated[name] = sprite;
     return sprite;
 }

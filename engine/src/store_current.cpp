@@ -1,14 +1,14 @@
-// The program's one active store.
+// The engine's active store.
 #include <memory>
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
 std::unique_ptr<KeyValueStore>& Active() {
-    static std::unique_ptr<KeyValueStore> store;
-    return store;
+    return Context().store;
 }
 } // namespace
 

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "engine_context.h"
+
 namespace eng {
 namespace {
-struct Clock {
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    double time = 0;
-    double unscaledTime = 0;
-    double realtime = 0;
-    long long frameCount = 0;
-    float timeScale = 1;
-    int targetFrameRate = 60;
-};
-Clock& C() {
-    static Clock clock;
-    return clock;
+ClockState& C() {
+    return Context().clock;
 }
 } // namespace
 
@@ -52,7 +43,7 @@ void Time::SetTargetFrameRate(int fps) {
 }
 
 void Time::Advance(double realSeconds) {
-    Clock& c = C();
+    ClockState& c = C();
     realSeconds = std::max(0.0, realSeconds);
     c.realtime += realSeconds;
     // A long stall (a breakpoint, a slow load) must not make the game jump ahead.
@@ -62,10 +53,6 @@ void Time::Advance(double realSeconds) {
     c.deltaTime = static_cast<float>(step * c.timeScale);
     c.time += step * c.timeScale;
     ++c.frameCount;
-}
-
-void Time::Reset() {
-    C() = Clock();
 }
 
 } // namespace eng

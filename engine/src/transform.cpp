@@ -9,7 +9,8 @@
 
 namespace eng {
 namespace {
-unsigned g_version = 0;
+// Change stamps only ever meet stamps of the same world, so each thread counts its own.
+thread_local unsigned t_version = 0;
 float SafeDiv(float a, float b) {
     return b == 0 ? 0 : a / b;
 }
@@ -20,7 +21,7 @@ const std::string& Transform::name() const {
 }
 
 void Transform::MarkDirty() {
-    version_ = ++g_version;
+    version_ = ++t_version;
     // Already dirty: descendants are too, and watchers were told when it became dirty.
     if (worldDirty_) return;
     worldDirty_ = true;

@@ -1,6 +1,7 @@
 #include "tween_system.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -12,10 +13,10 @@
 namespace eng {
 namespace {
 // Generations are unique over the whole run, so a handle kept from an earlier Engine never matches.
-std::uint32_t g_generation = 0;
+std::atomic<std::uint32_t> g_generation{0};
 std::uint32_t NextGeneration() {
-    if (++g_generation == 0) ++g_generation;
-    return g_generation;
+    std::uint32_t g = g_generation.fetch_add(1, std::memory_order_relaxed) + 1;
+    return g != 0 ? g : g_generation.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 // Absorbs float rounding of frame steps, so a 0.1 s mark is reached on the frame that shows 0.1 s.

@@ -8,6 +8,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/uianim/ui_animation_data.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
@@ -130,8 +131,7 @@ UIAnimation ReadAnimation(const json& j) {
 }
 
 std::map<std::string, UIAnimationData>& Cache() {
-    static std::map<std::string, UIAnimationData> cache;
-    return cache;
+    return Context().presets;
 }
 } // namespace
 

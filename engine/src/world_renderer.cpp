@@ -6,19 +6,16 @@
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "engine/sorting_layers.h"
+#include "engine_context.h"
 #include "world_drawables.h"
 
 namespace eng {
-namespace {
-unsigned long long g_nextSerial = 1;
-} // namespace
 
 std::vector<WorldDrawable*>& WorldDrawables() {
-    static std::vector<WorldDrawable*> all; // creation order
-    return all;
+    return Context().worldDrawables.all;
 }
 
-WorldDrawable::WorldDrawable() : serial_(g_nextSerial++) {
+WorldDrawable::WorldDrawable() : serial_(Context().worldDrawables.nextSerial++) {
     WorldDrawables().push_back(this);
 }
 

@@ -40,10 +40,7 @@ struct DemoFixture : ::testing::Test {
         eng::SceneManager::LoadScene("Demo");
         engine.StepFrames(2);
     }
-    void TearDown() override {
-        backend.Close();
-        eng::AudioDevice::Install(nullptr);
-    }
+    void TearDown() override { backend.Close(); }
     void Draw() {
         eng::DrawPasses::Build(list);
         backend.Render(list);

@@ -54,17 +54,16 @@ protected:
     static constexpr double kStep = 1.0 / 60.0;
 
     void SetUp() override {
+        engine = std::make_unique<eng::Engine>();
         eng::Store::UseInMemory();
         Config::ResetForTests();
         eng::Random::InitState(1234);
-        engine = std::make_unique<eng::Engine>();
         SetupSortingLayers();
         RegisterBoardTemplates();
     }
     void TearDown() override {
         engine.reset();
         Config::ResetForTests();
-        eng::Store::Close();
     }
 
     // Builds the play scene for `def` as level `level`; the board's first frame has run afterwards.

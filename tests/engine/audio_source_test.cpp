@@ -23,7 +23,6 @@ struct Audio : ::testing::Test {
         AudioDevice::Install(device);
         source = GameObject::Create("audio")->AddComponent<AudioSource>();
     }
-    void TearDown() override { AudioDevice::Install(nullptr); }
 };
 } // namespace
 
@@ -92,9 +91,8 @@ TEST(AudioClipFiles, ResolvesWavThenOggAndLogsAMissingClipOnce) {
     std::string root = ::testing::TempDir() + "tt_sounds";
     ASSERT_EQ(std::system(("mkdir -p '" + root + "/Sound'").c_str()), 0);
     std::ofstream(root + "/Sound/pop.ogg") << "x";
-    auto saved = Assets::Roots();
+    Engine engine;
     Assets::SetRoots({root});
-    AudioClips::Clear();
     LogCapture log;
     auto pop = AudioClips::Load("Sound/pop");
     ASSERT_TRUE(pop);
@@ -102,6 +100,4 @@ TEST(AudioClipFiles, ResolvesWavThenOggAndLogsAMissingClipOnce) {
     EXPECT_EQ(AudioClips::Load("Sound/none"), nullptr);
     EXPECT_EQ(AudioClips::Load("Sound/none"), nullptr);
     EXPECT_EQ(log.Count("Sound/none"), 1);
-    Assets::SetRoots(saved);
-    AudioClips::Clear();
 }

@@ -4,12 +4,13 @@
 
 #include <stdexcept>
 
+#include "engine/engine.h"
 #include "engine/log.h"
 
 using eng::NamedValues;
 
 TEST(NamedValuesTest, SnapshotReadsEveryValueNow) {
-    NamedValues::Clear();
+    eng::Engine engine;
     int coins = 100;
     NamedValues::Register("config.currCoin", [&] { return nlohmann::json(coins); });
     NamedValues::Register("config.gameState", [] { return nlohmann::json("PLAYING"); });
@@ -29,12 +30,11 @@ TEST(NamedValuesTest, SnapshotReadsEveryValueNow) {
 }
 
 TEST(NamedValuesTest, FailingOrUnknownReadGivesNullAndALogLine) {
-    NamedValues::Clear();
+    eng::Engine engine;
     NamedValues::Register("broken", []() -> nlohmann::json { throw std::runtime_error("gone"); });
     eng::LogCapture log;
     EXPECT_TRUE(NamedValues::Snapshot()["broken"].is_null());
     EXPECT_TRUE(log.Contains("gone"));
     EXPECT_TRUE(NamedValues::Read("unknown").is_null());
     EXPECT_TRUE(log.Contains("unknown"));
-    NamedValues::Clear();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/assets.h"
 #include "engine/bitmap.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
 
@@ -31,17 +32,12 @@ void WritePngHeader(const std::string& file, unsigned w, unsigned h, bool validS
 }
 
 struct SpriteFiles : ::testing::Test {
+    Engine engine;
     std::string root = ::testing::TempDir() + "tt_sprites";
-    std::vector<std::string> savedRoots = Assets::Roots();
     void SetUp() override {
         std::string cmd = "mkdir -p '" + root + "/Sprite/fruits'";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         Assets::SetRoots({root});
-        Sprites::Clear();
-    }
-    void TearDown() override {
-        Assets::SetRoots(savedRoots);
-        Sprites::Clear();
     }
 };
 } // namespace

@@ -14,17 +14,10 @@
 class UITest : public ::testing::Test {
 protected:
     UITest() {
-        eng::DrawPasses::Clear();
-        eng::UIPointer::Reset();
-        eng::Screen::SetSize(1080, 1920);
         engine = std::make_unique<eng::Engine>();
+        eng::Screen::SetSize(1080, 1920);
         canvasObject = eng::UI::CreateCanvas("Canvas");
         canvas = canvasObject->GetComponent<eng::Canvas>();
-    }
-    ~UITest() override {
-        engine.reset();
-        eng::DrawPasses::Clear();
-        eng::UIPointer::Reset();
     }
 
     // An element with anchors and pivot at one point of the parent (default: the canvas).

@@ -118,7 +118,6 @@ TEST_F(UITest, SlicedImageKeepsItsCornersAndNativeSizeComesFromTheSprite) {
     ExpectRect(quads[0].dst, {340, 1044, 16, 16}); // bottom-left corner: border size, texture corner
     ExpectRect(quads[0].uv, {0, 0.5f, 0.25f, 0.5f});
     ExpectRect(quads[4].dst, {356, 876, 368, 168}); // the stretched middle
-    UISpriteSizes::SetLookup({});
 }
 
 TEST_F(UITest, PreserveAspectFitsTheSpriteInsideTheRect) {
@@ -134,7 +133,6 @@ TEST_F(UITest, PreserveAspectFitsTheSpriteInsideTheRect) {
     auto quads = OfKind(Build(), DrawCommand::Kind::Quad);
     ASSERT_EQ(quads.size(), 1u);
     ExpectRect(quads[0].dst, {440, 910, 200, 100});
-    UISpriteSizes::SetLookup({});
 }
 
 TEST_F(UITest, NativeSizeOfAGeneratedSprite) {
@@ -144,7 +142,6 @@ TEST_F(UITest, NativeSizeOfAGeneratedSprite) {
     img->sprite = "ui/probe";
     img->SetNativeSize();
     EXPECT_EQ(rt->sizeDelta, Vec2(30, 12));
-    Sprites::Clear();
 }
 
 TEST_F(UITest, TextAndPanelCommandsCarryTheirSettingsInPixels) {

@@ -29,7 +29,6 @@ struct WorldDrawing : ::testing::Test {
         camera->orthographicSize = 11.04f;
         square = Sprites::CreateGenerated("test/square", Bitmap(100, 100, Color::White()));
     }
-    void TearDown() override { Sprites::Clear(); }
     SpriteRenderer* AddSprite(const std::string& name, const std::string& layer, int order, Vec3 pos = {}) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetPosition(pos);

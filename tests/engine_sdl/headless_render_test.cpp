@@ -37,6 +37,7 @@ DrawCommand Picture(const std::string& name, Rect r) {
 const Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kGreen{0, 1, 0}, kGrey = Color::Hex(0x404040);
 
 struct Headless : ::testing::Test {
+    Engine engine; // owns the generated sprites and the screen size
     HeadlessBackend backend;
     void SetUp() override {
         BackendSettings s;
@@ -51,7 +52,6 @@ struct Headless : ::testing::Test {
                 halves.SetPixel(x, y, kBlue);
         Sprites::CreateGenerated("test/halves", halves);
     }
-    void TearDown() override { Sprites::Clear(); }
     Color At(int x, int y) { return backend.PixelAt(x, y); }
 };
 } // namespace
@@ -179,7 +179,6 @@ TEST_F(Headless, UnchangedFramesAreSkippedAndPicturesCached) {
 }
 
 TEST_F(Headless, WorldSpritesReachThePixelsThroughTheCamera) {
-    Engine engine;
     GameObject* cam = GameObject::Create("Main Camera");
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = 3; // 50 px per unit on a 300 px tall screen

@@ -21,7 +21,6 @@ struct AudioFixture : ::testing::Test {
         eng::AudioDevice::Install(device);
         EnsureAudioManagers();
     }
-    void TearDown() override { eng::AudioDevice::Install(nullptr); }
 };
 } // namespace
 

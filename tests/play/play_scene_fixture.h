@@ -29,11 +29,11 @@ protected:
     static constexpr double kStep = 1.0 / 60.0;
 
     void SetUp() override {
+        engine = std::make_unique<eng::Engine>();
         eng::Store::UseInMemory();
         Config::ResetForTests();
         eng::Random::InitState(4321);
         eng::AudioDevice::Install(sound);
-        engine = std::make_unique<eng::Engine>();
         eng::Screen::SetSize(540, 960);
         RegisterGame();
         // Tutorials of levels 1 to 4 are done unless a test wants one.
@@ -44,8 +44,6 @@ protected:
     void TearDown() override {
         engine.reset();
         Config::ResetForTests();
-        eng::Store::Close();
-        eng::AudioDevice::Install(nullptr);
     }
 
     // Loads "Play" as the level list would with `level` picked; the controller's first frame has run.

@@ -1,9 +1,10 @@
 #pragma once
-// Every Config test starts from a freshly started program with an empty in-memory store.
+// Every Config test starts from a freshly started program (its engine) with an empty in-memory store.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "engine/engine.h"
 #include "engine/store.h"
 #include "state/Config.h"
 
@@ -13,10 +14,9 @@ protected:
         eng::Store::UseInMemory();
         Config::ResetForTests();
     }
-    void TearDown() override {
-        Config::ResetForTests();
-        eng::Store::Close();
-    }
+    void TearDown() override { Config::ResetForTests(); }
+
+    eng::Engine engine; // owns the store and the named values, so both go with the test
     eng::KeyValueStore& store() { return eng::Store::Current(); }
 
     // Puts the clock at unixSeconds in a zone utcOffsetSeconds east of UTC.

@@ -24,7 +24,6 @@ TEST(ConfigNamesTest, ValueNamesAreTheStoreKeysAndPaths) {
 }
 
 TEST_F(ConfigTest, NamedValuesFollowTheState) {
-    eng::NamedValues::Clear();
     Config::RegisterNamedValues();
     Config::gameState = Config::GAME_STATE::PLAYING;
     Config::SetCoin(320);
@@ -43,5 +42,4 @@ TEST_F(ConfigTest, NamedValuesFollowTheState) {
     EXPECT_EQ(all["config.tutFinished"]["tut_2"], true);
     EXPECT_EQ(all["config.daily"]["videoCoinCount"], 10);
     EXPECT_TRUE(all["config.spin"]["avaiable"].get<bool>());
-    eng::NamedValues::Clear();
 }

@@ -70,7 +70,7 @@ TEST(UIAnimationPreset, ParsesEveryFieldAndRejectsMalformedText) {
 }
 
 TEST(UIAnimationPreset, MissingOrMalformedFilesLogAndPlayNothingWhileTheShippedOnesLoad) {
-    UIAnimationData::ClearCache();
+    eng::Engine engine; // starts with no preset cached
     eng::LogCapture log;
     UIAnimationData missing = UIAnimationData::Load("NoSuchPreset");
     ASSERT_TRUE(missing); // holds a description, a disabled one

@@ -59,8 +59,6 @@ struct UIFixture : ::testing::Test {
 
     UIFixture() {
         eng::Screen::SetSize(1080, 1920);
-        eng::Time::SetTimeScale(1);
-        eng::UIPointer::Reset();
         if (!engine.pointer().uiHandler()) engine.pointer().SetUIHandler(&bridge);
         SettingTalUIButton::isClickAvaiable = true;
         eng::UIAnimator::ignoreTimeScale = true;
@@ -71,7 +69,6 @@ struct UIFixture : ::testing::Test {
     }
     ~UIFixture() override {
         engine.pointer().RemoveUIHandler(&bridge);
-        eng::AudioDevice::Install(nullptr);
         SoundManager::instance = nullptr;
     }
 

@@ -7,7 +7,6 @@ using namespace uitest;
 
 // The gallery is built from the shipped presets; its buttons work through the pointer path.
 TEST_F(UIFixture, GalleryClosesAndOpensItsPanelAndShowsToasts) {
-    eng::SceneManager::Clear();
     eng::SceneManager::Register("UIGallery", BuildUIGalleryScene);
     eng::SceneManager::LoadScene("UIGallery");
     engine.StepFrames(2);
@@ -27,5 +26,4 @@ TEST_F(UIFixture, GalleryClosesAndOpensItsPanelAndShowsToasts) {
     ASSERT_TRUE(NotificationPopup::instance);
     EXPECT_EQ(NotificationPopup::instance->gameObject()->GetComponentsInChildren<ItemNotification>().size(),
               1u);
-    eng::SceneManager::Clear();
 }

@@ -36,15 +36,14 @@ bool Backend::OpenAudio(bool dummyDriver) {
 
 bool Backend::Render(const DrawList& list) {
     if (!drawer_) return false;
-    static unsigned lastScreen = 0;
     bool same = !forceRedraw_ && settings_.skipUnchangedFrames && lastList_ &&
-                lastScreen == Screen::version() && SameFrame(*lastList_, list);
+                lastScreen_ == Screen::version() && SameFrame(*lastList_, list);
     skippedLast_ = same;
     if (same) return false;
     drawer_->Draw(list, clearColor_);
     if (!lastList_) lastList_ = std::make_unique<DrawList>();
     *lastList_ = list;
-    lastScreen = Screen::version();
+    lastScreen_ = Screen::version();
     forceRedraw_ = false;
     return true;
 }

@@ -16,21 +16,21 @@ enum class TextAlignV { Top, Middle, Bottom };
 struct Vertex {
     Vec2 position; // screen pixels
     Color color;
-    Vec2 uv;       // texture coordinates 0..1
+    Vec2 uv; // texture coordinates 0..1
 };
 
 struct DrawCommand {
     enum class Kind { Quad, Triangles, RoundedRect, Text, PushClip, PopClip };
     Kind kind = Kind::Quad;
 
-    Rect dst;             // screen rectangle (Quad, RoundedRect, Text, PushClip)
-    Color color;          // tint (Quad, Triangles), fill (RoundedRect), text colour (Text)
-    float rotation = 0;   // degrees, clockwise on screen, about `pivot` (Quad)
+    Rect dst;           // screen rectangle (Quad, RoundedRect, Text, PushClip)
+    Color color;        // tint (Quad, Triangles), fill (RoundedRect), text colour (Text)
+    float rotation = 0; // degrees, clockwise on screen, about `pivot` (Quad)
     Vec2 pivot{0.5f, 0.5f};
 
     // Quad / Triangles: the picture, by asset path ("Sprite/fruits/7") or generated sprite name.
-    std::string texture;  // empty = untextured (plain colour)
-    Rect uv{0, 0, 1, 1};  // part of the texture (Quad)
+    std::string texture; // empty = untextured (plain colour)
+    Rect uv{0, 0, 1, 1}; // part of the texture (Quad)
     bool flipX = false, flipY = false;
     std::vector<Vertex> vertices; // Triangles: every three make a triangle
 
@@ -38,14 +38,14 @@ struct DrawCommand {
     float radius = 0;
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 0};
-    float shadowBlur = 0;  // pixels; 0 = no shadow
-    Vec2 shadowOffset;     // pixels
+    float shadowBlur = 0; // pixels; 0 = no shadow
+    Vec2 shadowOffset;    // pixels
     Color shadowColor{0, 0, 0, 0};
 
     // Text.
-    std::string text;      // UTF-8
-    std::string font;      // asset path of a TTF ("Font/Quicksand-Bold"); empty = the default font
-    float fontSize = 32;   // pixels
+    std::string text;    // UTF-8
+    std::string font;    // asset path of a TTF ("Font/Quicksand-Bold"); empty = the default font
+    float fontSize = 32; // pixels
     TextAlignH alignH = TextAlignH::Center;
     TextAlignV alignV = TextAlignV::Middle;
     bool wrap = false;
@@ -74,8 +74,7 @@ public:
     using Pass = std::function<void(DrawList&)>;
     static int Add(int order, Pass pass); // returns an id for Remove
     static void Remove(int id);
-    static void Build(DrawList& out);     // clears `out`, then runs every pass in order
-    static void Clear();
+    static void Build(DrawList& out); // clears `out`, then runs every pass in order
 };
 
 } // namespace eng

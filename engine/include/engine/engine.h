@@ -1,7 +1,13 @@
 #pragma once
-// The engine instance: owns the object world, the scenes, routines, tweens, triggers and pointer input,
-// and runs one frame in a fixed order (see Engine::Frame). Exactly one lives at a time; tests make a
-// fresh one per case, which resets every subsystem.
+// The engine instance: owns the object world, the scenes, routines, tweens, triggers, pointer input and
+// everything the static front functions keep (templates, caches, sorting layers, cameras, canvases,
+// named values, the screen, the clock, the random generator, the audio device, the store), and runs one
+// frame in a fixed order (see Engine::Frame).
+//
+// At most one lives per thread, and each thread sees only its own (the level tool plays one game per
+// worker thread). What a thread sets up before it makes its engine (the store, the seed, the screen
+// size, the audio device) belongs to that engine; destroying the engine forgets all of it, so the next
+// one starts clean. Tests make a fresh engine per case and need no other reset.
 #include <memory>
 
 namespace eng {
@@ -12,6 +18,7 @@ class TweenSystem;
 class Physics2D;
 class PointerInput;
 class SceneLoader;
+struct EngineContext;
 
 class Engine {
 public:
@@ -41,6 +48,7 @@ public:
     SceneLoader& scenes() { return *scenes_; }
 
 private:
+    std::unique_ptr<EngineContext> context_; // first: the subsystems below use it while they go
     std::unique_ptr<World> world_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenSystem> tweens_;

@@ -1,5 +1,6 @@
 #pragma once
-// Engine log: levelled lines with a module prefix ("[board] ..."), one global off switch.
+// Engine log: levelled lines with a module prefix ("[board] ..."), one global off switch. One per
+// process, for code with or without an engine, on any thread (lines and sinks never interleave).
 #include <functional>
 #include <string>
 #include <vector>

@@ -113,9 +113,9 @@ private:
     bool cannotSaveNoticeTaken_ = false;
 };
 
-// The one store of the running program. The program opens it at start with Store::Open(path)
-// (KeyValueStore::DefaultPath() or the --store option); tests call Store::UseInMemory(). Game code only
-// calls Store::Current(). Single-threaded, like the rest of the game.
+// The store of the running program, kept by its engine (one per thread) and closed with it. The program
+// opens it at start with Store::Open(path) (KeyValueStore::DefaultPath() or the --store option); tests
+// call Store::UseInMemory(). Game code only calls Store::Current().
 class Store {
 public:
     // The active store; if none was opened, an in-memory one (with a warning, since nothing is kept).

@@ -20,7 +20,6 @@ public:
 
     // Called by the frame loop only.
     static void Advance(double realSeconds);
-    static void Reset();
 };
 
 } // namespace eng

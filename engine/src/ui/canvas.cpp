@@ -9,19 +9,15 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_pointer.h"
+#include "engine_context.h"
 #include "ui_tree.h"
 
 namespace eng {
 namespace {
-struct Registered {
-    std::weak_ptr<Component> canvas;
-    Canvas* raw;
-};
+using Registered = CanvasState::Registered;
 std::vector<Registered>& Registry() {
-    static std::vector<Registered> list;
-    return list;
+    return Context().canvases.list;
 }
-long long g_enableSerial = 0;
 } // namespace
 
 void Canvas::SetSortingOrder(int order) {
@@ -89,7 +85,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    enableSerial_ = ++g_enableSerial;
+    enableSerial_ = ++Context().canvases.enableSerial;
     Register();
     UIPointer::InstallInEngine();
 }

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/sprite.h"
+#include "engine_context.h"
 
 namespace eng {
 namespace {
 UISpriteSizes::Lookup& Custom() {
-    static UISpriteSizes::Lookup lookup;
-    return lookup;
+    return Context().spriteSizes;
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/drag_handler.h"
 #include "engine/ui/graphic.h"
+#include "engine_context.h"
 #include "ui_tree.h"
 
 namespace eng {
@@ -16,8 +17,7 @@ namespace eng {
 float UIPointer::dragThreshold = 10;
 
 std::map<int, UIPointer::State>& UIPointer::States() {
-    static std::map<int, State> states;
-    return states;
+    return Context().pointers;
 }
 
 void UIPointer::Reset() {
@@ -182,7 +182,8 @@ bool UIPointer::Scroll(Vec2 p, float wheelDelta) {
 }
 
 namespace {
-// The bridge from the engine's pointer model to the static dispatcher.
+// The bridge from the engine's pointer model to the static dispatcher. It keeps nothing (the pointers'
+// states are the engine's), so one serves every engine.
 struct CanvasPointerHandler : UIPointerHandler {
     bool OnUIPointerPress(const PointerEventData& d) override {
         return UIPointer::Down(d.pointerId, d.screenPosition);
@@ -201,10 +202,7 @@ void UIPointer::InstallInEngine() {
     static CanvasPointerHandler handler;
     if (!Engine::Exists()) return;
     PointerInput& input = Engine::Get().pointer();
-    if (input.uiHandler() != &handler) {
-        Reset(); // a new engine: earlier pointers belong to a world that is gone
-        input.SetUIHandler(&handler);
-    }
+    if (input.uiHandler() != &handler) input.SetUIHandler(&handler);
 }
 
 bool UIPointer::IsPointerOverUI(int pointerId) {

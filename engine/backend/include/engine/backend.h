@@ -104,6 +104,7 @@ protected:
     bool forceRedraw_ = true;
     bool skippedLast_ = false;
     std::unique_ptr<DrawList> lastList_;
+    unsigned lastScreen_ = 0; // Screen::version() of the last frame drawn
 };
 
 // A resizable, high-DPI aware window titled "Tiletrio".

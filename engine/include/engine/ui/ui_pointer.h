@@ -40,6 +40,7 @@ public:
     static void InstallInEngine();
 
 private:
+    friend struct EngineContext; // keeps each pointer's state
     struct State {
         Ref<GameObject> press; // object that got the pointer-down
         Ref<GameObject> drag;  // object that gets the drag events
