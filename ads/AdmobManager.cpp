@@ -163,16 +163,16 @@ void AdmobManager::SubscribeInterstitial() {
     ad->OnAdFailedToLoad.AddListener([](const std::string& message) {
         Log("HandleOnAdFailedToLoad_InterstitialAd event received with message: " + message);
     });
-    ad->OnAdOpening.AddListener([this, ad] {
+    ad->OnAdOpening.AddListener(this, [this, ad] {
         showingInterstitial_ = std::static_pointer_cast<adsdk::InterstitialAd>(ad->shared_from_this());
         Log("HandleOnAdOpened_InterstitialAd event received");
     });
-    ad->OnAdFailedToShow.AddListener([this](const std::string& message) {
+    ad->OnAdFailedToShow.AddListener(this, [this](const std::string& message) {
         Log("HandleOnAdFailedToShow_InterstitialAd event received with message: " + message);
         InterstitialAd_CallBack(ADS_CALLBACK_STATE::FAIL);
         Init_InterstitialAd();
     });
-    ad->OnAdClosed.AddListener([this] {
+    ad->OnAdClosed.AddListener(this, [this] {
         timeLastShowIntertitial = Config::GetTimeStamp();
         Log("HandleOnAdClosed_InterstitialAd event received");
         InterstitialAd_CallBack(ADS_CALLBACK_STATE::SUCCESS);
@@ -228,25 +228,25 @@ void AdmobManager::SubscribeRewarded() {
     adsdk::RewardedAd* ad = rewardedAd.get();
     // Events of an object that has been replaced still reach the handlers: the spec'd behaviour of
     // the stored callback (a later failure calls the last caller again) depends on that.
-    ad->OnAdLoaded.AddListener([this, ad] {
+    ad->OnAdLoaded.AddListener(this, [this, ad] {
         Log("HandleRewardedAdLoaded event received");
         if (ad == rewardedAd.get()) isRewardAd_Loaded = true;
     });
-    ad->OnAdFailedToLoad.AddListener([this](const std::string& message) {
+    ad->OnAdFailedToLoad.AddListener(this, [this](const std::string& message) {
         Log("HandleRewardedAdFailedToLoad event received with message: " + message);
         RewardAd_CallBack(ADS_CALLBACK_STATE::FAIL);
     });
-    ad->OnAdOpening.AddListener([this, ad] {
+    ad->OnAdOpening.AddListener(this, [this, ad] {
         showingRewarded_ = std::static_pointer_cast<adsdk::RewardedAd>(ad->shared_from_this());
         Log("HandleRewardedAdOpening event received");
     });
-    ad->OnAdFailedToShow.AddListener([this, ad](const std::string& message) {
+    ad->OnAdFailedToShow.AddListener(this, [this, ad](const std::string& message) {
         Log("HandleRewardedAdFailedToShow event received with message: " + message);
         // It cannot be shown again: the next availability check loads a fresh one.
         if (ad == rewardedAd.get()) isRewardAd_Loaded = false;
         RewardAd_CallBack(ADS_CALLBACK_STATE::FAIL);
     });
-    ad->OnUserEarnedReward.AddListener([this](const adsdk::Reward& reward) {
+    ad->OnUserEarnedReward.AddListener(this, [this](const adsdk::Reward& reward) {
         std::string amount = std::to_string(static_cast<long long>(reward.Amount));
         Log("HandleRewardedAdRewarded event received for " + amount + " " + reward.Type);
         rewardEarnedThisShow_ = true;
@@ -254,7 +254,7 @@ void AdmobManager::SubscribeRewarded() {
         RewardAd_CallBack(ADS_CALLBACK_STATE::SUCCESS);
         AnalyticsGateway::instance().LogRewarded();
     });
-    ad->OnAdClosed.AddListener([this] {
+    ad->OnAdClosed.AddListener(this, [this] {
         Log("HandleRewardedAdClosed event received");
         // Closed before the end: no reward, and the waiting screen must hear so.
         if (!rewardEarnedThisShow_) RewardAd_CallBack(ADS_CALLBACK_STATE::FAIL);

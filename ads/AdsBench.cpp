@@ -18,10 +18,10 @@ const char* Readiness(bool loaded) {
 
 void AdsBench::Awake() {
     if (btnInterstitial)
-        btnInterstitial->OnPointerClickCallBack_Completed.AddListener([this] { TouchInterstitial(); });
-    if (btnRewarded) btnRewarded->OnPointerClickCallBack_Completed.AddListener([this] { TouchRewarded(); });
+        btnInterstitial->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchInterstitial(); });
+    if (btnRewarded) btnRewarded->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchRewarded(); });
     if (btnPersonalised)
-        btnPersonalised->OnPointerClickCallBack_Completed.AddListener([this] { TouchPersonalised(); });
+        btnPersonalised->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchPersonalised(); });
 }
 
 void AdsBench::TouchInterstitial() {

@@ -23,7 +23,7 @@ void CoinGroup::ShowCoinOn(eng::Text* txtCoin) {
 }
 
 void CoinGroup::Start() {
-    listener_ = Config::OnChangeCoin.AddListener([this](int v) { OnChangeCoin(v); });
+    listener_ = Config::OnChangeCoin.AddListener(this, [this](int v) { OnChangeCoin(v); });
     ShowCoin();
 }
 
@@ -40,8 +40,8 @@ void CoinGroup::OnChangeCoin(int) {
 }
 
 void Menu_CoinGroup::Start() {
-    if (btnAddCoin) btnAddCoin->OnPointerClickCallBack_Completed.AddListener([this] { TouchAddCoin(); });
-    listener_ = Config::OnChangeCoin.AddListener([this](int v) { OnChangeCoin(v); });
+    if (btnAddCoin) btnAddCoin->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchAddCoin(); });
+    listener_ = Config::OnChangeCoin.AddListener(this, [this](int v) { OnChangeCoin(v); });
     ShowCoin();
 }
 

@@ -11,7 +11,7 @@
 
 void ItemLevel::Awake() {
     // Attached once: cells are recycled, never rebuilt.
-    if (btnLevel) btnLevel->OnPointerClickCallBack_Completed.AddListener([this] { TouchLevel(); });
+    if (btnLevel) btnLevel->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchLevel(); });
 }
 
 void ItemLevel::SetInitItemLevel(const InfoLevel& info) {

@@ -20,7 +20,7 @@ void LevelPopup::Awake() {
     }
     PopupBase::Awake();
     instance = this;
-    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClose(); });
 }
 
 void LevelPopup::Start() {

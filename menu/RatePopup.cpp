@@ -16,8 +16,8 @@ void RatePopup::Awake() {
     PopupBase::Awake();
     instance = this;
     if (rateLinkAndorid.empty()) rateLinkAndorid = GameLinks::STORE_PAGE;
-    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
-    if (btnLike) btnLike->OnPointerClickCallBack_Completed.AddListener([this] { TouchLike(); });
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClose(); });
+    if (btnLike) btnLike->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchLike(); });
 }
 
 void RatePopup::Start() {

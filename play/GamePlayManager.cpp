@@ -65,12 +65,12 @@ void GamePlayManager::OnDestroy() {
 void GamePlayManager::Start() {
     if (lockGroup) lockGroup->SetActive(true);
     isRevive = false;
-    if (btnPause) btnPause->OnPointerClickCallBack_Completed.AddListener([this] { TouchPause(); });
-    if (btnUndo) btnUndo->OnPointerClickCallBack_Completed.AddListener([this] { TouchUndo(); });
-    if (btnSuggest) btnSuggest->OnPointerClickCallBack_Completed.AddListener([this] { TouchSuggest(); });
-    if (btnShuffle) btnShuffle->OnPointerClickCallBack_Completed.AddListener([this] { TouchShuffle(); });
+    if (btnPause) btnPause->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchPause(); });
+    if (btnUndo) btnUndo->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchUndo(); });
+    if (btnSuggest) btnSuggest->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchSuggest(); });
+    if (btnShuffle) btnShuffle->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchShuffle(); });
     if (btnWatchVideo)
-        btnWatchVideo->OnPointerClickCallBack_Completed.AddListener([this] { TouchWatchVideo(); });
+        btnWatchVideo->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchWatchVideo(); });
     if (!isTest) {
         if (Config::isSelectLevel) {
             // A level picked in the list is played once; the next game goes back to the stored level.

@@ -4,7 +4,7 @@
 
 void BackLightRotateEffect::Start() {
     if (!objBackLight) objBackLight = transform();
-    if (TalUIView* v = view.get()) v->ShowBehavior.onCallback_Completed.AddListener([this] { Play(); });
+    if (TalUIView* v = view.get()) v->ShowBehavior.onCallback_Completed.AddListener(this, [this] { Play(); });
 }
 
 void BackLightRotateEffect::Play() {

@@ -8,9 +8,9 @@
 
 void GalleryPopup::Awake() {
     PopupBase::Awake();
-    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
-    if (btnOk) btnOk->OnPointerClickCallBack_Completed.AddListener([this] { TouchOk(); });
-    if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClose(); });
+    if (btnOk) btnOk->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchOk(); });
+    if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchBuy(); });
 }
 
 void GalleryPopup::OpenGalleryPopup(const std::string& message) {

@@ -6,7 +6,7 @@ void IconButtonEffect::Start() {
     if (!iconEffect) iconEffect = transform();
     restScale_ = iconEffect->localScale();
     restRotation_ = iconEffect->localEulerAngles();
-    if (TalUIView* v = view.get()) v->ShowBehavior.onCallback_Completed.AddListener([this] { Play(); });
+    if (TalUIView* v = view.get()) v->ShowBehavior.onCallback_Completed.AddListener(this, [this] { Play(); });
 }
 
 void IconButtonEffect::Play() {

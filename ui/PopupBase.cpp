@@ -12,8 +12,8 @@ void PopupBase::WirePanel() {
     if (wired_ || !popup) return;
     wired_ = true;
     // The panel is a child of the popup, so these listeners never outlive it.
-    popup->ShowBehavior.onCallback_Completed.AddListener([this] { ShowView_Finished(); });
-    popup->HideBehavior.onCallback_Completed.AddListener([this] { HideView_Finished(); });
+    popup->ShowBehavior.onCallback_Completed.AddListener(this, [this] { ShowView_Finished(); });
+    popup->HideBehavior.onCallback_Completed.AddListener(this, [this] { HideView_Finished(); });
 }
 
 void PopupBase::OnDisable() {
