@@ -19,7 +19,8 @@ const char* Readiness(bool loaded) {
 void AdsBench::Awake() {
     if (btnInterstitial)
         btnInterstitial->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchInterstitial(); });
-    if (btnRewarded) btnRewarded->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchRewarded(); });
+    if (btnRewarded)
+        btnRewarded->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchRewarded(); });
     if (btnPersonalised)
         btnPersonalised->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchPersonalised(); });
 }
