@@ -9,7 +9,7 @@ void RegisterGame();
 // pre-load scene).
 void RegisterScenes();
 
-// Creates the managers that live for the whole run (sound, music, adverts) when none exist yet.
+// Creates the sound and music managers, which live for the whole run, when none exist yet.
 void EnsureLongLivedManagers();
 
 // The scene that plays `level` directly (the command line's --level); it marks the level as picked.
