@@ -24,16 +24,15 @@ void GalleryPopup::InitViews() {
 }
 
 void GalleryPopup::InitView_ShowView() {
-    auto part = [](TalUIButton* b) { return b ? b->gameObject() : nullptr; };
-    BeginOpen({popup ? popup->gameObject() : nullptr, part(btnOk), part(btnBuy), part(btnClose)})
+    BeginOpen({popup, btnOk, btnBuy, btnClose})
         .Wait(TIME_SHOW_PANEL)
         .Show(popup)
         .Wait(TIME_SHOW_OK - TIME_SHOW_PANEL)
-        .Show(part(btnOk))
+        .Show(btnOk)
         .Wait(TIME_SHOW_BUY - TIME_SHOW_OK)
-        .Show(part(btnBuy))
+        .Show(btnBuy)
         .Wait(TIME_SHOW_CLOSE - TIME_SHOW_BUY)
-        .Show(part(btnClose));
+        .Show(btnClose);
 }
 
 void GalleryPopup::TouchClose() {

@@ -28,7 +28,7 @@ void PopupBase::SetLock(bool locked) {
     if (lockGroup) lockGroup->SetActive(locked);
 }
 
-PopupTimeline& PopupBase::BeginOpen(std::initializer_list<eng::GameObject*> hiddenParts) {
+PopupTimeline& PopupBase::BeginOpen(std::initializer_list<PopupPart> hiddenParts) {
     gameObject()->SetActive(true);
     WirePanel();
     SetLock(true);
@@ -38,8 +38,8 @@ PopupTimeline& PopupBase::BeginOpen(std::initializer_list<eng::GameObject*> hidd
     if (!open_) stateBefore_ = Config::gameState;
     open_ = true;
     if (stateWhileOpen) Config::gameState = *stateWhileOpen;
-    for (eng::GameObject* part : hiddenParts)
-        if (part) part->SetActive(false);
+    for (const PopupPart& part : hiddenParts)
+        if (part.object) part.object->SetActive(false);
     timeline_.Restart(this);
     return timeline_;
 }

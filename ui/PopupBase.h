@@ -10,8 +10,7 @@
 //
 //   void PausePopup2::OpenPausePopup(int lv) { level = lv; InitViews(); InitView_ShowView(); }
 //   void PausePopup2::InitView_ShowView() {
-//       BeginOpen({popup->gameObject(), btnClose->gameObject()})
-//           .Wait(0.1f).Show(popup).Wait(0.2f).Show(btnClose->gameObject());
+//       BeginOpen({popup, btnClose}).Wait(0.1f).Show(popup).Wait(0.2f).Show(btnClose);
 //   }
 //   void PausePopup2::TouchClose() { ClosePopup(); }
 #include <functional>
@@ -55,7 +54,7 @@ public:
 protected:
     // First step of an opening: root and lockGroup on, the game state held, `hiddenParts` off, and a
     // fresh timeline for the staged showing.
-    PopupTimeline& BeginOpen(std::initializer_list<eng::GameObject*> hiddenParts);
+    PopupTimeline& BeginOpen(std::initializer_list<PopupPart> hiddenParts);
     PopupTimeline& timeline() { return timeline_; }
 
     // The panel's entry animation ended. Default: unlocks when `unlockWhenShown`.

@@ -36,9 +36,9 @@ PopupTimeline& PopupTimeline::Call(std::function<void()> step) {
     return *this;
 }
 
-PopupTimeline& PopupTimeline::Show(eng::GameObject* part) {
-    if (!part) return *this;
-    eng::Ref<eng::GameObject> alive = part->ref();
+PopupTimeline& PopupTimeline::Show(PopupPart part) {
+    if (!part.object) return *this;
+    eng::Ref<eng::GameObject> alive = part.object->ref();
     return Call([alive] {
         eng::GameObject* go = alive.get();
         if (!go) return;
@@ -47,8 +47,4 @@ PopupTimeline& PopupTimeline::Show(eng::GameObject* part) {
         else
             go->SetActive(true);
     });
-}
-
-PopupTimeline& PopupTimeline::Show(TalUIView* view) {
-    return Show(view ? view->gameObject() : nullptr);
 }

@@ -10,20 +10,18 @@
 #include <functional>
 
 #include "engine/tween.h"
+#include "ui/PopupPart.h"
 
 namespace eng {
 class GameObject;
 class Component;
 } // namespace eng
-class TalUIView;
-
 class PopupTimeline {
 public:
     // Moves the cursor `seconds` later; the next steps run at the new time.
     PopupTimeline& Wait(float seconds);
     // Activates `part` and plays its TalUIView's entry animation (if it has one).
-    PopupTimeline& Show(eng::GameObject* part);
-    PopupTimeline& Show(TalUIView* view);
+    PopupTimeline& Show(PopupPart part);
     // Any step of the popup's own (switching the lockGroup off, starting a bar, a sound...).
     PopupTimeline& Call(std::function<void()> step);
 
