@@ -2,7 +2,9 @@
 
 #include "board/LevelTemplate.h"
 #include "board/SortingLayerSetup.h"
+#include "engine/named_values.h"
 #include "engine/scene.h"
+#include "engine/store.h"
 #include "menu/AudioManagers.h"
 #include "menu/LevelPopup.h"
 #include "menu/PlayerStateLoad.h"
@@ -58,6 +60,9 @@ void RegisterGame() {
     SetupSortingLayers();
     RegisterLevelTemplates();
     Config::RegisterNamedValues();
+    // Whether this run's progress reaches the save file (a read-only one is shown, never written).
+    eng::NamedValues::Register("store.canSave",
+                               [] { return nlohmann::json(!eng::Store::Current().CannotSave()); });
     // What the loading scene reads, so a run started straight into a later scene has the saved state
     // (the coin balance included: a first reward must add to the stored coins, not to 0).
     LoadSavedPlayerState();

@@ -63,6 +63,7 @@ TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
         EXPECT_EQ(CountToasts(first, SaveWarning::kText), 1);
         EXPECT_EQ(first["values"]["config.storedCoin"], 777);
         EXPECT_EQ(first["values"]["config.currLevel"], 9);
+        EXPECT_EQ(first["values"]["store.canSave"], false);
         game.Send("wait 2");
         nlohmann::json later = game.Dump();
         EXPECT_EQ(CountToasts(later, SaveWarning::kText), 0) << "the toast has gone and does not come back";
