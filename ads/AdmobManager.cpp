@@ -16,7 +16,7 @@
 
 using adsdk::AdBase;
 
-AdmobManager* AdmobManager::instance = nullptr;
+thread_local AdmobManager* AdmobManager::instance = nullptr;
 
 namespace {
 void Log(const std::string& line) {

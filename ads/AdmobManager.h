@@ -18,7 +18,7 @@ class GameObject;
 
 class AdmobManager : public eng::Component, public AdsGateway {
 public:
-    static AdmobManager* instance;
+    static thread_local AdmobManager* instance;
 
     static constexpr std::int64_t TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL = 45;
     static constexpr std::int64_t TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = 30;

@@ -6,7 +6,7 @@
 #include "engine/store.h"
 #include "state/Config.h"
 
-FirebaseManager* FirebaseManager::instance = nullptr;
+thread_local FirebaseManager* FirebaseManager::instance = nullptr;
 
 void FirebaseManager::Awake() {
     // A second instance is left alone: the hooks keep the first.

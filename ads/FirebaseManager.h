@@ -9,7 +9,7 @@
 
 class FirebaseManager : public eng::Component, public AnalyticsGateway {
 public:
-    static FirebaseManager* instance;
+    static thread_local FirebaseManager* instance;
 
     void InitializeFirebase() {}
     void LogLevelStart(int level) override;

@@ -1,3 +1,3 @@
 #include "board/BoardHost.h"
 
-BoardHost* BoardHost::instance = nullptr;
+thread_local BoardHost* BoardHost::instance = nullptr;

@@ -7,7 +7,7 @@ public:
     virtual ~BoardHost() = default;
 
     // The live host, or nullptr.
-    static BoardHost* instance;
+    static thread_local BoardHost* instance;
     static void Register(BoardHost* host) { instance = host; }
     // Unregisters only if `host` is the one registered (a newer scene's host may have replaced it).
     static void Unregister(BoardHost* host) {

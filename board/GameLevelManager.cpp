@@ -15,7 +15,7 @@
 #include "engine/tween.h"
 #include "menu/SoundManager.h"
 
-GameLevelManager* GameLevelManager::instance = nullptr;
+thread_local GameLevelManager* GameLevelManager::instance = nullptr;
 
 namespace {
 const char* kLog = "board";

@@ -27,7 +27,7 @@ class ItemTileSlot;
 class GameLevelManager : public eng::Component {
 public:
     // The one board controller of the play scene (nullptr when none lives).
-    static GameLevelManager* instance;
+    static thread_local GameLevelManager* instance;
 
     // Set by the level template.
     ConfigLevelGame configLevelGame;

@@ -10,7 +10,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-LevelPopup* LevelPopup::instance = nullptr;
+thread_local LevelPopup* LevelPopup::instance = nullptr;
 std::function<bool()> LevelPopup::resumeGame;
 
 void LevelPopup::Awake() {

@@ -17,7 +17,7 @@ public:
     enum class LEVELPOPUP_ACTION_TYPE { SelectLevel = 0, Close = 1 };
     static constexpr int STAR_MAX_ALL = 3000; // three stars for each of the 1000 levels
 
-    static LevelPopup* instance;
+    static thread_local LevelPopup* instance;
     // Resumes the play scene's game when the list closes over it (set by the play scene's builder).
     static std::function<bool()> resumeGame;
 

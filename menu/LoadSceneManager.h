@@ -5,7 +5,7 @@
 
 class LoadSceneManager : public eng::Component {
 public:
-    static LoadSceneManager* instance;
+    static thread_local LoadSceneManager* instance;
     // Seconds of game time between the start and the menu load.
     static constexpr float MENU_DELAY = 2.0f;
 

@@ -20,7 +20,7 @@
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
 
-MenuManager* MenuManager::instance = nullptr;
+thread_local MenuManager* MenuManager::instance = nullptr;
 
 namespace {
 const char* kLog = "menu";

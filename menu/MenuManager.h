@@ -19,7 +19,7 @@ class LevelPopup;
 
 class MenuManager : public eng::Component {
 public:
-    static MenuManager* instance;
+    static thread_local MenuManager* instance;
 
     TalUIButton* btnSetting = nullptr;
     TalUIButton* btnShop = nullptr;

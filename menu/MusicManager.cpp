@@ -6,7 +6,7 @@
 #include "engine/single_instance.h"
 #include "state/Config.h"
 
-MusicManager* MusicManager::instance = nullptr;
+thread_local MusicManager* MusicManager::instance = nullptr;
 
 void MusicManager::Awake() {
     if (!eng::ClaimSingleInstance(instance, this, true)) return;

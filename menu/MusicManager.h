@@ -10,7 +10,7 @@
 
 class MusicManager : public eng::Component {
 public:
-    static MusicManager* instance;
+    static thread_local MusicManager* instance;
 
     eng::AudioSource* audioMusic = nullptr;
     std::vector<std::shared_ptr<const eng::AudioClip>> listBgMusic;

@@ -7,7 +7,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-RatePopup* RatePopup::instance = nullptr;
+thread_local RatePopup* RatePopup::instance = nullptr;
 std::function<bool(const std::string&)> RatePopup::openLink = [](const std::string& url) {
     return eng::OpenURL(url);
 };

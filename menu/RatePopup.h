@@ -11,7 +11,7 @@ class TalUIButton;
 
 class RatePopup : public PopupBase {
 public:
-    static RatePopup* instance;
+    static thread_local RatePopup* instance;
     // How a link is opened; eng::OpenURL (no shell, http(s) only). Tests put a recorder here.
     static std::function<bool(const std::string&)> openLink;
 

@@ -13,7 +13,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-SettingPopup* SettingPopup::instance = nullptr;
+thread_local SettingPopup* SettingPopup::instance = nullptr;
 
 namespace {
 eng::GameObject* ObjectOf(TalUIButton* b) {

@@ -16,7 +16,7 @@ class SettingPopup : public PopupBase {
 public:
     enum class STATE_CLOSEPOPUP { CLOSE = 0, RATE = 1 };
 
-    static SettingPopup* instance;
+    static thread_local SettingPopup* instance;
 
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnRate = nullptr;

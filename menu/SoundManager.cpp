@@ -4,7 +4,7 @@
 #include "engine/single_instance.h"
 #include "state/Config.h"
 
-SoundManager* SoundManager::instance = nullptr;
+thread_local SoundManager* SoundManager::instance = nullptr;
 
 void SoundManager::Awake() {
     if (!eng::ClaimSingleInstance(instance, this, true)) return;

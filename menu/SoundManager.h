@@ -12,7 +12,7 @@ class SoundManager : public eng::Component {
 public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
 
-    static SoundManager* instance;
+    static thread_local SoundManager* instance;
 
     eng::AudioSource* audioSound = nullptr;
     Clip click2, block_click, blockMoveFinish, sfx_wind, free_block, blockClear, no_more_move, showBoard,

@@ -9,7 +9,7 @@
 #include "state/Config.h"
 #include "ui/RewardScreens.h"
 
-BuyItemPopup* BuyItemPopup::instance = nullptr;
+thread_local BuyItemPopup* BuyItemPopup::instance = nullptr;
 
 void BuyItemPopup::Awake() {
     if (instance && instance != this && !instance->IsDestroyed()) {

@@ -9,7 +9,7 @@ class Text;
 
 class BuyItemPopup : public ItemOfferPopup {
 public:
-    static BuyItemPopup* instance;
+    static thread_local BuyItemPopup* instance;
 
     eng::Text* txtPrice = nullptr; // the price on the buy button
 

@@ -6,7 +6,7 @@
 #include "state/AdsGateway.h"
 #include "ui/TalUIButton.h"
 
-FreeItemPopup* FreeItemPopup::instance = nullptr;
+thread_local FreeItemPopup* FreeItemPopup::instance = nullptr;
 
 void FreeItemPopup::Awake() {
     instance = this;

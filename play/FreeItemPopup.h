@@ -4,7 +4,7 @@
 
 class FreeItemPopup : public ItemOfferPopup {
 public:
-    static FreeItemPopup* instance;
+    static thread_local FreeItemPopup* instance;
 
     bool isSuccess = false; // the video has paid out
 

@@ -22,7 +22,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-GamePlayManager* GamePlayManager::instance = nullptr;
+thread_local GamePlayManager* GamePlayManager::instance = nullptr;
 
 namespace {
 constexpr const char* kLog = "play";
@@ -67,8 +67,10 @@ void GamePlayManager::Start() {
     isRevive = false;
     if (btnPause) btnPause->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchPause(); });
     if (btnUndo) btnUndo->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchUndo(); });
-    if (btnSuggest) btnSuggest->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchSuggest(); });
-    if (btnShuffle) btnShuffle->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchShuffle(); });
+    if (btnSuggest)
+        btnSuggest->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchSuggest(); });
+    if (btnShuffle)
+        btnShuffle->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchShuffle(); });
     if (btnWatchVideo)
         btnWatchVideo->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchWatchVideo(); });
     if (!isTest) {

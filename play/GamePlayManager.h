@@ -30,7 +30,7 @@ class BuyItemPopup;
 class GamePlayManager : public eng::Component, public BoardHost {
 public:
     // The controller of the current play scene (nullptr when none lives).
-    static GamePlayManager* instance;
+    static thread_local GamePlayManager* instance;
     // Levels the game guarantees.
     static constexpr int LEVEL_MAX = 1000;
 

@@ -36,8 +36,9 @@ ItemOfferPopup::ItemOfferPopup() {
 
 void ItemOfferPopup::Awake() {
     PopupBase::Awake();
-    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
-    if (btnWatchAds) btnWatchAds->OnPointerClickCallBack_Completed.AddListener([this] { TouchAction(); });
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClose(); });
+    if (btnWatchAds)
+        btnWatchAds->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchAction(); });
 }
 
 void ItemOfferPopup::OpenWith(Config::ITEMHELP_TYPE itemType, int price) {

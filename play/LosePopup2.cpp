@@ -11,7 +11,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-LosePopup2* LosePopup2::instance = nullptr;
+thread_local LosePopup2* LosePopup2::instance = nullptr;
 
 void LosePopup2::Awake() {
     instance = this;
@@ -19,12 +19,16 @@ void LosePopup2::Awake() {
     unlockWhenShown = false; // the touch comes back with the coin offer
     PopupBase::Awake();
     if (btnContinue_Video)
-        btnContinue_Video->OnPointerClickCallBack_Completed.AddListener([this] { TouchContinue_Video(); });
+        btnContinue_Video->OnPointerClickCallBack_Completed.AddListener(this,
+                                                                        [this] { TouchContinue_Video(); });
     if (btnContinue_Coin)
-        btnContinue_Coin->OnPointerClickCallBack_Completed.AddListener([this] { TouchContinue_Coin(); });
-    if (btnNoThanks) btnNoThanks->OnPointerClickCallBack_Completed.AddListener([this] { TouchNoThank(); });
-    if (btnRestart) btnRestart->OnPointerClickCallBack_Completed.AddListener([this] { TouchRestart(); });
-    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
+        btnContinue_Coin->OnPointerClickCallBack_Completed.AddListener(this,
+                                                                       [this] { TouchContinue_Coin(); });
+    if (btnNoThanks)
+        btnNoThanks->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchNoThank(); });
+    if (btnRestart)
+        btnRestart->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchRestart(); });
+    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchHome(); });
 }
 
 void LosePopup2::OnDestroy() {

@@ -15,7 +15,7 @@ public:
     enum class REWARD_ACTION { REVIVE = 0, CLOSE = 1 };
     static constexpr int REVIVE_COIN_PRICE = 100;
 
-    static LosePopup2* instance;
+    static thread_local LosePopup2* instance;
 
     TalUIView* popupReward = nullptr;
     TalUIButton* btnContinue_Video = nullptr;

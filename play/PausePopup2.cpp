@@ -26,12 +26,13 @@ void LeaveTo(bool home) {
 
 void PausePopup2::Awake() {
     PopupBase::Awake(); // the panel's show-completed unlocks, its hide-completed closes
-    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
-    if (btnRestart) btnRestart->OnPointerClickCallBack_Completed.AddListener([this] { TouchRestart(); });
-    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
-    if (btnSound) btnSound->OnPointerClickCallBack_Completed.AddListener([this] { TouchSound(); });
-    if (btnMusic) btnMusic->OnPointerClickCallBack_Completed.AddListener([this] { TouchMusic(); });
-    if (btnRate) btnRate->OnPointerClickCallBack_Completed.AddListener([this] { TouchRate(); });
+    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchHome(); });
+    if (btnRestart)
+        btnRestart->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchRestart(); });
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClose(); });
+    if (btnSound) btnSound->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchSound(); });
+    if (btnMusic) btnMusic->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchMusic(); });
+    if (btnRate) btnRate->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchRate(); });
     ShowIconMusic();
     ShowIconSound();
 }

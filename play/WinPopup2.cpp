@@ -14,7 +14,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-WinPopup2* WinPopup2::instance = nullptr;
+thread_local WinPopup2* WinPopup2::instance = nullptr;
 
 namespace {
 struct Band {
@@ -57,14 +57,15 @@ void WinPopup2::Awake() {
     if (!popup) popup = popupReward;
     unlockWhenShown = false; // the touch comes back with the multiplied claim
     PopupBase::Awake();
-    if (btnClaim) btnClaim->OnPointerClickCallBack_Completed.AddListener([this] { TouchClaim(); });
+    if (btnClaim) btnClaim->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClaim(); });
     if (btnClaimxReward) {
-        btnClaimxReward->OnPointerClickCallBack_Start.AddListener([this] { TouchClaimxReward_Start(); });
-        btnClaimxReward->OnPointerClickCallBack_Completed.AddListener([this] { TouchClaimxReward(); });
+        btnClaimxReward->OnPointerClickCallBack_Start.AddListener(this,
+                                                                  [this] { TouchClaimxReward_Start(); });
+        btnClaimxReward->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClaimxReward(); });
     }
     if (btnNextLevel)
-        btnNextLevel->OnPointerClickCallBack_Completed.AddListener([this] { TouchNextLevel(); });
-    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener([this] { TouchHome(); });
+        btnNextLevel->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchNextLevel(); });
+    if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchHome(); });
 }
 
 void WinPopup2::OnDestroy() {

@@ -19,7 +19,7 @@ class TalUIView;
 
 class WinPopup2 : public PopupBase {
 public:
-    static WinPopup2* instance;
+    static thread_local WinPopup2* instance;
 
     std::vector<eng::GameObject*> listStars; // three stars, each with a TalUIView
     TalUIView* popupReward = nullptr;

@@ -27,8 +27,9 @@ public:
     void LogUsePowerUp(const std::string&, int) override {}
 };
 
-AdsGateway* liveAds = nullptr;
-AnalyticsGateway* liveAnalytics = nullptr;
+// Registered by managers that live in an engine, so each thread has its own.
+thread_local AdsGateway* liveAds = nullptr;
+thread_local AnalyticsGateway* liveAnalytics = nullptr;
 
 } // namespace
 

@@ -32,28 +32,28 @@ int RunningLevel() {
 
 } // namespace
 
-Config::THEME_TYPE Config::currTheme = Config::THEME_TYPE::fruits;
-std::vector<Config::START_MOVE_TYPE> Config::listStartMoveType;
-Config::GAME_STATE Config::gameState = Config::GAME_STATE::START;
-eng::Event<int> Config::OnChangeCoin;
-int Config::currCoin = 0;
-bool Config::isSound = true;
-bool Config::isMusic = true;
-int Config::SPIN_PRICE = 150;
-eng::Event<> Config::OnChangeSpin_LastTime;
-int Config::CHEST_STAR_MAX = 15;
-LevelStarTable Config::currDic_LevelStars;
-bool Config::isSelectLevel = false;
-int Config::currSelectLevel = 1;
-int Config::currLevel = 1;
-bool Config::isShowTut2 = false;
-bool Config::isShowTut3 = false;
-bool Config::isShowTut4 = false;
-float Config::AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
-int Config::COIN_PRICE_ITEM = 100;
-int Config::interstitialAd_countPause = 0;
-WallClock Config::wallClock = WallClock::System();
-std::function<int()> Config::runningGameLevel = [] { return 0; };
+thread_local Config::THEME_TYPE Config::currTheme = Config::THEME_TYPE::fruits;
+thread_local std::vector<Config::START_MOVE_TYPE> Config::listStartMoveType;
+thread_local Config::GAME_STATE Config::gameState = Config::GAME_STATE::START;
+thread_local eng::Event<int> Config::OnChangeCoin;
+thread_local int Config::currCoin = 0;
+thread_local bool Config::isSound = true;
+thread_local bool Config::isMusic = true;
+thread_local int Config::SPIN_PRICE = 150;
+thread_local eng::Event<> Config::OnChangeSpin_LastTime;
+thread_local int Config::CHEST_STAR_MAX = 15;
+thread_local LevelStarTable Config::currDic_LevelStars;
+thread_local bool Config::isSelectLevel = false;
+thread_local int Config::currSelectLevel = 1;
+thread_local int Config::currLevel = 1;
+thread_local bool Config::isShowTut2 = false;
+thread_local bool Config::isShowTut3 = false;
+thread_local bool Config::isShowTut4 = false;
+thread_local float Config::AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
+thread_local int Config::COIN_PRICE_ITEM = 100;
+thread_local int Config::interstitialAd_countPause = 0;
+thread_local WallClock Config::wallClock = WallClock::System();
+thread_local std::function<int()> Config::runningGameLevel = [] { return 0; };
 
 void Config::ResetForTests() {
     // The same values as the definitions above: the state of a freshly started program.

@@ -80,33 +80,34 @@ public:
     static std::string NameOf(COUNTDOWN_TIME_TYPE value);
     static std::string NameOf(TUT value);
 
-    // Static fields, in the design's order.
-    static THEME_TYPE currTheme;
-    static std::vector<START_MOVE_TYPE> listStartMoveType;
-    static GAME_STATE gameState;
-    static eng::Event<int> OnChangeCoin; // the new balance
-    static int currCoin;
-    static bool isSound;
-    static bool isMusic;
-    static int SPIN_PRICE;
-    static eng::Event<> OnChangeSpin_LastTime;
-    static int CHEST_STAR_MAX;
-    static LevelStarTable currDic_LevelStars;
-    static bool isSelectLevel;
-    static int currSelectLevel;
-    static int currLevel;
-    static bool isShowTut2;
-    static bool isShowTut3;
-    static bool isShowTut4;
-    static float AUTO_TIME_TO_SUGGEST_SHUFFLE; // seconds
-    static int COIN_PRICE_ITEM;
-    static int interstitialAd_countPause; // pause popups opened this run
+    // Static fields, in the design's order. Thread-local: a thread is one run of the game (the level
+    // tool plays a game on each of its worker threads, each with its own engine).
+    static thread_local THEME_TYPE currTheme;
+    static thread_local std::vector<START_MOVE_TYPE> listStartMoveType;
+    static thread_local GAME_STATE gameState;
+    static thread_local eng::Event<int> OnChangeCoin; // the new balance
+    static thread_local int currCoin;
+    static thread_local bool isSound;
+    static thread_local bool isMusic;
+    static thread_local int SPIN_PRICE;
+    static thread_local eng::Event<> OnChangeSpin_LastTime;
+    static thread_local int CHEST_STAR_MAX;
+    static thread_local LevelStarTable currDic_LevelStars;
+    static thread_local bool isSelectLevel;
+    static thread_local int currSelectLevel;
+    static thread_local int currLevel;
+    static thread_local bool isShowTut2;
+    static thread_local bool isShowTut3;
+    static thread_local bool isShowTut4;
+    static thread_local float AUTO_TIME_TO_SUGGEST_SHUFFLE; // seconds
+    static thread_local int COIN_PRICE_ITEM;
+    static thread_local int interstitialAd_countPause; // pause popups opened this run
 
     // Where "now" comes from for GetTimeStamp and GetCurrDayTime; tests put a fixed clock here.
-    static WallClock wallClock;
+    static thread_local WallClock wallClock;
     // The level of the running game, for CheckTutorial_1..4; the play scene controller sets it while it
     // exists. The default (no game running) returns 0, so no tutorial is due.
-    static std::function<int()> runningGameLevel;
+    static thread_local std::function<int()> runningGameLevel;
 
     // Coins.
     // Stores "coin", saves, sets currCoin, then raises OnChangeCoin(coinValue). No bound.

@@ -8,7 +8,7 @@
 namespace config_store {
 namespace {
 std::set<std::string>& Reported() {
-    static std::set<std::string> reported;
+    thread_local std::set<std::string> reported;
     return reported;
 }
 } // namespace

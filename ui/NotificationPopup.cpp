@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "menu/SoundManager.h"
 
-NotificationPopup* NotificationPopup::instance = nullptr;
+thread_local NotificationPopup* NotificationPopup::instance = nullptr;
 
 void NotificationPopup::Awake() {
     instance = this;

@@ -9,7 +9,7 @@
 
 class NotificationPopup : public eng::Component {
 public:
-    static NotificationPopup* instance; // the host of the current scene (the last one created)
+    static thread_local NotificationPopup* instance; // the host of the current scene (the last one created)
 
     // The toast copied for each notification; the default look unless the scene sets another.
     eng::Template itemNotification{ItemNotification::kTemplatePath};

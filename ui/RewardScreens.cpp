@@ -21,7 +21,7 @@ private:
     }
 };
 
-RewardScreens* live = nullptr;
+thread_local RewardScreens* live = nullptr; // registered by a scene of this thread's engine
 
 } // namespace
 

@@ -1,3 +1,3 @@
 #include "ui/SettingTalUIButton.h"
 
-bool SettingTalUIButton::isClickAvaiable = true;
+thread_local bool SettingTalUIButton::isClickAvaiable = true;

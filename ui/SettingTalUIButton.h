@@ -3,5 +3,5 @@
 
 class SettingTalUIButton {
 public:
-    static bool isClickAvaiable; // true at start-up
+    static thread_local bool isClickAvaiable; // true at start-up
 };

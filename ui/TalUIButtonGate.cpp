@@ -7,7 +7,7 @@
 namespace {
 // Weak, so a new engine (whose world no longer holds the old host) gets a fresh one.
 eng::Ref<TalUIButtonGate>& Host() {
-    static eng::Ref<TalUIButtonGate> host;
+    thread_local eng::Ref<TalUIButtonGate> host;
     return host;
 }
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace adsdk {
 namespace {
-SimulatedNetwork* g_network = nullptr;
+thread_local SimulatedNetwork* g_network = nullptr; // lives in this thread's engine
 
 const char* NoFillMessage() {
     return "No fill.";

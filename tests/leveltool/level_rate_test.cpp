@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/log.h"
@@ -29,10 +30,10 @@ std::uint32_t Big32(const unsigned char* p) {
 
 } // namespace
 
-TEST(LevelRate, ASeedGivesTheSameRatingsInProcessAndInWorkers) {
+TEST(LevelRate, ASeedGivesTheSameRatingsOnOneThreadAndOnFour) {
     eng::Log::SetEnabled(false);
     const std::vector<LevelRating> one = RateLevels(SmallRange(1));
-    const std::vector<LevelRating> two = RateLevels(SmallRange(2));
+    const std::vector<LevelRating> two = RateLevels(SmallRange(4));
     RateOptions other = SmallRange(2);
     other.seed = 78;
     const std::vector<LevelRating> reseeded = RateLevels(other);
@@ -79,6 +80,15 @@ TEST(LevelRate, WorkersReturnResultsInLevelOrder) {
     for (std::size_t i = 0; i < levels.size(); ++i)
         EXPECT_EQ(out[i], "L" + std::to_string(levels[i] * 10));
     EXPECT_EQ(calls, 6);
+}
+
+TEST(LevelRate, AWorkThatThrowsGivesItsLevelAnErrorLineAndTheOthersStillRun) {
+    const std::vector<std::string> out = RunInWorkers({1, 2, 3}, 2, [](int level) -> std::string {
+        if (level == 2) throw std::runtime_error("no board");
+        return "ok";
+    });
+    EXPECT_EQ(out, (std::vector<std::string>{"ok", "!no board", "ok"}));
+    EXPECT_FALSE(RatingFromLine(2, out[1]).error.empty());
 }
 
 TEST(LevelRatePlot, WritesAValidPng) {

@@ -1,6 +1,6 @@
 #pragma once
-// Rating levels by the bot: each level played over many seeded deals, in worker processes over every
-// core, with the results in level order whatever the scheduling.
+// Rating levels by the bot: each level played over many seeded deals, in worker threads over every
+// core (an engine on each), with the results in level order whatever the scheduling.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,7 +30,7 @@ LevelRating RatingFromLine(int level, const std::string& line);
 // Seed of deal `deal` of level `level` under the run's seed.
 std::uint32_t DealSeed(std::uint32_t seed, int level, int deal);
 
-// Plays `def` as level `level` over `deals` deals in this process.
+// Plays `def` as level `level` over `deals` deals on this thread.
 LevelRating RateLevelDefinition(const LevelDefinition& def, int level, int deals, std::uint32_t seed,
                                 const LevelBotOptions& bot = {});
 
@@ -40,7 +40,7 @@ struct RateOptions {
     int to = 1;
     int deals = 20;
     std::uint32_t seed = 0;
-    int jobs = 1; // worker processes; 1 plays in this process
+    int jobs = 1; // worker threads; 1 plays on the calling thread
     LevelBotOptions bot;
 };
 
@@ -54,8 +54,9 @@ using RateProgress = std::function<void(int done, int total)>;
 std::vector<LevelRating> RateLevels(const RateOptions& options, const LevelSource& source = {},
                                     const RateProgress& progress = {});
 
-// Parallel map over levels in forked workers: `work` runs in a child for each level and returns a
-// result line (no newlines); the lines come back in the order of `levels`. jobs <= 1 runs in-process.
+// Parallel map over levels on worker threads: `work` runs for each level on some worker and returns a
+// result line (newlines become spaces; a throw becomes "!<what>"); the lines come back in the order of
+// `levels`, and `progress` is called on the calling thread. jobs <= 1 runs on the calling thread.
 std::vector<std::string> RunInWorkers(const std::vector<int>& levels, int jobs,
                                       const std::function<std::string(int level)>& work,
                                       const RateProgress& progress = {});
