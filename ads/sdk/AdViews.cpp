@@ -10,16 +10,16 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/ui/ui.h"
+#include "ui/GradientSprite.h"
+#include "ui/UIBuild.h"
 
-using AdUi::Element;
-using AdUi::Label;
-using AdUi::Panel;
-using AdUi::Picture;
-using AdUi::Stretch;
 using eng::Color;
 using eng::GameObject;
 using eng::Transform;
 using eng::Vec2;
+using UIBuild::Element;
+using UIBuild::Panel;
+using UIBuild::Picture;
 
 // ---- full-screen views ----
 
@@ -86,7 +86,7 @@ const Color kPurple = Color::Hex(0x4b3385);
 
 // Every full-screen advert starts as a shade over the whole screen that takes every touch.
 GameObject* Backdrop(const std::string& name, Transform* parent) {
-    GameObject* root = Stretch(name, parent);
+    GameObject* root = UIBuild::Stretched(name, parent);
     auto* shade = root->AddComponent<eng::Image>();
     shade->color = kShade;
     shade->raycastTarget = true;
@@ -96,7 +96,7 @@ GameObject* Backdrop(const std::string& name, Transform* parent) {
 void AdBadge(Transform* parent) {
     GameObject* badge = Element("AdBadge", parent, {0, 1}, {104, 64}, {40, -48});
     Panel(badge, Color::Hex(0xffc93c), 14);
-    Label(Stretch("Text", badge->transform()), "Ad", 44, AdUi::kInk);
+    UIBuild::Label(badge->transform(), "Text", "Ad", 44, AdUi::kInk);
 }
 
 // The round close button at the top right.
@@ -139,7 +139,7 @@ FullScreenAdView* AdViews::BuildInterstitial(Transform* parent, double closeAfte
     cp->outlineColor = Color::Hex(0xffd27a);
     GameObject* head = Element("Header", card->transform(), {0.5f, 1}, {900, 300});
     Picture("bg", head->transform(),
-            AdUi::GradientSprite("ads/house_header", 900, 300, 56, Color::Hex(0x7a5cc9), kPurple), {900, 300})
+            UISprites::Gradient("ads/house_header", 900, 300, 56, Color::Hex(0x7a5cc9), kPurple), {900, 300})
         ->preserveAspect = false;
     Picture("logo", head->transform(), "Sprite/logo", {760, 240});
     const int top[3] = {1, 5, 9}, mid[3] = {3, 3, 3}, bottom[3] = {12, 7, 16};
@@ -147,8 +147,8 @@ FullScreenAdView* AdViews::BuildInterstitial(Transform* parent, double closeAfte
     TileRow(body, {0, 200}, top, 3, 170);
     TileRow(body, {0, 0}, mid, 3, 170);
     TileRow(body, {0, -200}, bottom, 3, 170);
-    Label(Element("Tagline", card->transform(), {0.5f, 0}, {820, 150}, {0, 250}),
-          "Match three alike.\n1000 levels, free to play!", 56, AdUi::kInk);
+    UIBuild::Label(Element("Tagline", card->transform(), {0.5f, 0}, {820, 150}, {0, 250})->transform(),
+                   "Text", "Match three alike.\n1000 levels, free to play!", 56, AdUi::kInk);
     AdUi::Pill("btnInstall", card->transform(), {560, 140}, {0, -530}, Color::Hex(0x8fd86a),
                Color::Hex(0x3f9f3a), "Play now", 64);
 
@@ -158,7 +158,7 @@ FullScreenAdView* AdViews::BuildInterstitial(Transform* parent, double closeAfte
     auto* tp = Panel(timer, Color::Hex(0x2a2140, 0.75f), 62);
     tp->outlineWidth = 5;
     tp->outlineColor = Color::Hex(0xffffff, 0.5f);
-    view->txtCloseTimer = Label(Stretch("Text", timer->transform()), "3", 60, Color::White());
+    view->txtCloseTimer = UIBuild::Label(timer->transform(), "Text", "3", 60, Color::White());
     view->closeTimer = timer;
     return view;
 }
@@ -173,7 +173,7 @@ FullScreenAdView* AdViews::BuildRewarded(Transform* parent, double videoSeconds)
     auto* cp = Panel(count, Color::Hex(0x2a2140, 0.92f), 55, 10);
     cp->outlineWidth = 5;
     cp->outlineColor = Color::Hex(0xffc93c);
-    view->txtCountdown = Label(Stretch("Text", count->transform()), "Reward in 10", 56, Color::White());
+    view->txtCountdown = UIBuild::Label(count->transform(), "Text", "Reward in 10", 56, Color::White());
 
     GameObject* screen = Element("Video", root->transform(), {0.5f, 0.5f}, {980, 1100}, {0, 40});
     auto* sp = Panel(screen, Color::Hex(0x2d2250), 48, 30);
@@ -182,8 +182,8 @@ FullScreenAdView* AdViews::BuildRewarded(Transform* parent, double videoSeconds)
     Picture("logo", screen->transform(), "Sprite/logo", {720, 230}, {0, 360});
     const int fruits[4] = {2, 2, 2, 11};
     view->videoTiles = TileRow(screen->transform(), {0, 30}, fruits, 4, 170);
-    Label(Element("Tagline", screen->transform(), {0.5f, 0}, {900, 120}, {0, 150}), "Three alike vanish!", 64,
-          Color::White(), 3);
+    UIBuild::Label(Element("Tagline", screen->transform(), {0.5f, 0}, {900, 120}, {0, 150})->transform(),
+                   "Text", "Three alike vanish!", 64, Color::White(), 3);
     Picture("icon", screen->transform(), "Sprite/ui/video", {110, 110}, {0, -170})->color =
         Color::Hex(0xffffff, 0.8f);
 
@@ -191,15 +191,16 @@ FullScreenAdView* AdViews::BuildRewarded(Transform* parent, double videoSeconds)
     Panel(track, Color::Hex(0xffffff, 0.18f), 20);
     eng::Image* fill = Picture(
         "fill", track->transform(),
-        AdUi::GradientSprite("ads/progress_fill", 900, 40, 20, Color::Hex(0xffe066), Color::Hex(0xf59f00)),
+        UISprites::Gradient("ads/progress_fill", 900, 40, 20, Color::Hex(0xffe066), Color::Hex(0xf59f00)),
         {900, 40});
     fill->preserveAspect = false;
     fill->type = eng::Image::Type::Filled;
     fill->fillMethod = eng::Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
     view->imgProgress = fill;
-    view->txtCaption = Label(Element("Caption", root->transform(), {0.5f, 0.5f}, {960, 160}, {0, -680}), "",
-                             48, Color::Hex(0xf2ecff));
+    view->txtCaption = UIBuild::Label(
+        Element("Caption", root->transform(), {0.5f, 0.5f}, {960, 160}, {0, -680})->transform(), "Text", "",
+        48, Color::Hex(0xf2ecff));
 
     AdBadge(root->transform());
     view->btnCloseAd = CloseButton(root->transform(), view);
@@ -243,10 +244,12 @@ GameObject* AdViews::BuildBanner(Transform* parent) {
     ip->raycastTarget = false;
     Picture("fruit", icon->transform(), "Sprite/fruits/5", {80, 80});
     GameObject* title = Element("Title", go->transform(), {0, 0.5f}, {640, 60}, {152, 22});
-    eng::Text* t = Label(title, "Tiletrio: match three fruits!", 42, AdUi::kInk);
+    eng::Text* t =
+        UIBuild::Label(title->transform(), "Text", "Tiletrio: match three fruits!", 42, AdUi::kInk);
     t->alignH = eng::TextAlignH::Left;
     GameObject* sub = Element("Subtitle", go->transform(), {0, 0.5f}, {640, 50}, {152, -30});
-    eng::Text* s = Label(sub, "Test ad \xC2\xB7 1000 free levels", 34, Color::Hex(0x8a7fa6));
+    eng::Text* s = UIBuild::Label(sub->transform(), "Text", "Test ad \xC2\xB7 1000 free levels", 34,
+                                  Color::Hex(0x8a7fa6));
     s->alignH = eng::TextAlignH::Left;
     AdUi::Pill("btnOpen", go->transform(), {190, 86}, {0, 0}, Color::Hex(0x8fd86a), Color::Hex(0x3f9f3a),
                "Play", 44);
@@ -256,7 +259,7 @@ GameObject* AdViews::BuildBanner(Transform* parent) {
     open->anchoredPosition = {-28, 0};
     GameObject* badge = Element("AdBadge", go->transform(), {0, 1}, {58, 34}, {0, 0});
     Panel(badge, Color::Hex(0xffc93c), 6);
-    Label(Stretch("Text", badge->transform()), "Ad", 26, AdUi::kInk);
+    UIBuild::Label(badge->transform(), "Text", "Ad", 26, AdUi::kInk);
     go->AddComponent<BannerStrip>();
     return go;
 }
