@@ -105,7 +105,11 @@ bool App::Start() {
 
 bool App::Tick() {
     if (!running_) return false;
-    if (backend_->quitRequested() || engine_->quitRequested()) return Stop(0);
+    if (backend_->quitRequested() || engine_->quitRequested()) {
+        const bool failed = options_.headless && !engine_->failure().empty();
+        if (failed) std::cerr << "tiletrio: " << engine_->failure() << "\n";
+        return Stop(failed ? 1 : 0);
+    }
     backend_->PumpEvents();
     engine_->Frame(clock_.NextFrame(*backend_));
     ++frames_;
@@ -121,9 +125,19 @@ bool App::Tick() {
             std::cerr << "tiletrio: cannot save " << pendingShot_ << "\n";
         pendingShot_.clear();
     }
-    if (options_.quitAfter > 0 && eng::Time::unscaledTime() >= options_.quitAfter) return Stop(0);
-    // Headless, nobody is watching once the script has run out.
-    if (script_ && script_->finished() && options_.headless) return Stop(0);
+    // Headless, a failure the game reported fails the run: at once without a script, at its end with one
+    // (so a script can still look at what the player is shown).
+    const std::string& failure = engine_->failure();
+    const int code = options_.headless && !failure.empty() ? 1 : 0;
+    if (code && !script_) {
+        std::cerr << "tiletrio: " << failure << "\n";
+        return Stop(code);
+    }
+    if ((options_.quitAfter > 0 && eng::Time::unscaledTime() >= options_.quitAfter) ||
+        (script_ && script_->finished() && options_.headless)) {
+        if (code) std::cerr << "tiletrio: " << failure << "\n";
+        return Stop(code);
+    }
     return true;
 }
 

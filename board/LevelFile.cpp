@@ -1,9 +1,14 @@
 #include "board/LevelFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/tiled_map.h"
 
@@ -42,17 +47,33 @@ struct LevelReader {
         return false;
     }
 
-    bool ReadInt(const char* name, int& out) {
+    // A whole-number property within [lo, hi]; absent keeps `out`.
+    bool ReadInt(const char* name, int& out, int lo, int hi) {
         const eng::TiledProperty* p = map.properties.Find(name);
         if (!p) return true;
-        if (p->type != eng::TiledProperty::Type::Int &&
-            !(p->type == eng::TiledProperty::Type::Float && p->number == static_cast<int>(p->number)))
+        if ((p->type != eng::TiledProperty::Type::Int && p->type != eng::TiledProperty::Type::Float) ||
+            p->number != std::trunc(p->number))
             return Fail(std::string("property ") + name + " must be an int");
+        if (!(p->number >= lo && p->number <= hi)) return OutOfRange(name, p->number, lo, hi);
         out = static_cast<int>(p->number);
         return true;
     }
 
-    bool ReadIntList(const char* name, std::vector<std::int32_t>& out, std::size_t count) {
+    bool OutOfRange(const std::string& field, double value, double lo, double hi) {
+        std::ostringstream text;
+        text << "property " << field << " is " << value << ", outside " << lo << " to " << hi;
+        return Fail(text.str());
+    }
+
+    // Every entry of a list within [lo, hi].
+    template <typename T>
+    bool CheckRange(const char* name, const std::vector<T>& values, double lo, double hi) {
+        for (T v : values)
+            if (!(v >= lo && v <= hi)) return OutOfRange(name, v, lo, hi);
+        return true;
+    }
+
+    bool ReadIntList(const char* name, std::vector<std::int32_t>& out, std::size_t count, int lo, int hi) {
         const eng::TiledProperty* p = map.properties.Find(name);
         if (!p) return true;
         std::vector<int> values;
@@ -62,6 +83,7 @@ struct LevelReader {
         if (values.size() != count)
             return Fail(std::string("property ") + name + " needs " + std::to_string(count) +
                         " entries, has " + std::to_string(values.size()));
+        if (!CheckRange(name, values, lo, hi)) return false;
         out.assign(values.begin(), values.end());
         return true;
     }
@@ -91,6 +113,8 @@ struct LevelReader {
         if (const eng::TiledProperty* p = map.properties.Find("timeA")) {
             if (p->type != eng::TiledProperty::Type::Float && p->type != eng::TiledProperty::Type::Int)
                 return Fail("property timeA must be a number of seconds");
+            if (!(p->number >= 0 && p->number <= LEVEL_TIME_A_MAX))
+                return OutOfRange("timeA", p->number, 0, LEVEL_TIME_A_MAX);
             config.timeA = static_cast<float>(p->number);
         }
         if (const eng::TiledProperty* p = map.properties.Find("listScrore_Stars")) {
@@ -99,20 +123,31 @@ struct LevelReader {
                 return Fail("property listScrore_Stars must be a list of numbers like \"0,25,50,75\"");
             if (stars.size() != 4)
                 return Fail("property listScrore_Stars needs 4 entries, has " + std::to_string(stars.size()));
+            if (!CheckRange("listScrore_Stars", stars, 0, LEVEL_STAR_SCORE_MAX)) return false;
             config.listScrore_Stars = stars;
         }
-        return ReadIntList("listRewards_CoinValue", config.listRewards_CoinValue, 4) &&
-               ReadIntList("listXReward_Value", config.listXReward_Value, 4) &&
-               ReadIntList("listXReward_Percent", config.listXReward_Percent, 4);
+        return ReadIntList("listRewards_CoinValue", config.listRewards_CoinValue, 4, 0,
+                           LEVEL_COIN_REWARD_MAX) &&
+               ReadIntList("listXReward_Value", config.listXReward_Value, 4, 0, LEVEL_X_REWARD_MAX) &&
+               ReadIntList("listXReward_Percent", config.listXReward_Percent, 4, 0, 100);
     }
 
     bool ReadFloors() {
         const float worldPerPixel = LEVEL_TILE_SIZE / static_cast<float>(map.tileWidth);
+        // A floor may sit up to a whole map off the board's centre, no further: beyond that it is off screen.
+        const float maxOffsetX = static_cast<float>(map.width * map.tileWidth);
+        const float maxOffsetY = static_cast<float>(map.height * map.tileHeight);
         for (const eng::TiledLayer& layer : map.layers) {
             if (layer.width != map.width || layer.height != map.height)
                 return Fail("layer \"" + layer.name + "\" is " + std::to_string(layer.width) + " x " +
                             std::to_string(layer.height) + ", the map is " + std::to_string(map.width) +
                             " x " + std::to_string(map.height));
+            if (std::fabs(layer.offsetX) > maxOffsetX)
+                return OutOfRange("offsetx of layer \"" + layer.name + "\"", layer.offsetX, -maxOffsetX,
+                                  maxOffsetX);
+            if (std::fabs(layer.offsetY) > maxOffsetY)
+                return OutOfRange("offsety of layer \"" + layer.name + "\"", layer.offsetY, -maxOffsetY,
+                                  maxOffsetY);
             LevelFloor floor;
             floor.name = layer.name;
             floor.offsetX = layer.offsetX * worldPerPixel;
@@ -133,13 +168,22 @@ struct LevelReader {
         if (map.tileWidth <= 0 || map.tileWidth != map.tileHeight)
             return Fail("tiles must be square (tilewidth = tileheight, normally " +
                         std::to_string(LEVEL_TILE_PIXELS) + ")");
+        if (map.width < 1 || map.width > LEVEL_MAP_SIDE_MAX || map.height < 1 ||
+            map.height > LEVEL_MAP_SIDE_MAX)
+            return Fail("the map is " + std::to_string(map.width) + " x " + std::to_string(map.height) +
+                        " cells; each side must be 1 to " + std::to_string(LEVEL_MAP_SIDE_MAX));
+        if (map.tileWidth > LEVEL_TILE_PIXELS_MAX)
+            return Fail("tilewidth is " + std::to_string(map.tileWidth) + ", more than " +
+                        std::to_string(LEVEL_TILE_PIXELS_MAX));
         level.mapWidth = map.width;
         level.mapHeight = map.height;
         level.originX = map.width / 2;
         level.originY = map.height / 2;
         level.handEdited = map.properties.GetBool("handEdited", false);
-        return ReadInt("originX", level.originX) && ReadInt("originY", level.originY) && ReadKinds() &&
-               ReadScoring() && ReadFloors();
+        // Cell (0, 0) is the board's centre: it must be a cell of the map, or the board lands off screen.
+        return ReadInt("originX", level.originX, 0, map.width - 1) &&
+               ReadInt("originY", level.originY, 0, map.height - 1) && ReadKinds() && ReadScoring() &&
+               ReadFloors();
     }
 };
 
@@ -166,7 +210,11 @@ template <typename T> bool ParseList(const std::string& text, std::vector<T>& ou
         char* end = nullptr;
         const double value = std::strtod(entry.c_str(), &end);
         if (end == entry.c_str() || *end != '\0') return false;
-        if (wholeNumbers && value != static_cast<double>(static_cast<long long>(value))) return false;
+        // Only values the entry type holds: no inf, nan, or numbers a cast would wrap.
+        if (!std::isfinite(value) || value < std::numeric_limits<T>::lowest() ||
+            value > std::numeric_limits<T>::max())
+            return false;
+        if (wholeNumbers && value != std::trunc(value)) return false;
         out.push_back(static_cast<T>(value));
     }
     return true;
@@ -186,7 +234,15 @@ int LevelDefinition::CellCount() const {
 }
 
 std::string LevelFilePath(int level, const std::string& assetRoot) {
-    return assetRoot + "/NewLevel/Level" + std::to_string(level) + ".tmj";
+    const std::string name = "/NewLevel/Level" + std::to_string(level) + ".tmj";
+    if (!assetRoot.empty()) return assetRoot + name;
+    const std::vector<std::string>& roots = eng::Assets::Roots();
+    for (const std::string& root : roots) {
+        // Anything there (a directory too) is this level's entry: the loader says what is wrong with it.
+        struct stat st;
+        if (::stat((root + name).c_str(), &st) == 0) return root + name;
+    }
+    return (roots.empty() ? std::string(TT_ASSET_DIR) : roots.front()) + name;
 }
 
 LevelFileResult LoadLevelFile(const std::string& path) {

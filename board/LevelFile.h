@@ -15,6 +15,13 @@ constexpr int LEVEL_ITEM_TYPE_MAX = 20;
 // Side of a tile's cover detector in world units: a little under LEVEL_TILE_SIZE, so tiles of adjacent
 // floors that only touch edge to edge do not cover each other, while half-tile offsets do.
 constexpr float LEVEL_COVER_SIZE = 1.1f;
+// Limits on what a level file may say (anything beyond is refused with the field).
+constexpr int LEVEL_MAP_SIDE_MAX = 100;        // cells per map side
+constexpr int LEVEL_TILE_PIXELS_MAX = 1024;    // tilewidth
+constexpr double LEVEL_TIME_A_MAX = 3600;      // timeA, seconds
+constexpr double LEVEL_STAR_SCORE_MAX = 10000; // listScrore_Stars entries
+constexpr int LEVEL_COIN_REWARD_MAX = 100000;  // listRewards_CoinValue entries
+constexpr int LEVEL_X_REWARD_MAX = 100;        // listXReward_Value entries
 // Number of levels the game ships.
 constexpr int LEVEL_COUNT = 1000;
 
@@ -59,14 +66,16 @@ struct LevelFileResult {
     bool ok() const { return error.empty(); }
 };
 
-// Asset path of a level: <assetRoot>/NewLevel/Level<level>.tmj.
-std::string LevelFilePath(int level, const std::string& assetRoot = TT_ASSET_DIR);
+// File of a level: <assetRoot>/NewLevel/Level<level>.tmj. Without a root, the asset roots are searched
+// in order ($TILETRIO_ASSETS first, see eng::Assets::Roots) and the first that has the file wins; when
+// none has it, the path under the first root (so the error names where it was looked for).
+std::string LevelFilePath(int level, const std::string& assetRoot = "");
 
 // Reads and validates a level map; on failure logs the error and returns it with an empty level.
 LevelFileResult LoadLevelFile(const std::string& path);
 
 // Loads level `level` (1-based) from the asset root.
-LevelFileResult LoadLevelFile(int level, const std::string& assetRoot = TT_ASSET_DIR);
+LevelFileResult LoadLevelFile(int level, const std::string& assetRoot = "");
 
 // Parses map JSON text as a level; `fileName` names it in errors.
 LevelFileResult ParseLevelFile(const std::string& jsonText, const std::string& fileName);

@@ -13,5 +13,4 @@ void RegisterLevelTemplates();
 eng::GameObject* BuildLevelObject(const LevelDefinition& level, eng::Transform* parent,
                                   const std::string& name);
 // Level N read from its file; a bad file gives a root without a board (the error is logged).
-eng::GameObject* BuildLevelTemplate(int level, eng::Transform* parent,
-                                    const std::string& assetRoot = TT_ASSET_DIR);
+eng::GameObject* BuildLevelTemplate(int level, eng::Transform* parent, const std::string& assetRoot = "");

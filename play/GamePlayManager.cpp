@@ -7,6 +7,7 @@
 #include "board/GameLevelManager.h"
 #include "engine/assets.h"
 #include "engine/camera.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -19,6 +20,7 @@
 #include "play/StarGroup.h"
 #include "play/WinPopup2.h"
 #include "state/AdsGateway.h"
+#include "ui/NotificationPopup.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -26,6 +28,7 @@ thread_local GamePlayManager* GamePlayManager::instance = nullptr;
 
 namespace {
 constexpr const char* kLog = "play";
+constexpr float kBackToMenuSeconds = 2.0f;
 
 // The object that enters with the element's view: its own, or its parent's for a label inside a panel.
 eng::GameObject* ViewObject(eng::Component* element) {
@@ -86,7 +89,7 @@ void GamePlayManager::Start() {
     if (level <= 0) level = 1;
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Config::GAME_STATE::START;
-    LoadLevelGame();
+    if (!LoadLevelGame()) return;
     InitViews();
     AnalyticsGateway::instance().LogLevelStart(level);
 }
@@ -103,18 +106,31 @@ eng::Vec3 GamePlayManager::SlotAnchor() const {
     return slotBGTranform->position();
 }
 
-void GamePlayManager::LoadLevelGame() {
+bool GamePlayManager::LoadLevelGame() {
     if (level == 0) level = 1;
     levelGame = eng::Assets::Instantiate("NewLevel/Level" + std::to_string(level));
     auto* board = levelGame ? levelGame->GetComponent<GameLevelManager>() : nullptr;
     if (!board) {
-        eng::Log::Error(kLog, "level " + std::to_string(level) + " has no board; the game cannot start");
-        return;
+        // The file's own error is logged by the loader; the player only needs to know and get out.
+        const std::string message = "Level " + std::to_string(level) + " could not be loaded";
+        eng::Log::Error(kLog, message);
+        eng::Engine::Get().ReportFailure(message);
+        SetHudButtonsInteractable(false);
+        if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(message);
+        StartCoroutine(BackToMenu_Later());
+        return false;
     }
     board->InitSlotPosition(SlotAnchor());
     if (starGroup) starGroup->InitStarGroup(board->configLevelGame);
     // The screen layout settles after the first frame; the bar is placed again then.
     StartCoroutine(InitSlotPosition_Later());
+    return true;
+}
+
+eng::Routine GamePlayManager::BackToMenu_Later() {
+    // Long enough to read the toast.
+    co_await eng::WaitForSeconds(kBackToMenuSeconds);
+    eng::SceneManager::LoadScene("Menu");
 }
 
 eng::Routine GamePlayManager::InitSlotPosition_Later() {

@@ -81,7 +81,8 @@ public:
     void OnDestroy() override;
 
     // Loads "NewLevel/Level<level>" into the scene and hands the bar anchor and scoring record over.
-    void LoadLevelGame();
+    // False when the level's file could not be loaded (the player is told and sent back to the menu).
+    bool LoadLevelGame();
     // Hides the heads-up elements, sets up the power-up buttons and brings the elements in by stages.
     void InitViews();
     // The staged entry: undo at 0.2 s; level, stars, hint at 0.5 s; pause, wheel, shuffle at 0.7 s.
@@ -162,6 +163,7 @@ public:
 
 private:
     eng::Routine InitSlotPosition_Later();
+    eng::Routine BackToMenu_Later();
     eng::Routine OpenRatePopup_Later();
     void LockButtonsForLevel();
     // Power-ups the level keeps locked stay unpressable (after a revive made every button pressable).

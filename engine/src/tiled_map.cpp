@@ -1,8 +1,11 @@
 #include "engine/tiled_map.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace eng {
 namespace {
@@ -34,9 +37,19 @@ std::string StringField(const json& owner, const char* key, const std::string& f
     auto it = owner.find(key);
     return it != owner.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
-float NumberField(const json& owner, const char* key, float fallback) {
+// Offsets beyond this many pixels are no map anyone drew; they would also lose float precision.
+constexpr double kMaxOffsetPixels = 1000000;
+
+// An optional pixel offset: finite and within ±kMaxOffsetPixels, else refused with its field.
+bool OffsetField(Reader& r, const json& owner, const char* key, const std::string& where, float& out) {
+    out = 0;
     auto it = owner.find(key);
-    return it != owner.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == owner.end()) return true;
+    const double v = it->is_number() ? it->get<double>() : std::nan("");
+    if (!std::isfinite(v) || std::fabs(v) > kMaxOffsetPixels)
+        return r.Fail(where + " has \"" + key + "\" that is not a number of pixels from -1000000 to 1000000");
+    out = static_cast<float>(v);
+    return true;
 }
 bool BoolField(const json& owner, const char* key, bool fallback) {
     auto it = owner.find(key);
@@ -60,6 +73,12 @@ bool ReadProperties(Reader& r, const json& owner, TiledProperties& props) {
         case TiledProperty::Type::Object:
             if (!value->is_number()) return r.Fail("property \"" + prop.name + "\" is not a number");
             prop.number = value->get<double>();
+            if (!std::isfinite(prop.number)) return r.Fail("property \"" + prop.name + "\" is not finite");
+            // Tiled's ints are 32-bit; anything wider would be cut when read.
+            if (prop.type != TiledProperty::Type::Float &&
+                (prop.number != std::trunc(prop.number) || prop.number < std::numeric_limits<int>::min() ||
+                 prop.number > std::numeric_limits<int>::max()))
+                return r.Fail("property \"" + prop.name + "\" is not a 32-bit whole number");
             break;
         case TiledProperty::Type::Bool:
             if (!value->is_boolean()) return r.Fail("property \"" + prop.name + "\" is not a bool");
@@ -152,8 +171,11 @@ bool ReadTileLayer(Reader& r, const json& j, float baseX, float baseY, bool base
     if (j.contains("chunks")) return r.Fail(where + " is chunked (infinite maps are not supported)");
     if (!RequiredInt(r, j, "width", where, layer.width) || !RequiredInt(r, j, "height", where, layer.height))
         return false;
-    layer.offsetX = baseX + NumberField(j, "offsetx", 0);
-    layer.offsetY = baseY + NumberField(j, "offsety", 0);
+    float offsetX = 0, offsetY = 0;
+    if (!OffsetField(r, j, "offsetx", where, offsetX) || !OffsetField(r, j, "offsety", where, offsetY))
+        return false;
+    layer.offsetX = baseX + offsetX;
+    layer.offsetY = baseY + offsetY;
     layer.visible = baseVisible && BoolField(j, "visible", true);
     if (!ReadProperties(r, j, layer.properties) || !ReadLayerData(r, j, where, layer)) return false;
     const std::size_t expected =
@@ -176,8 +198,11 @@ bool CollectLayers(Reader& r, const json& list, float baseX, float baseY, bool b
         if (type == "tilelayer") {
             ok = ReadTileLayer(r, j, baseX, baseY, baseVisible, out);
         } else if (type == "group" && j.contains("layers")) {
-            ok = CollectLayers(r, j["layers"], baseX + NumberField(j, "offsetx", 0),
-                               baseY + NumberField(j, "offsety", 0),
+            const std::string where = "group \"" + StringField(j, "name", "") + "\"";
+            float offsetX = 0, offsetY = 0;
+            ok = OffsetField(r, j, "offsetx", where, offsetX) &&
+                 OffsetField(r, j, "offsety", where, offsetY) &&
+                 CollectLayers(r, j["layers"], baseX + offsetX, baseY + offsetY,
                                baseVisible && BoolField(j, "visible", true), out);
         }
         if (!ok) return false;
@@ -219,12 +244,19 @@ std::string TiledProperties::GetString(const std::string& name, const std::strin
 int TiledProperties::GetInt(const std::string& name, int fallback) const {
     const TiledProperty* p = Find(name);
     if (!p || (p->type != TiledProperty::Type::Int && p->type != TiledProperty::Type::Float)) return fallback;
-    return static_cast<int>(p->number);
+    // A float property may hold any finite value: one beyond int's range gives the fallback, never a wrap.
+    const double whole = std::trunc(p->number);
+    if (!std::isfinite(whole) || whole < std::numeric_limits<int>::min() ||
+        whole > std::numeric_limits<int>::max())
+        return fallback;
+    return static_cast<int>(whole);
 }
 
 float TiledProperties::GetFloat(const std::string& name, float fallback) const {
     const TiledProperty* p = Find(name);
     if (!p || (p->type != TiledProperty::Type::Int && p->type != TiledProperty::Type::Float)) return fallback;
+    if (!std::isfinite(p->number) || std::fabs(p->number) > std::numeric_limits<float>::max())
+        return fallback;
     return static_cast<float>(p->number);
 }
 
@@ -259,14 +291,23 @@ TiledMapResult ParseTiledMap(const std::string& jsonText, const std::string& fil
 }
 
 TiledMapResult ReadTiledMap(const std::string& path) {
+    TiledMapResult result;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        result.error = path + ": is a directory, not a map file";
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        TiledMapResult result;
         result.error = path + ": cannot open file";
         return result;
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        result.error = path + ": cannot read file";
+        return result;
+    }
     return ParseTiledMap(text.str(), path);
 }
 

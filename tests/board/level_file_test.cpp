@@ -26,6 +26,14 @@ std::string Layer(const std::string& name, const std::string& data, const std::s
            R"("data": [)" + data + "]}";
 }
 
+// The map with one of its origin properties given another type and value.
+std::string WithOrigin(const std::string& json, const std::string& name, const std::string& typeAndValue) {
+    std::string out = json;
+    const std::string from = R"({"name": ")" + name + R"(", "type": "int", "value": 1})";
+    out.replace(out.find(from), from.size(), R"({"name": ")" + name + R"(", )" + typeAndValue + "}");
+    return out;
+}
+
 const std::string kKinds = R"(, {"name": "listItemDataOnMaps", "type": "string", "value": "1, 4,7"})";
 const std::string kBottom = Layer("Floor1", "1,0,0, 0,1,0, 1,1,1");
 const std::string kTop = Layer("Floor2", "0,0,0, 0,0,0, 2,0,1", R"("offsetx": 60, "offsety": -60,)");
@@ -141,6 +149,62 @@ TEST(LevelFile, MalformedLevelsReportFileAndReason) {
              kBottom + "]}",
          "originY must be an int"},
         {"isometric", LevelJson(kKinds, kBottom, R"("orientation": "isometric",)"), "not orthogonal"},
+        // Numbers beyond what the field can hold, or so far out the board would be off screen.
+        {"kind 1e10", LevelJson(kinds("1,1e10"), kBottom), "listItemDataOnMaps must be a list"},
+        {"coin 1e300",
+         LevelJson(kKinds +
+                       R"(, {"name": "listRewards_CoinValue", "type": "string", "value": "2,1e300,2,3"})",
+                   kBottom),
+         "listRewards_CoinValue must be a list of whole numbers"},
+        {"coin inf",
+         LevelJson(kKinds + R"(, {"name": "listRewards_CoinValue", "type": "string", "value": "2,inf,2,3"})",
+                   kBottom),
+         "listRewards_CoinValue must be a list"},
+        {"coin -inf",
+         LevelJson(kKinds + R"(, {"name": "listRewards_CoinValue", "type": "string", "value": "-inf,1,2,3"})",
+                   kBottom),
+         "listRewards_CoinValue must be a list"},
+        {"negative coin",
+         LevelJson(kKinds + R"(, {"name": "listRewards_CoinValue", "type": "string", "value": "2,-1,2,3"})",
+                   kBottom),
+         "listRewards_CoinValue is -1, outside 0 to 100000"},
+        {"percent 101",
+         LevelJson(kKinds + R"(, {"name": "listXReward_Percent", "type": "string", "value": "101,0,0,0"})",
+                   kBottom),
+         "listXReward_Percent is 101, outside 0 to 100"},
+        {"star nan",
+         LevelJson(kKinds + R"(, {"name": "listScrore_Stars", "type": "string", "value": "0,nan,50,75"})",
+                   kBottom),
+         "listScrore_Stars must be a list"},
+        {"star 1e39 (beyond float)",
+         LevelJson(kKinds + R"(, {"name": "listScrore_Stars", "type": "string", "value": "0,1e39,50,75"})",
+                   kBottom),
+         "listScrore_Stars must be a list"},
+        {"timeA 1e300",
+         LevelJson(kKinds + R"(, {"name": "timeA", "type": "float", "value": 1e300})", kBottom),
+         "timeA is 1e+300, outside 0 to 3600"},
+        {"originX 1e12 as a float",
+         WithOrigin(LevelJson(kKinds, kBottom), "originX", R"("type": "float", "value": 1e12)"),
+         "originX is 1e+12, outside 0 to 2"},
+        {"originX -2147483648",
+         WithOrigin(LevelJson(kKinds, kBottom), "originX", R"("type": "int", "value": -2147483648)"),
+         "originX is -2.14748e+09, outside 0 to 2"},
+        {"originY past the map",
+         WithOrigin(LevelJson(kKinds, kBottom), "originY", R"("type": "int", "value": 3)"),
+         "originY is 3, outside 0 to 2"},
+        {"offset a map away", LevelJson(kKinds, Layer("Far", "1,0,0, 0,0,0, 0,0,0", R"("offsetx": 400,)")),
+         "offsetx of layer \"Far\" is 400, outside -360 to 360"},
+        {"map too wide",
+         R"({"width": 101, "height": 1, "tilewidth": 120, "tileheight": 120, "layers": [{"type": "tilelayer",
+             "name": "W", "width": 101, "height": 1, "data": [1)" +
+             [] {
+                 std::string d;
+                 for (int i = 1; i < 101; ++i)
+                     d += ",0";
+                 return d;
+             }() +
+             "]}]}",
+         "each side must be 1 to 100"},
     };
     for (const Case& c : cases) {
         eng::LogCapture log;

@@ -108,6 +108,20 @@ TEST(TiledMap, ReportsFileAndReasonForBadMaps) {
          R"({"width": 2, "height": 1, "tilewidth": 1, "tileheight": 1,
              "properties": [{"name": "n", "type": "int", "value": "x"}]})",
          "property \"n\" is not a number"},
+        {"int beyond 32 bits",
+         R"({"width": 2, "height": 1, "tilewidth": 1, "tileheight": 1,
+             "properties": [{"name": "originX", "type": "int", "value": 1000000000000}]})",
+         "property \"originX\" is not a 32-bit whole number"},
+        {"fractional int",
+         R"({"width": 2, "height": 1, "tilewidth": 1, "tileheight": 1,
+             "properties": [{"name": "originX", "type": "int", "value": 1.5}]})",
+         "property \"originX\" is not a 32-bit whole number"},
+        {"huge offset", MapWithLayer(R"("offsetx": 1e300, "data": [1, 0])"), "layer \"L\" has \"offsetx\""},
+        {"offset as text", MapWithLayer(R"("offsety": "60", "data": [1, 0])"), "layer \"L\" has \"offsety\""},
+        {"huge group offset",
+         R"({"width": 2, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [{"type": "group", "name": "G",
+             "offsety": -1e40, "layers": []}]})",
+         "group \"G\" has \"offsety\""},
     };
     for (const Case& c : cases) {
         auto result = ParseTiledMap(c.json, "level.tmj");
@@ -128,4 +142,16 @@ TEST(TiledMap, ReadsFromDiskAndNamesAMissingFile) {
 
     auto missing = eng::ReadTiledMap(path);
     EXPECT_EQ(missing.error, path + ": cannot open file");
+
+    auto folder = eng::ReadTiledMap(testing::TempDir());
+    EXPECT_NE(folder.error.find("is a directory"), std::string::npos) << folder.error;
+
+    // A float property out of int's range reads as the fallback, never as a wrapped number.
+    auto big = ParseTiledMap(R"({"width": 1, "height": 1, "tilewidth": 1, "tileheight": 1,
+        "properties": [{"name": "f", "type": "float", "value": 1e12}, {"name": "g", "type": "float",
+        "value": -3.7}], "layers": [{"type": "tilelayer", "name": "L", "width": 1, "height": 1, "data": [1]}]})",
+                             "big.tmj");
+    ASSERT_TRUE(big.ok()) << big.error;
+    EXPECT_EQ(big.map.properties.GetInt("f", 7), 7);
+    EXPECT_EQ(big.map.properties.GetInt("g", 7), -3);
 }

@@ -9,6 +9,7 @@
 // size, the audio device) belongs to that engine; destroying the engine forgets all of it, so the next
 // one starts clean. Tests make a fresh engine per case and need no other reset.
 #include <memory>
+#include <string>
 
 namespace eng {
 
@@ -39,6 +40,12 @@ public:
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // The game met something it could not do (a level that does not load): the run goes on for a
+    // player, but a headless run ends with a failing exit code and this reason. The first reason is kept.
+    void ReportFailure(const std::string& why) {
+        if (failure_.empty()) failure_ = why;
+    }
+    const std::string& failure() const { return failure_; }
 
     World& world() { return *world_; }
     RoutineScheduler& routines() { return *routines_; }
@@ -57,6 +64,7 @@ private:
     std::unique_ptr<SceneLoader> scenes_;
     bool inFrame_ = false;
     bool quit_ = false;
+    std::string failure_;
 };
 
 } // namespace eng
