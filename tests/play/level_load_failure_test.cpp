@@ -19,7 +19,6 @@ int ToastsWith(const std::string& text) {
 // An asset root in front of the game's own, holding what the test puts under NewLevel/.
 struct BrokenLevels : PlaySceneTest {
     std::filesystem::path root;
-    std::vector<std::string> savedRoots;
     void SetUp() override {
         PlaySceneTest::SetUp();
         // One folder per test: ctest runs them side by side.
@@ -28,13 +27,16 @@ struct BrokenLevels : PlaySceneTest {
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "NewLevel");
-        savedRoots = eng::Assets::Roots();
+        UseRoot();
+    }
+    // The engine's asset roots with the test's folder in front (each engine starts with the defaults).
+    void UseRoot() {
         std::vector<std::string> roots = {root.string()};
-        roots.insert(roots.end(), savedRoots.begin(), savedRoots.end());
+        for (const std::string& r : eng::Assets::Roots())
+            if (r != root.string()) roots.push_back(r);
         eng::Assets::SetRoots(roots);
     }
     void TearDown() override {
-        eng::Assets::SetRoots(savedRoots);
         std::filesystem::remove_all(root);
         PlaySceneTest::TearDown();
     }
@@ -68,6 +70,7 @@ TEST_F(BrokenLevels, AnUnloadableLevelIsToldAndLeadsBackToTheMenu) {
         c.make(file);
         engine.reset();
         engine = std::make_unique<eng::Engine>();
+        UseRoot();
         RegisterGame();
         eng::LogCapture log;
         Load(3);
