@@ -238,8 +238,8 @@ template <class Popup> Popup* BuildItemOffer(Transform* canvas, const std::strin
     Transform* c = f.content;
     PopupLook::BodyText(c, "txtOffer", byVideo ? "Watch a video for a free one!" : "Out of it? Get one more!",
                         {0, 290}, {760, 70}, 46);
-    GameObject* disc = UIBuild::Element("IconDisc", c, {0.5f, 0.5f}, {320, 320}, {0, 60});
-    auto* dp = UIBuild::Panel(disc, Color::Hex(0xffe7b0), 160, 10);
+    GameObject* disc = UIBuild::Element("IconDisc", c, {0.5f, 0.5f}, {360, 360}, {0, 50});
+    auto* dp = UIBuild::Panel(disc, Color::Hex(0xffe7b0), 180, 10);
     dp->outlineWidth = 8;
     dp->outlineColor = Color::White();
     dp->raycastTarget = false;
