@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <csignal>
+#include <filesystem>
 #include <iostream>
 #include <utility>
 
@@ -54,6 +56,9 @@ bool App::Stop(int code) {
 
 bool App::Start() {
     const Options& o = options_;
+    // A client that closes our standard output must not kill us silently: writes then fail with
+    // EPIPE, and the script runner ends the run with a message.
+    std::signal(SIGPIPE, SIG_IGN);
     if (o.seed) eng::Random::InitState(*o.seed);
     eng::Store::Open(o.storePath.empty() ? eng::KeyValueStore::DefaultPath() : o.storePath);
 
@@ -87,6 +92,11 @@ bool App::Start() {
     if (!o.script.empty()) {
         std::istream* in = &std::cin;
         if (o.script != "-") {
+            std::error_code ec;
+            if (std::filesystem::is_directory(o.script, ec)) {
+                std::cerr << "tiletrio: script " << o.script << " is a directory, not a file\n";
+                return Stop(2);
+            }
             scriptFile_.open(o.script);
             if (!scriptFile_) {
                 std::cerr << "tiletrio: cannot read script " << o.script << "\n";
@@ -121,9 +131,13 @@ bool App::Tick() {
     backend_->Render(list_);
     backend_->Present();
     if (!pendingShot_.empty()) {
-        if (!backend_->SaveScreenshot(pendingShot_))
-            std::cerr << "tiletrio: cannot save " << pendingShot_ << "\n";
+        const std::string shot = std::move(pendingShot_);
         pendingShot_.clear();
+        // Like a dump that cannot be written: the script asked for a picture it will not get.
+        if (!backend_->SaveScreenshot(shot)) {
+            std::cerr << "tiletrio: script cannot save the screenshot " << shot << "\n";
+            return Stop(1);
+        }
     }
     // Headless, a failure the game reported fails the run: at once without a script, at its end with one
     // (so a script can still look at what the player is shown).

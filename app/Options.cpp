@@ -1,19 +1,14 @@
 #include "app/Options.h"
 
 #include "ads/AdsSettings.h"
+#include "app/Numbers.h"
 
 #include <charconv>
-#include <cstdlib>
 
 namespace {
 bool ToInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-bool ToDouble(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
 }
 } // namespace
 
@@ -64,7 +59,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             else
                 o.seed = static_cast<unsigned>(n);
         } else if (a == "--store") {
-            if (need(i, a, v)) o.storePath = v;
+            if (!need(i, a, v)) break;
+            // An empty path would fall back to the player's real save file.
+            if (v.empty())
+                p.error = "--store needs a file name, not \"\"";
+            else
+                o.storePath = v;
         } else if (a == "--scene") {
             if (need(i, a, v)) o.scene = v;
         } else if (a == "--level") {
@@ -75,8 +75,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 o.level = static_cast<int>(n);
         } else if (a == "--quit-after") {
             if (!need(i, a, v)) break;
-            if (!ToDouble(v, d) || d <= 0)
-                p.error = "--quit-after takes a positive number of seconds";
+            if (!ParseDecimal(v, d) || d <= 0 || d > QUIT_AFTER_MAX_SECONDS)
+                p.error = "--quit-after takes a number of seconds above 0 and up to " +
+                          std::to_string(static_cast<long>(QUIT_AFTER_MAX_SECONDS)) + ", not \"" + v + "\"";
             else
                 o.quitAfter = d;
         } else if (a == "--ads") {
@@ -100,7 +101,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--analytics") {
             o.analytics = true;
         } else if (a == "--script") {
-            if (need(i, a, v)) o.script = v;
+            if (!need(i, a, v)) break;
+            if (v.empty())
+                p.error = "--script needs a file name or -";
+            else
+                o.script = v;
         } else if (a == "--size") {
             if (!need(i, a, v)) break;
             auto x = v.find('x');

@@ -2,6 +2,9 @@
 // The program's command line.
 #include <optional>
 #include <string>
+
+// The longest run --quit-after may ask for, in seconds of game time (about eleven days).
+constexpr double QUIT_AFTER_MAX_SECONDS = 1000000;
 #include <vector>
 
 struct Options {

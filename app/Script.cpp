@@ -1,13 +1,14 @@
 #include "app/Script.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <sstream>
 
+#include "app/Numbers.h"
+
 namespace {
-bool ToNumber(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
+// A coordinate within a few screens of the reference surface.
+bool ToCoordinate(const std::string& s, double& out) {
+    return ParseDecimal(s, out) && std::fabs(out) <= SCRIPT_COORDINATE_MAX;
 }
 } // namespace
 
@@ -31,14 +32,17 @@ ParsedLine ParseScriptLine(const std::string& text, int lineNumber) {
     ScriptCommand& c = p.command;
     if (word == "wait") {
         double s = 0;
-        if (rest.size() != 1 || !ToNumber(rest[0], s) || s < 0)
-            return fail("wait takes one number of seconds");
+        if (rest.size() != 1 || !ParseDecimal(rest[0], s) || s < 0 || s > SCRIPT_WAIT_MAX_SECONDS)
+            return fail("wait takes one decimal number of seconds from 0 to " +
+                        std::to_string(static_cast<int>(SCRIPT_WAIT_MAX_SECONDS)));
         c.kind = K::Wait;
         c.seconds = s;
     } else if (word == "tap" || word == "press" || word == "move" || word == "release") {
         double x = 0, y = 0;
-        if (rest.size() != 2 || !ToNumber(rest[0], x) || !ToNumber(rest[1], y))
-            return fail(word + " takes two numbers: X Y in reference pixels");
+        if (rest.size() != 2 || !ToCoordinate(rest[0], x) || !ToCoordinate(rest[1], y))
+            return fail(word + " takes two numbers: X Y in reference pixels, each from -" +
+                        std::to_string(static_cast<int>(SCRIPT_COORDINATE_MAX)) + " to " +
+                        std::to_string(static_cast<int>(SCRIPT_COORDINATE_MAX)));
         c.kind = word == "tap" ? K::Tap : word == "press" ? K::Press : word == "move" ? K::Move : K::Release;
         c.x = static_cast<float>(x);
         c.y = static_cast<float>(y);

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+// Limits that keep a script from hanging or jumping off the screen (a wait of a day is a typo).
+constexpr double SCRIPT_WAIT_MAX_SECONDS = 3600;
+constexpr double SCRIPT_COORDINATE_MAX = 100000;
+
 struct ScriptCommand {
     enum class Kind {
         Wait,

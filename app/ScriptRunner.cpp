@@ -98,6 +98,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         std::string json = eng::Harness::Dump().dump();
         if (c.arg == "-") {
             std::cout << json << std::endl;
+            if (!std::cout) {
+                Fail("line " + std::to_string(c.line) + ": standard output is closed; the run ends");
+                return false;
+            }
         } else {
             std::ofstream out(c.arg);
             if (!out) {
@@ -105,6 +109,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
                 return false;
             }
             out << json << '\n';
+            out.close();
+            if (!out) {
+                Fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+                return false;
+            }
         }
         return true;
     }

@@ -80,6 +80,31 @@ TEST_F(AppTick, AScriptRunsOnTicksTakesItsScreenshotAndFailsWithItsLine) {
         }
         EXPECT_EQ(app.Finish(), 1);
     }
+    {
+        // A picture the script cannot save fails the run, as a dump that cannot be written does.
+        App app(Headless("wait 0.1\nscreenshot " + (dir / "no-such-folder" / "shot.png").string() +
+                         "\nwait 5\n"));
+        ASSERT_TRUE(app.Start());
+        while (app.Tick()) {
+        }
+        EXPECT_EQ(app.Finish(), 1);
+        EXPECT_LT(app.frames(), 20) << "the run stops at the failed picture";
+    }
+    {
+        // "wait nan" once left the runner waiting for ever; now the line is refused and the run fails.
+        App app(Headless("wait nan\nquit\n"));
+        ASSERT_TRUE(app.Start());
+        while (app.Tick()) {
+        }
+        EXPECT_EQ(app.Finish(), 1);
+    }
+    {
+        Options folder = Headless("");
+        folder.script = dir.string();
+        App folderApp(folder);
+        EXPECT_FALSE(folderApp.Start()) << "a directory is no script";
+        EXPECT_EQ(folderApp.Finish(), 2);
+    }
     Options missing = Headless("");
     missing.script = (dir / "absent.txt").string();
     App app(missing);

@@ -29,7 +29,16 @@ TEST(Options, RejectsBadValuesWithAReason) {
                                            {{"--store"}, "needs a value"},
                                            {{"--fast"}, "needs --headless"},
                                            {{"--size", "12"}, "WIDTHxHEIGHT"},
-                                           {{"--bogus"}, "unknown option"}}) {
+                                           {{"--bogus"}, "unknown option"},
+                                           // A run that never ends, or a number read the wrong way.
+                                           {{"--quit-after", "nan"}, "up to 1000000"},
+                                           {{"--quit-after", "inf"}, "up to 1000000"},
+                                           {{"--quit-after", "1e308"}, "up to 1000000"},
+                                           {{"--quit-after", "0x10"}, "not \"0x10\""},
+                                           {{"--quit-after", "-3"}, "above 0"},
+                                           // An empty path is never the player's real save.
+                                           {{"--store", ""}, "--store needs a file name"},
+                                           {{"--script", ""}, "--script needs a file name"}}) {
         auto p = ParseOptions(c.args);
         EXPECT_NE(p.error.find(c.fragment), std::string::npos) << c.args[0] << ": " << p.error;
     }
@@ -57,5 +66,17 @@ TEST(Script, MalformedLinesNameTheLineAndTheReason) {
          {"wait", "wait soon", "tap 10", "tap a b", "screenshot", "screenshot -", "jump 3", "quit now"}) {
         auto p = ParseScriptLine(bad, 9);
         EXPECT_EQ(p.error.rfind("line 9: ", 0), 0u) << bad << " -> " << p.error;
+    }
+    // Waits that would hang the runner or never end, and hex read as seconds: refused with the limit.
+    for (const char* bad : {"wait nan", "wait inf", "wait -inf", "wait 1e308", "wait 1e9", "wait 0x10",
+                            "wait -1", "wait 3600.5"}) {
+        auto p = ParseScriptLine(bad, 4);
+        EXPECT_EQ(p.error, "line 4: wait takes one decimal number of seconds from 0 to 3600") << bad;
+    }
+    EXPECT_DOUBLE_EQ(ParseScriptLine("wait 3600", 1).command.seconds, 3600);
+    EXPECT_DOUBLE_EQ(ParseScriptLine("wait 2e-1", 1).command.seconds, 0.2);
+    for (const char* bad : {"tap nan 5", "tap 5 inf", "press 1e9 0", "move 0x20 5"}) {
+        auto p = ParseScriptLine(bad, 2);
+        EXPECT_NE(p.error.find("from -100000 to 100000"), std::string::npos) << bad << " -> " << p.error;
     }
 }
