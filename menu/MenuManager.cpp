@@ -95,8 +95,17 @@ void MenuManager::StartIdleAnimations() {
         .SetTarget(logo);
 }
 
+void MenuManager::Update() {
+    // The chest popup and the rewards change the stored count without an event: look a few times a second.
+    chestRefresh_ -= eng::Time::unscaledDeltaTime();
+    if (chestRefresh_ > 0) return;
+    chestRefresh_ = 0.25f;
+    if (Config::GetChestCountStar() != shownChestCount_) ShowChestProgress();
+}
+
 void MenuManager::ShowChestProgress() {
     const int count = Config::GetChestCountStar();
+    shownChestCount_ = count;
     const int max = Config::CHEST_STAR_MAX > 0 ? Config::CHEST_STAR_MAX : 1;
     if (imgChestProgress)
         imgChestProgress->SetFillAmount(static_cast<float>(count) / static_cast<float>(max));

@@ -44,6 +44,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Keeps the chest's progress current while the chest and rewards change it.
+    void Update() override;
     void OnDestroy() override;
 
     void OpenPopupLevel();
@@ -68,4 +70,6 @@ private:
     void StartIdleAnimations();
     PopupTimeline timeline_;
     bool leaving_ = false;
+    float chestRefresh_ = 0;
+    int shownChestCount_ = -1;
 };

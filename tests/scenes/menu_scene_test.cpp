@@ -120,3 +120,14 @@ TEST_F(Menu, TheChestButtonShowsTheStarsCollectedTowardTheChest) {
     EXPECT_EQ(m->txtChestProgress->text, "9/15");
     EXPECT_FLOAT_EQ(m->imgChestProgress->fillAmount, 0.6f);
 }
+
+TEST_F(Menu, TheChestProgressFollowsTheStoredCountWhileTheMenuIsOpen) {
+    Config::SetChestCountStar(15);
+    LoadMenu();
+    MenuManager* m = MenuManager::instance;
+    EXPECT_EQ(m->txtChestProgress->text, "15/15");
+    Config::SetChestCountStar(0); // the chest was opened
+    Advance(0.3);
+    EXPECT_EQ(m->txtChestProgress->text, "0/15");
+    EXPECT_FLOAT_EQ(m->imgChestProgress->fillAmount, 0.0f);
+}
