@@ -127,9 +127,12 @@ bool App::Tick() {
         std::cerr << "tiletrio: script " << script_->error() << "\n";
         return Stop(1);
     }
-    eng::DrawPasses::Build(list_);
-    backend_->Render(list_);
-    backend_->Present();
+    // A fast headless run is only looked at through its screenshots: draw just the frames it saves.
+    if (!(options_.headless && options_.fast) || !pendingShot_.empty()) {
+        eng::DrawPasses::Build(list_);
+        backend_->Render(list_);
+        backend_->Present();
+    }
     if (!pendingShot_.empty()) {
         const std::string shot = std::move(pendingShot_);
         pendingShot_.clear();
