@@ -21,6 +21,7 @@
 #include "play/WinPopup2.h"
 #include "state/AdsGateway.h"
 #include "ui/NotificationPopup.h"
+#include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -259,24 +260,31 @@ void GamePlayManager::TouchWatchVideo() {
 
 void GamePlayManager::OpenSpinPopup() {
     Config::gameState = Config::GAME_STATE::SHOP;
-    // The prize wheel would open here and close with CloseShopSucces; until it exists it closes at once.
-    eng::Log::Info(kLog, "OpenSpinPopup");
-    CloseShopSucces();
+    RewardScreens::instance().OpenSpinPopup();
 }
 
 void GamePlayManager::CloseShopSucces() {
     Config::gameState = Config::GAME_STATE::PLAYING;
 }
 
-void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2) {
+void GamePlayManager::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
+                                      bool isShowCollectx2) {
     Config::gameState = Config::GAME_STATE::WIN;
-    // The reward popup would open here with the list and the flag, and close with SetRewardPpopup_Finished.
-    eng::Log::Info(kLog, "OpenRewardPopup " + std::to_string(list.size()) + (isShowCollectx2 ? " x2" : ""));
-    SetRewardPpopup_Finished();
+    RewardScreens::instance().OpenRewardPopup(list, isShowCollectx2);
 }
 
 void GamePlayManager::SetRewardPpopup_Finished() {
     Config::gameState = Config::GAME_STATE::PLAYING;
+}
+
+void GamePlayManager::OpenChestPopup(bool isFullStar) {
+    RewardScreens::instance().OpenChestPopup(isFullStar);
+}
+
+void GamePlayManager::CloseChestPopup() {}
+
+void GamePlayManager::OpenShopPopup() {
+    RewardScreens::instance().OpenShopPopup();
 }
 
 void GamePlayManager::OpenRatePopup() {

@@ -8,6 +8,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
+#include <memory>
 #include <vector>
 
 #include "state/Config.h"
@@ -113,9 +114,15 @@ public:
     // The prize wheel closed: play resumes.
     void CloseShopSucces();
     // The prize wheel's reward popup holds play with WIN.
-    void OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2);
+    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2);
     // The reward popup closed: play resumes.
     void SetRewardPpopup_Finished();
+    // The star chest (nothing in the play flow opens it).
+    void OpenChestPopup(bool isFullStar);
+    // The star chest closed: nothing further here.
+    void CloseChestPopup();
+    // The coin shop over whatever is open; the game state stays.
+    void OpenShopPopup();
     // The rating popup, 0.5 s later.
     void OpenRatePopup();
     // One match of three: the star meter gains.

@@ -15,6 +15,7 @@
 #include "scenes/FlowScenes.h"
 #include "scenes/MenuScene.h"
 #include "scenes/PlayScene.h"
+#include "scenes/RewardPopups.h"
 #include "scenes/UIGalleryScene.h"
 #include "state/Config.h"
 
@@ -69,6 +70,7 @@ void RegisterGame() {
     RegisterMenuValues();
     RegisterPlayValues();
     RegisterPlayTemplates();
+    RegisterRewardPopups();
     RegisterScenes();
     EnsureLongLivedManagers();
     LevelPopup::resumeGame = ResumeRunningGame;

@@ -17,6 +17,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/PlayHud.h"
 #include "scenes/PlayPopups.h"
+#include "scenes/RewardPopups.h"
 #include "ui/BackgroundFitAll.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SafeArea.h"
@@ -148,6 +149,7 @@ void BuildPlay() {
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();
     toasts->AddComponent<SaveWarning>();
+    BuildRewardPopups(gpm->btnWatchVideo);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // them through this gateway. Each scene's reward popups register one implementation when they wake
 // and unregister when destroyed, so a call never reaches a popup of a closed scene. With none
 // registered a call opens nothing and logs why.
+#include <memory>
 #include <vector>
 
 #include "state/ConfigItemShopData.h"
@@ -16,8 +17,10 @@ public:
     virtual void OpenSpinPopup() = 0;
     // ChestPopup.OpenChestPopup(isFullStar): the star chest.
     virtual void OpenChestPopup(bool isFullStar) = 0;
-    // RewardPopup.OpenRewardPopup(list, isShowCollectx2): the won rewards.
-    virtual void OpenRewardPopup(const std::vector<ConfigItemShopData>& list, bool isShowCollectx2) = 0;
+    // RewardPopup.OpenRewardPopup(list, isShowCollectx2): the won rewards. The records are the caller's
+    // own (shared), so a doubled reward shows doubled where it came from.
+    virtual void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
+                                 bool isShowCollectx2) = 0;
     // ShopPopup2.OpenPopup(): the coin shop.
     virtual void OpenShopPopup() = 0;
 

@@ -16,6 +16,15 @@ std::string PlayUntilTheEnd(int level, const nlohmann::json* (*choose)(const Boa
                      std::to_string(level), "--store", store, "--ads", "off", "--script", "-"});
     EXPECT_TRUE(game.running());
     game.Send("wait 2.5"); // the board flies in
+    // Level 5's first visit opens the prize wheel by itself: close it once its buttons are in.
+    nlohmann::json first = game.Dump();
+    if (!first.is_null() && first["values"]["rewards.open"].is_array())
+        for (const auto& open : first["values"]["rewards.open"])
+            if (open == "SpinPopup") {
+                game.Send("wait 2.2");
+                game.Send("tap-object RewardCanvas/SafeArea/SpinPopup/btnClose");
+                game.Send("wait 1");
+            }
     return PlayToTheEnd(game, choose);
 }
 

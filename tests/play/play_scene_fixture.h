@@ -40,6 +40,8 @@ protected:
         Config::SetTut_1_Finished();
         Config::SetTut_3_Finished();
         Config::SetTut_4_Finished();
+        // Level 5's first free spin is behind us too: the wheel would hold play.
+        Config::SetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5);
     }
     void TearDown() override {
         engine.reset();

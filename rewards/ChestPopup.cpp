@@ -1,0 +1,172 @@
+#include "rewards/ChestPopup.h"
+
+#include "engine/game_object.h"
+#include "engine/random.h"
+#include "engine/single_instance.h"
+#include "engine/ui/rect_transform.h"
+#include "menu/SoundManager.h"
+#include "play/GamePlayManager.h"
+#include "rewards/RewardCalls.h"
+#include "rewards/UIParticleBurst.h"
+#include "rewards/UIPunch.h"
+#include "state/AdsGateway.h"
+#include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
+
+ChestPopup* ChestPopup::instance = nullptr;
+
+namespace {
+TalUIView* ViewOf(eng::GameObject* go) {
+    return go ? go->GetComponent<TalUIView>() : nullptr;
+}
+TalUIView* ViewOf(eng::Component* c) {
+    return c ? ViewOf(c->gameObject()) : nullptr;
+}
+std::shared_ptr<ConfigItemShopData> Reward(Config::SHOPITEM type, int count) {
+    auto d = std::make_shared<ConfigItemShopData>();
+    d->shopItemType = type;
+    d->countItem = count;
+    d->price = 0;
+    return d;
+}
+void Burst(UIParticleBurst* fx) {
+    if (!fx) return;
+    fx->gameObject()->SetActive(true);
+    fx->Play();
+}
+} // namespace
+
+void ChestPopup::Awake() {
+    eng::ClaimSingleInstance(instance, this, false);
+}
+
+void ChestPopup::OnDestroy() {
+    eng::ReleaseSingleInstance(instance, this);
+}
+
+void ChestPopup::Start() {
+    if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
+    if (btnWatchAds) btnWatchAds->OnPointerClickCallBack_Completed.AddListener([this] { TouchWatchAds(); });
+    if (TalUIView* v = ViewOf(popup))
+        v->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
+}
+
+void ChestPopup::OpenChestPopup(bool isFullStar) {
+    using S = Config::SHOPITEM;
+    // A new chest holds only its own rewards, never those of an earlier opening.
+    listDatas.clear();
+    listDatas.push_back(Reward(S::COIN, eng::Random::Range(50, 100)));
+    if (int undo = eng::Random::Range(0, 2); undo >= 1) listDatas.push_back(Reward(S::UNDO, undo));
+    if (int hint = isFullStar ? eng::Random::Range(1, 3) : eng::Random::Range(0, 2); hint >= 1)
+        listDatas.push_back(Reward(S::SUGGEST, hint));
+    if (int shuffle = eng::Random::Range(0, 2); shuffle >= 1)
+        listDatas.push_back(Reward(S::SHUFFLE, shuffle));
+    gameObject()->SetActive(true);
+    InitViews();
+}
+
+void ChestPopup::InitViews() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
+    if (lockGroup) lockGroup->SetActive(false);
+    if (popup) popup->SetActive(false);
+    if (btnWatchAds) {
+        btnWatchAds->gameObject()->SetActive(false);
+        // Asking also starts loading a video when none is loaded.
+        btnWatchAds->SetInteractable(AdsGateway::instance().isRewardAds_Avaiable());
+    }
+    if (btnClose) btnClose->gameObject()->SetActive(false);
+    RewardRow::Clear(contentReward);
+    InitListRewards();
+    InitView_ShowView();
+}
+
+void ChestPopup::InitListRewards() {
+    RewardRow::InitListRewards(templates, contentReward, listDatas);
+}
+
+void ChestPopup::InitView_ShowView() {
+    showSequence_.Kill();
+    // The open chest and its light grow in from nothing after the burst.
+    if (objLight) objLight->transform()->SetLocalScale({0, 0, 0});
+    if (objChest) objChest->transform()->SetLocalScale({0, 0, 0});
+    for (UIParticleBurst* fx : {fx1, fx2, fx3})
+        if (fx) fx->gameObject()->SetActive(false);
+    eng::Sequence s = eng::Tweens::NewSequence(this);
+    s.InsertCallback(0, [this] {
+        if (objChest2) objChest2->SetActive(true);
+    });
+    s.InsertCallback(0.5f, [this] {
+        if (!objChest2) return;
+        UIPunch::AnchoredPosition(objChest2->GetComponent<eng::RectTransform>(), {10, 10}, 2, 10, 1)
+            .SetEase(eng::Ease::InQuart);
+        eng::DOPunchRotation(objChest2->transform(), {0, 0, 20}, 2, 10, 1).SetEase(eng::Ease::InQuart);
+    });
+    s.InsertCallback(2.6f, [this] {
+        if (TalUIView* v = ViewOf(popup)) v->ShowView();
+    });
+    s.InsertCallback(2.7f, [this] {
+        if (objChest2) objChest2->SetActive(false);
+        Burst(fx1);
+        Burst(fx2);
+        if (SoundManager::instance) SoundManager::instance->PlaySound_PhaoGiay();
+        if (objLight) eng::DOScale(objLight->transform(), 1, 0.3f).SetEase(eng::Ease::OutBack);
+        if (objChest) eng::DOScale(objChest->transform(), 1, 0.3f).SetEase(eng::Ease::OutBack);
+    });
+    s.InsertCallback(3.1f, [this] {
+        SetRotateLight();
+        Burst(fx3);
+        RewardRow::ShowItems(contentReward, false);
+    });
+    s.InsertCallback(3.5f, [this] {
+        if (TalUIView* v = ViewOf(btnWatchAds)) v->ShowView();
+    });
+    s.InsertCallback(6.5f, [this] {
+        if (TalUIView* v = ViewOf(btnClose)) v->ShowView();
+    });
+    showSequence_ = s;
+}
+
+void ChestPopup::SetRotateLight() {
+    if (objLight) RewardRow::SetRotateLight(objLight->transform());
+}
+
+void ChestPopup::TouchWatchAds() {
+    if (lockGroup) lockGroup->SetActive(true);
+    AdsGateway& ads = AdsGateway::instance();
+    // Without a loaded video the advert manager would never answer: unlock now.
+    if (!ads.isRewardAds_Avaiable()) {
+        if (lockGroup) lockGroup->SetActive(false);
+        RewardCalls::Toast("No Video Available!");
+        return;
+    }
+    ads.ShowRewardAd_CallBack(
+        this,
+        [this](AdsGateway::ADS_CALLBACK_STATE state) {
+            if (lockGroup) lockGroup->SetActive(false);
+            if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
+            WatchAds_Finished();
+            AnalyticsGateway::instance().LogShowReward("ChestCollect");
+        },
+        "", 0);
+}
+
+void ChestPopup::WatchAds_Finished() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
+    RewardRow::Grant(listDatas);
+    if (lockGroup) lockGroup->SetActive(true);
+    if (TalUIView* v = ViewOf(popup)) v->HideView();
+    RewardCalls::SetUpdate_CountItem();
+}
+
+void ChestPopup::TouchClose() {
+    if (lockGroup) lockGroup->SetActive(true);
+    if (TalUIView* v = ViewOf(popup)) v->HideView();
+}
+
+void ChestPopup::HidePopup_Finished() {
+    if (GamePlayManager* g = GamePlayManager::instance; g && g->isActiveAndEnabled()) g->CloseChestPopup();
+    for (UIParticleBurst* fx : {fx1, fx2, fx3})
+        if (fx) fx->gameObject()->SetActive(false);
+    if (objLight) eng::Tweens::Kill(objLight->transform());
+    gameObject()->SetActive(false);
+}

@@ -1,0 +1,99 @@
+#include "rewards/ItemShop.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/ui/text.h"
+#include "menu/SoundManager.h"
+#include "rewards/RewardCalls.h"
+#include "state/AdsGateway.h"
+#include "state/Config.h"
+#include "ui/TalUIButton.h"
+
+namespace {
+void Cash() {
+    if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
+}
+} // namespace
+
+void ItemShop::Start() {
+    if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
+    if (txtCounItem) txtCounItem->text = "x" + std::to_string(itemShopData.countItem);
+    if (txtPrice) txtPrice->text = std::to_string(itemShopData.price);
+}
+
+void ItemShop::TouchBuy() {
+    if (Config::currCoin < itemShopData.price) {
+        RewardCalls::Toast("Not enough Coin!");
+        eng::Log::Error("rewards", "Not enough Coin!");
+        return;
+    }
+    Cash();
+    Config::SetCoin(Config::currCoin - itemShopData.price);
+    Config::BuySucces_ItemShop(itemShopData);
+    RewardCalls::Toast("Buy Success!");
+}
+
+void ItemShop_FreeCoin::Start() {
+    if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
+    if (txtCounItem) txtCounItem->text = std::to_string(itemShopData.countItem);
+}
+
+void ItemShop_FreeCoin::Init_ItemShop() {
+    if (btnBuy) btnBuy->SetInteractable(Config::CheckDaily_FreeCoin());
+}
+
+void ItemShop_FreeCoin::TouchBuy() {
+    // A second tap queued before the first took effect gives nothing.
+    if (!Config::CheckDaily_FreeCoin()) return;
+    if (btnBuy) btnBuy->SetInteractable(false);
+    Config::SetDaily_FreeCoin();
+    Cash();
+    Config::BuySucces_ItemShop(itemShopData);
+}
+
+void ItemShop_VideoCoin::Start() {
+    if (btnBuy) btnBuy->OnPointerClickCallBack_Completed.AddListener([this] { TouchBuy(); });
+    if (txtCounItem) txtCounItem->text = "x" + std::to_string(itemShopData.countItem);
+}
+
+void ItemShop_VideoCoin::Init_ItemShop() {
+    if (Config::CheckDaily_VideoCoin()) {
+        Config::SetDaily_VideoCoin();
+        Config::SetDaily_VideoCoin_Count(VIDEOS_PER_DAY);
+    }
+    ShowCount();
+}
+
+void ItemShop_VideoCoin::ShowCount() {
+    const int c = Config::GetDaily_VideoCoin_Count();
+    if (txtCountVideo) txtCountVideo->text = c >= 1 ? std::to_string(c) : "0";
+    if (btnBuy) btnBuy->SetInteractable(c >= 1);
+}
+
+void ItemShop_VideoCoin::TouchBuy() {
+    if (lockGroup) lockGroup->SetActive(true);
+    AdsGateway& ads = AdsGateway::instance();
+    if (!ads.isRewardAds_Avaiable()) {
+        if (lockGroup) lockGroup->SetActive(false);
+        RewardCalls::Toast("No Video Available!");
+        return;
+    }
+    ads.ShowRewardAd_CallBack(
+        this,
+        [this](AdsGateway::ADS_CALLBACK_STATE state) {
+            if (lockGroup) lockGroup->SetActive(false);
+            if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
+                RewardCalls::Toast("Claim Reward Fail!");
+                return;
+            }
+            // The day's claims were used up meanwhile (another video answered late): grant nothing.
+            if (Config::GetDaily_VideoCoin_Count() < 1) return ShowCount();
+            Cash();
+            Config::SetDaily_VideoCoin_AddCount();
+            Config::BuySucces_ItemShop(itemShopData);
+            ShowCount();
+        },
+        "", 0);
+}

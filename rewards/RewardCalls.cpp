@@ -1,0 +1,37 @@
+#include "rewards/RewardCalls.h"
+
+#include "engine/game_object.h"
+#include "play/GamePlayManager.h"
+#include "ui/NotificationPopup.h"
+#include "ui/RewardScreens.h"
+
+namespace {
+// The play controller, when it lives and takes calls.
+GamePlayManager* LivePlay() {
+    GamePlayManager* g = GamePlayManager::instance;
+    return g && g->isActiveAndEnabled() ? g : nullptr;
+}
+} // namespace
+
+void RewardCalls::OpenShopPopup() {
+    if (GamePlayManager* g = LivePlay())
+        g->OpenShopPopup();
+    else
+        RewardScreens::instance().OpenShopPopup();
+}
+
+void RewardCalls::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
+                                  bool isShowCollectx2) {
+    if (GamePlayManager* g = LivePlay())
+        g->OpenRewardPopup(list, isShowCollectx2);
+    else
+        RewardScreens::instance().OpenRewardPopup(list, isShowCollectx2);
+}
+
+void RewardCalls::SetUpdate_CountItem() {
+    if (GamePlayManager* g = LivePlay()) g->SetUpdate_CountItem();
+}
+
+void RewardCalls::Toast(const std::string& text) {
+    if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
+}

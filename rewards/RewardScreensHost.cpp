@@ -1,0 +1,31 @@
+#include "rewards/RewardScreensHost.h"
+
+#include "rewards/ChestPopup.h"
+#include "rewards/RewardPopup.h"
+#include "rewards/ShopPopup2.h"
+#include "rewards/SpinPopup.h"
+
+void RewardScreensHost::Awake() {
+    RewardScreens::Register(this);
+}
+
+void RewardScreensHost::OnDestroy() {
+    RewardScreens::Unregister(this);
+}
+
+void RewardScreensHost::OpenSpinPopup() {
+    if (spinPopup) spinPopup->OpenSpinPopup();
+}
+
+void RewardScreensHost::OpenChestPopup(bool isFullStar) {
+    if (chestPopup) chestPopup->OpenChestPopup(isFullStar);
+}
+
+void RewardScreensHost::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
+                                        bool isShowCollectx2) {
+    if (rewardPopup) rewardPopup->OpenRewardPopup(list, isShowCollectx2);
+}
+
+void RewardScreensHost::OpenShopPopup() {
+    if (shopPopup) shopPopup->OpenPopup();
+}

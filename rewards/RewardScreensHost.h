@@ -1,0 +1,27 @@
+#pragma once
+// The scene's reward screens as the play and menu controllers reach them: one per scene, registered
+// while it lives, forwarding to the popups it was given (a missing popup opens nothing).
+#include "engine/component.h"
+#include "ui/RewardScreens.h"
+
+class SpinPopup;
+class ChestPopup;
+class RewardPopup;
+class ShopPopup2;
+
+class RewardScreensHost : public eng::Component, public RewardScreens {
+public:
+    SpinPopup* spinPopup = nullptr;
+    ChestPopup* chestPopup = nullptr;
+    RewardPopup* rewardPopup = nullptr;
+    ShopPopup2* shopPopup = nullptr;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OpenSpinPopup() override;
+    void OpenChestPopup(bool isFullStar) override;
+    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
+                         bool isShowCollectx2) override;
+    void OpenShopPopup() override;
+};

@@ -1,0 +1,74 @@
+#include "rewards/StarChestButton.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "state/Config.h"
+#include "ui/RewardScreens.h"
+#include "ui/TalUIButton.h"
+
+namespace {
+std::string CountText(int c) {
+    return std::to_string(c) + "/" + std::to_string(Config::CHEST_STAR_MAX);
+}
+} // namespace
+
+void StarChestButton::Start() {
+    if (btnChest)
+        listener_ = btnChest->OnPointerClickCallBack_Completed.AddListener([this] { TouchChest(); });
+    Init_Button();
+}
+
+void StarChestButton::OnDestroy() {
+    if (btnChest) btnChest->OnPointerClickCallBack_Completed.RemoveListener(listener_);
+}
+
+void StarChestButton::StopBreathing() {
+    if (!btnChest) return;
+    eng::Tweens::Kill(btnChest->transform());
+    btnChest->transform()->SetLocalScale({1, 1, 1});
+}
+
+void StarChestButton::Init_Button() {
+    const int c = Config::GetChestCountStar();
+    if (txtChest) txtChest->text = CountText(c);
+    if (imgChest) {
+        imgChest->SetFillAmount(0);
+        eng::Image* img = imgChest;
+        eng::Tweens::To([img] { return img->fillAmount; }, [img](float v) { img->SetFillAmount(v); },
+                        static_cast<float>(c) / Config::CHEST_STAR_MAX, 0.2f, imgChest)
+            .SetTarget(imgChest);
+    }
+    if (!btnChest) return;
+    if (c < Config::CHEST_STAR_MAX) {
+        StopBreathing();
+        btnChest->SetInteractable(false);
+    } else {
+        btnChest->SetInteractable(true);
+    }
+}
+
+void StarChestButton::SetAnimation() {
+    if (!btnChest || Config::GetChestCountStar() < Config::CHEST_STAR_MAX) return;
+    eng::DOScale(btnChest->transform(), 0.1f, 0.3f)
+        .SetRelative()
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(-1, eng::LoopType::Yoyo);
+}
+
+void StarChestButton::TouchChest() {
+    // A tap queued before the count changed opens nothing.
+    if (Config::GetChestCountStar() < Config::CHEST_STAR_MAX) return;
+    if (btnChest) btnChest->SetInteractable(false);
+    Config::SetChestCountStar(0);
+    if (txtChest) txtChest->text = CountText(0);
+    if (imgChest) {
+        eng::Tweens::Kill(imgChest);
+        imgChest->SetFillAmount(0);
+    }
+    StopBreathing();
+    // The menu scene's controller forwards this to the same chest.
+    RewardScreens::instance().OpenChestPopup(true);
+}
