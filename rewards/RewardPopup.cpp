@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
+#include "menu/MenuManager.h"
 #include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
 #include "rewards/RewardCalls.h"
@@ -129,7 +130,9 @@ void RewardPopup::WatchAds_Finished() {
 
 void RewardPopup::HidePopup_Finished() {
     if (objLight) eng::Tweens::Kill(objLight->transform());
-    // In the play scene the game goes back to PLAYING.
-    if (GamePlayManager* g = GamePlayManager::instance) g->SetRewardPpopup_Finished();
+    if (MenuManager* m = MenuManager::instance)
+        m->SetRewardPpopup_Finished();
+    else if (GamePlayManager* g = GamePlayManager::instance)
+        g->SetRewardPpopup_Finished();
     gameObject()->SetActive(false);
 }

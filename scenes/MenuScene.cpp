@@ -16,6 +16,7 @@
 #include "scenes/MenuPopups.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayHud.h"
+#include "scenes/RewardPopups.h"
 #include "ui/NotificationPopup.h"
 #include "ui/PopupLook.h"
 #include "ui/SaveWarning.h"
@@ -136,6 +137,7 @@ void BuildMenu() {
     toasts->AddComponent<NotificationPopup>();
     toasts->AddComponent<SaveWarning>(); // once per run: progress cannot be saved
     menu->lockGroup = MenuWidgets::LockGroup(root);
+    BuildRewardPopups(nullptr);
 }
 } // namespace
 

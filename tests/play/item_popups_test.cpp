@@ -89,7 +89,7 @@ TEST_F(ItemPopupTest, At60CoinsThePurchaseOpensTheCoinShopAndSpendsNothing) {
     Advance(1);
     Press(buy()->btnWatchAds);
     EXPECT_TRUE(Toasted("Not enough Coin!"));
-    EXPECT_EQ(screens.shopOpened, 1);
+    EXPECT_TRUE(ShopOpen());
     EXPECT_EQ(Config::currCoin, 60);
     EXPECT_EQ(Config::GetCount_ItemHelp(H::SUGGEST), 0);
     EXPECT_TRUE(Shown(buy()));

@@ -53,7 +53,7 @@ TEST_F(LosePopupTest, WithNinetyNineCoinsTheCoinReviveOpensTheShopAndTakesNothin
     Config::SetCoin(99);
     LoseAndWaitForTheOffers();
     Press(lose()->btnContinue_Coin);
-    EXPECT_EQ(screens.shopOpened, 1);
+    EXPECT_TRUE(ShopOpen());
     EXPECT_EQ(Config::currCoin, 99);
     EXPECT_EQ(Config::gameState, Config::GAME_STATE::LOSE);
     EXPECT_TRUE(Shown(lose()->popupReward));

@@ -7,9 +7,9 @@
 
 #include "engine/log.h"
 #include "play_scene_fixture.h"
+#include "rewards/ShopPopup2.h"
 #include "state/AdsGateway.h"
 #include "ui/NotificationPopup.h"
-#include "ui/RewardScreens.h"
 #include "ui/TalUIView.h"
 
 class FakeAds : public AdsGateway {
@@ -45,25 +45,14 @@ private:
     std::vector<Pending> pending_;
 };
 
-class FakeRewardScreens : public RewardScreens {
-public:
-    int shopOpened = 0;
-    void OpenSpinPopup() override {}
-    void OpenChestPopup(bool) override {}
-    void OpenRewardPopup(const std::vector<ConfigItemShopData>&, bool) override {}
-    void OpenShopPopup() override { ++shopOpened; }
-};
-
 class PopupTest : public PlaySceneTest {
 protected:
     void SetUp() override {
         PlaySceneTest::SetUp();
         AdsGateway::Register(&ads);
-        RewardScreens::Register(&screens);
     }
     void TearDown() override {
         AdsGateway::Register(nullptr);
-        RewardScreens::Unregister(&screens);
         PlaySceneTest::TearDown();
     }
     // Taps the button through the pointer path and lets its press animation end.
@@ -90,6 +79,10 @@ protected:
         return find(host->transform());
     }
 
+    // The scene's coin shop is open.
+    static bool ShopOpen() {
+        return ShopPopup2::instance && ShopPopup2::instance->gameObject()->activeInHierarchy();
+    }
+
     FakeAds ads;
-    FakeRewardScreens screens;
 };

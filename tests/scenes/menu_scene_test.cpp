@@ -18,7 +18,9 @@ struct RecordingScreens : RewardScreens {
     std::vector<std::string> calls;
     void OpenSpinPopup() override { calls.push_back("spin"); }
     void OpenChestPopup(bool full) override { calls.push_back(full ? "chest full" : "chest"); }
-    void OpenRewardPopup(const std::vector<ConfigItemShopData>&, bool) override { calls.push_back("reward"); }
+    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool) override {
+        calls.push_back("reward");
+    }
     void OpenShopPopup() override { calls.push_back("shop"); }
 };
 } // namespace
@@ -101,8 +103,9 @@ TEST_F(Menu, EveryCoinChangeShowsTheBalanceAndRestartsTheBounceFromScaleOne) {
 
 TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
     RecordingScreens screens;
-    RewardScreens::Register(&screens);
     LoadMenu();
+    // In place of the scene's own screens.
+    RewardScreens::Register(&screens);
     MenuManager* m = MenuManager::instance;
     TapAndSettle(m->btnShop);
     TapAndSettle(m->coinGroup->btnAddCoin);
