@@ -68,6 +68,8 @@ std::vector<std::string> Program(int level, const std::string& store) {
     {
         eng::KeyValueStore save(store);
         save.SetInt("CURR_LEVEL", level);
+        // Level 5's first free spin is behind this player: the wheel does not open by itself.
+        save.SetInt("TUT_TOUCHSPIN_LEVEL5", 1);
     }
     return {TILETRIO_BINARY, "--headless", "--fast",  "--seed",   "11",
             "--scene",       "Play",       "--store", store,      "--ads",
