@@ -5,5 +5,11 @@
 
 void SaveWarning::Start() {
     if (!NotificationPopup::instance) return; // keep the notice for a scene that can show it
-    if (eng::Store::Current().TakeCannotSaveNotice()) NotificationPopup::instance->AddNotification(kText);
+    eng::KeyValueStore& store = eng::Store::Current();
+    if (store.TakeCannotSaveNotice())
+        NotificationPopup::instance->AddNotification(store.InUseElsewhere() ? kInUseText : kText);
+}
+
+void SaveWarning::Update() {
+    Start();
 }

@@ -1,5 +1,6 @@
 // Reading and writing keys; every value goes through a bound parameter, never into SQL text.
 #include <limits>
+#include <unistd.h>
 
 #include "engine/log.h"
 #include "store_impl.h"
@@ -21,6 +22,8 @@ void Report(sqlite3* db, const char* what, const std::string& key) {
 
 KeyValueStore::~KeyValueStore() {
     if (impl_->db) Save();
+    impl_->Close();
+    if (lockFd_ >= 0) ::close(lockFd_); // last: the next copy may write once SQLite is done
 }
 
 KeyValueStore::ValueType KeyValueStore::TypeOf(const std::string& key) const {
@@ -106,19 +109,53 @@ bool BeginWrite(detail::StoreConnection& impl) {
     return true;
 }
 
-// Runs a bound writing statement and resets it.
-void Finish(detail::StoreConnection& impl, const SqlStatement& s, const char* what, const std::string& key) {
-    if (sqlite3_step(s.get()) != SQLITE_DONE) Report(impl.db, what, key);
+// Runs a bound writing statement and resets it; false (logged) when it failed.
+bool Finish(detail::StoreConnection& impl, const SqlStatement& s, const char* what, const std::string& key) {
+    const bool ok = sqlite3_step(s.get()) == SQLITE_DONE;
+    if (!ok) Report(impl.db, what, key);
     s.Reset();
+    return ok;
+}
+
+// The writes themselves, on any connection (the file's, or the memory copy after a failed save).
+bool ApplyUpsert(detail::StoreConnection& c, const std::string& key, std::int64_t value) {
+    BindKey(c.upsert, key);
+    sqlite3_bind_int64(c.upsert.get(), 2, value);
+    return Finish(c, c.upsert, "writing", key);
+}
+
+bool ApplyUpsert(detail::StoreConnection& c, const std::string& key, const std::string& value) {
+    BindKey(c.upsert, key);
+    sqlite3_bind_text(c.upsert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    return Finish(c, c.upsert, "writing", key);
+}
+
+bool ApplyEvent(detail::StoreConnection& c, const StoreEvent& event) {
+    const SqlStatement& s = c.appendEvent;
+    s.Reset();
+    sqlite3_bind_int64(s.get(), 1, event.time);
+    sqlite3_bind_text(s.get(), 2, event.name.data(), static_cast<int>(event.name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(s.get(), 3, event.level);
+    sqlite3_bind_text(s.get(), 4, event.argument.data(), static_cast<int>(event.argument.size()),
+                      SQLITE_TRANSIENT);
+    return Finish(c, s, "appending the event", event.name);
 }
 
 } // namespace
 
+template <typename Op> void KeyValueStore::Write(Op op) {
+    if (!impl_->db) return;
+    const bool file = openResult_ == OpenResult::Opened || openResult_ == OpenResult::Recovered;
+    if (file) unsaved_->ops.push_back(op);
+    if (detached_ || !file) {
+        op(*impl_);
+        return;
+    }
+    if (!BeginWrite(*impl_) || !op(*impl_)) DetachToMemory("a write failed");
+}
+
 void KeyValueStore::SetInt64(const std::string& key, std::int64_t value) {
-    if (!impl_->db || !BeginWrite(*impl_)) return;
-    BindKey(impl_->upsert, key);
-    sqlite3_bind_int64(impl_->upsert.get(), 2, value);
-    Finish(*impl_, impl_->upsert, "writing", key);
+    Write([key, value](detail::StoreConnection& c) { return ApplyUpsert(c, key, value); });
 }
 
 void KeyValueStore::SetInt(const std::string& key, int value) {
@@ -126,34 +163,25 @@ void KeyValueStore::SetInt(const std::string& key, int value) {
 }
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-    if (!impl_->db || !BeginWrite(*impl_)) return;
-    BindKey(impl_->upsert, key);
-    sqlite3_bind_text(impl_->upsert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    Finish(*impl_, impl_->upsert, "writing", key);
+    Write([key, value](detail::StoreConnection& c) { return ApplyUpsert(c, key, value); });
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
-    if (!impl_->db || !BeginWrite(*impl_)) return;
-    BindKey(impl_->remove, key);
-    Finish(*impl_, impl_->remove, "deleting", key);
+    Write([key](detail::StoreConnection& c) {
+        BindKey(c.remove, key);
+        return Finish(c, c.remove, "deleting", key);
+    });
 }
 
 void KeyValueStore::DeleteAll() {
-    if (!impl_->db || !BeginWrite(*impl_)) return;
-    impl_->clear.Reset();
-    Finish(*impl_, impl_->clear, "deleting", "every key");
+    Write([](detail::StoreConnection& c) {
+        c.clear.Reset();
+        return Finish(c, c.clear, "deleting", "every key");
+    });
 }
 
 void KeyValueStore::AppendEvent(const StoreEvent& event) {
-    if (!impl_->db || !BeginWrite(*impl_)) return;
-    const SqlStatement& s = impl_->appendEvent;
-    s.Reset();
-    sqlite3_bind_int64(s.get(), 1, event.time);
-    sqlite3_bind_text(s.get(), 2, event.name.data(), static_cast<int>(event.name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(s.get(), 3, event.level);
-    sqlite3_bind_text(s.get(), 4, event.argument.data(), static_cast<int>(event.argument.size()),
-                      SQLITE_TRANSIENT);
-    Finish(*impl_, s, "appending the event", event.name);
+    Write([event](detail::StoreConnection& c) { return ApplyEvent(c, event); });
 }
 
 std::vector<StoreEvent> KeyValueStore::Events() const {
@@ -163,7 +191,8 @@ std::vector<StoreEvent> KeyValueStore::Events() const {
     impl_->events.Reset();
     auto text = [s](int column) {
         const unsigned char* t = sqlite3_column_text(s, column);
-        return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s, column)))
+        return t ? std::string(reinterpret_cast<const char*>(t),
+                               static_cast<size_t>(sqlite3_column_bytes(s, column)))
                  : std::string();
     };
     while (sqlite3_step(s) == SQLITE_ROW)
@@ -174,16 +203,68 @@ std::vector<StoreEvent> KeyValueStore::Events() const {
 
 bool KeyValueStore::Save() {
     if (!impl_->db) return false;
+    if (detached_) return SaveDetached();
+    const bool file = openResult_ == OpenResult::Opened || openResult_ == OpenResult::Recovered;
     if (sqlite3_get_autocommit(impl_->db)) return !CannotSave();
     impl_->commit.Reset();
     int rc = sqlite3_step(impl_->commit.get());
     impl_->commit.Reset();
-    if (rc == SQLITE_DONE) return !CannotSave();
-    // A failed commit may leave the transaction open (busy) or rolled back (disk full, I/O).
-    Log::Error("store", std::string("saving failed: ") + sqlite3_errmsg(impl_->db) +
-                            (sqlite3_get_autocommit(impl_->db) ? " (the unsaved writes are lost)"
-                                                               : " (will retry at the next save)"));
+    if (rc == SQLITE_DONE) {
+        unsaved_->ops.clear();
+        return !CannotSave();
+    }
+    Log::Error("store", std::string("saving failed: ") + sqlite3_errmsg(impl_->db));
+    if (file) DetachToMemory("saving failed");
     return false;
+}
+
+void KeyValueStore::DetachToMemory(const std::string& why) {
+    // The file keeps its last save; the memory copy is that save plus every write since.
+    if (!sqlite3_get_autocommit(impl_->db)) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    auto memory = std::make_unique<detail::StoreConnection>();
+    std::string error;
+    if (OpenStoreDatabase(kMemoryPath, false, memory.get(), &error) != SQLITE_OK) {
+        Log::Error("store", "cannot keep the values in memory: " + error);
+        return;
+    }
+    impl_->Close();
+    if (CopyIntoMemory(path_, memory.get(), &error) != SQLITE_OK)
+        Log::Error("store",
+                   "cannot read the last save back (" + error + "); only this run's changes are kept");
+    for (const StoreWriteOp& op : unsaved_->ops)
+        op(*memory);
+    impl_ = std::move(memory);
+    detached_ = true;
+    Log::Error("store", "cannot save to " + path_ + " (" + why +
+                            "); the values are kept in memory and every save tries the file again");
+}
+
+bool KeyValueStore::SaveDetached() {
+    detail::StoreConnection file;
+    std::string error;
+    if (OpenStoreDatabase(path_, false, &file, &error) != SQLITE_OK) return false;
+    bool ok = BeginWrite(file);
+    for (std::size_t i = 0; ok && i < unsaved_->ops.size(); ++i)
+        ok = unsaved_->ops[i](file);
+    if (ok) {
+        file.commit.Reset();
+        ok = sqlite3_step(file.commit.get()) == SQLITE_DONE;
+        file.commit.Reset();
+    }
+    if (!ok) {
+        if (!sqlite3_get_autocommit(file.db)) sqlite3_exec(file.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    // The file holds everything again: go back to it.
+    unsaved_->ops.clear();
+    auto reopened = std::make_unique<detail::StoreConnection>();
+    file.Close();
+    if (OpenStoreDatabase(path_, false, reopened.get(), &error) != SQLITE_OK)
+        return true; // saved; stay in memory
+    impl_ = std::move(reopened);
+    detached_ = false;
+    Log::Info("store", "saving to " + path_ + " works again; every change is on disk");
+    return true;
 }
 
 } // namespace eng

@@ -2,7 +2,9 @@
 // Internals of KeyValueStore shared by its source files: the connection and its prepared statements.
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/store.h"
 
@@ -38,25 +40,36 @@ private:
 
 struct detail::StoreConnection {
     sqlite3* db = nullptr;
-    SqlStatement select; // value, typeof(value) by key
-    SqlStatement upsert; // key, value
-    SqlStatement remove; // by key
-    SqlStatement clear;  // every row
-    SqlStatement keys;   // every key, sorted
-    SqlStatement begin;  // BEGIN IMMEDIATE
-    SqlStatement commit; // COMMIT
+    SqlStatement select;      // value, typeof(value) by key
+    SqlStatement upsert;      // key, value
+    SqlStatement remove;      // by key
+    SqlStatement clear;       // every row
+    SqlStatement keys;        // every key, sorted
+    SqlStatement begin;       // BEGIN IMMEDIATE
+    SqlStatement commit;      // COMMIT
     SqlStatement appendEvent; // time, name, level, argument
     SqlStatement events;      // every event row, oldest first
 
     ~StoreConnection() { Close(); }
     // Finalises the statements before the connection closes.
     void Close() {
-        for (SqlStatement* s : {&select, &upsert, &remove, &clear, &keys, &begin, &commit, &appendEvent, &events})
+        for (SqlStatement* s :
+             {&select, &upsert, &remove, &clear, &keys, &begin, &commit, &appendEvent, &events})
             s->Finalize();
         sqlite3_close_v2(db);
         db = nullptr;
     }
 };
+
+// One write, as it can be run again on another connection; false when SQLite refused it.
+using StoreWriteOp = std::function<bool(detail::StoreConnection&)>;
+
+struct detail::UnsavedWrites {
+    std::vector<StoreWriteOp> ops; // in order, since the last save that reached the file
+};
+
+// Copies every key and event of the file at path into the (memory) store `out`.
+int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::string* error);
 
 // Opens path (or ":memory:") and makes it ready: integrity check of an existing file, WAL, the table and
 // the statements. Returns the SQLite result code; on failure *error says why and *out is closed.

@@ -1,6 +1,9 @@
 // Opening the store file: checks, recovery from a damaged file, and the fallback to memory.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -174,7 +177,28 @@ int CopyRows(sqlite3* file, const char* select, const SqlStatement& insert, sqli
     return rc;
 }
 
-// Copies every key and event of the file at path into the (memory) store `out`.
+enum class LockResult { Taken, Held, Unavailable };
+
+// Takes "<path>.lock" for this process. Held: another process has it. Unavailable (no flock, e.g. a
+// browser's file system): the store goes on without it, as before there was a lock.
+LockResult TakeWriteLock(const std::string& path, int* fd) {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    *fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (*fd < 0) return LockResult::Unavailable;
+    if (::flock(*fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Taken;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(*fd);
+    *fd = -1;
+    return held ? LockResult::Held : LockResult::Unavailable;
+#else
+    (void)path;
+    *fd = -1;
+    return LockResult::Unavailable;
+#endif
+}
+
+} // namespace
+
 int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::string* error) {
     sqlite3* file = nullptr;
     int rc = OpenForReading(path, &file, error);
@@ -186,8 +210,6 @@ int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::s
     sqlite3_close_v2(file);
     return rc;
 }
-
-} // namespace
 
 int OpenStoreDatabase(const std::string& path, bool checkIntegrity, detail::StoreConnection* out,
                       std::string* error) {
@@ -228,7 +250,8 @@ int OpenStoreDatabase(const std::string& path, bool checkIntegrity, detail::Stor
 }
 
 KeyValueStore::KeyValueStore(const std::string& path)
-    : impl_(std::make_unique<detail::StoreConnection>()), path_(path) {
+    : impl_(std::make_unique<detail::StoreConnection>()), unsaved_(std::make_unique<detail::UnsavedWrites>()),
+      path_(path) {
     std::string error;
     if (path == kMemoryPath) {
         int rc = OpenStoreDatabase(path, false, impl_.get(), &error);
@@ -274,6 +297,14 @@ KeyValueStore::KeyValueStore(const std::string& path)
     const bool existed = fs::exists(path, ec);
     if (existed && !CanWrite(path)) {
         readOnly("the file or its folder is read-only");
+        return;
+    }
+    if (TakeWriteLock(path, &lockFd_) == LockResult::Held) {
+        inUseElsewhere_ = true;
+        if (existed)
+            readOnly("the save is in use by another copy of the game");
+        else
+            fallBack("the save is in use by another copy of the game");
         return;
     }
     int rc = OpenStoreDatabase(path, existed, impl_.get(), &error);

@@ -43,6 +43,8 @@ TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
         store.SetInt("tut_1", 1);
     }
     const std::string bytes = ReadFile(path);
+    // The save and the lock file of the run that wrote it.
+    const auto filesBefore = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -73,7 +75,7 @@ TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
     fs::permissions(folder, fs::perms::owner_all);
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadFile(path), bytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), filesBefore)
         << "nothing was made beside the file";
     fs::remove_all(folder);
 }

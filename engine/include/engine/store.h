@@ -8,7 +8,9 @@
 // A file that is not a database or is damaged is renamed to "<name>.damaged-<time>" (its WAL with it),
 // an error is logged and a fresh store starts. A file that can be read but not written (the file or its
 // folder is read-only) is read into memory: its values show, this run's writes stay in memory, and the
-// file is never written. A file that cannot be opened at all (no directory, no permission to read)
+// file is never written. Only one process writes a save at a time: a second copy of the game finds
+// "<path>.lock" held, reads the save into memory and runs read-only (it never waits on the first). A
+// file that cannot be opened at all (no directory, no permission to read)
 // leaves everything on disk untouched and the store runs in memory, empty, for this run.
 #include <cstdint>
 #include <memory>
@@ -19,7 +21,8 @@ namespace eng {
 
 namespace detail {
 struct StoreConnection; // the SQLite connection and its statements (engine internals)
-}
+struct UnsavedWrites;   // the writes since the last save that reached the file
+} // namespace detail
 
 // One row of the store's event table (the game's own analytics, kept beside the keys).
 struct StoreEvent {
@@ -94,10 +97,13 @@ public:
         return openResult_ == OpenResult::Opened || openResult_ == OpenResult::Recovered;
     }
     // True when a file was asked for but this run's values cannot be kept in it (the player should be
-    // told that progress is not saved).
+    // told that progress is not saved): it could not be written from the start, or a save failed (disk
+    // full, I/O error) and has not succeeded since.
     bool CannotSave() const {
-        return openResult_ == OpenResult::ReadOnly || openResult_ == OpenResult::MemoryFallback;
+        return openResult_ == OpenResult::ReadOnly || openResult_ == OpenResult::MemoryFallback || detached_;
     }
+    // True when another process (a second copy of the game) holds this save: this one runs read-only.
+    bool InUseElsewhere() const { return inUseElsewhere_; }
     // True the first time it is asked when CannotSave(): the game tells the player once per run.
     bool TakeCannotSaveNotice() {
         if (!CannotSave() || cannotSaveNoticeTaken_) return false;
@@ -106,7 +112,19 @@ public:
     }
 
 private:
+    // Runs one write on the active connection and remembers it until a save reaches the file.
+    template <typename Op> void Write(Op op);
+    // A write or save to the file failed: the values move into memory (the last saved file plus every
+    // unsaved write), so what the game reads follows every change; each later Save() retries the file.
+    void DetachToMemory(const std::string& why);
+    // Writes every unsaved change to the file in one transaction; true when it is on disk again.
+    bool SaveDetached();
+
     std::unique_ptr<detail::StoreConnection> impl_;
+    std::unique_ptr<detail::UnsavedWrites> unsaved_;
+    bool detached_ = false;
+    bool inUseElsewhere_ = false;
+    int lockFd_ = -1; // "<path>.lock", held while this store may write the file
     std::string path_;
     OpenResult openResult_ = OpenResult::Memory;
     std::string damagedCopyPath_;

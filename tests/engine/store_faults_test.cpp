@@ -1,0 +1,132 @@
+// Store faults during play: a disk that fills up (what the game reads follows every change, the player is
+// told once, the next save that reaches the file saves everything) and a second copy of the game on one save.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::uintmax_t SizeOf(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// Runs `body` in a child process (the file-size limit must not reach the test runner); its exit code.
+template <typename Body> int InChild(Body body) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+} // namespace
+
+TEST(StoreDiskFull, ValuesFollowEveryChangeAndTheNextGoodSaveKeepsThemAll) {
+    const fs::path dir = fs::temp_directory_path() / "tt-store-disk-full";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "tiletrio.db").string();
+
+    const int code = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG, as on a full disk
+        eng::KeyValueStore store(path);
+        store.SetInt("ITEM_UNDO", 5);
+        if (!store.Save() || store.CannotSave()) return 1;
+        // The disk is full: no file may grow any more.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        rlimit full = limit;
+        full.rlim_cur = std::max(SizeOf(path), SizeOf(path + "-wal"));
+        setrlimit(RLIMIT_FSIZE, &full);
+        int failedSaves = 0;
+        for (int left = 4; left >= 0; --left) { // five power-ups used, each saved at once
+            store.SetInt("ITEM_UNDO", left);
+            store.SetString("note" + std::to_string(left), std::string(3000, 'x'));
+            if (!store.Save()) ++failedSaves;
+            if (store.GetInt("ITEM_UNDO", -1) != left) return 2; // never used for free
+        }
+        if (failedSaves != 5) return 3;
+        if (!store.CannotSave()) return 4;
+        if (!store.TakeCannotSaveNotice() || store.TakeCannotSaveNotice()) return 5; // told once
+        if (store.GetString("note0").size() != 3000) return 6;
+        // Room again: the next save writes everything since the last good one.
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.SetInt("COIN", 7);
+        if (!store.Save() || store.CannotSave()) return 7;
+        store.SetInt("COIN", 8); // and the store is back on the file
+        if (!store.Save()) return 8;
+        return 0;
+    });
+    ASSERT_EQ(code, 0);
+
+    eng::KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("ITEM_UNDO", -1), 0);
+    EXPECT_EQ(reopened.GetInt("COIN"), 8);
+    for (int n = 0; n <= 4; ++n)
+        EXPECT_EQ(reopened.GetString("note" + std::to_string(n)).size(), 3000u) << n;
+    fs::remove_all(dir);
+}
+
+// Two copies of the game on one save: the second reads it and runs read-only, the first keeps saving.
+TEST(StoreInUse, ASecondCopyRunsReadOnlyAndTheFirstKeepsSaving) {
+    const fs::path dir = fs::temp_directory_path() / "tt-store-in-use";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "tiletrio.db").string();
+    auto first = std::make_unique<eng::KeyValueStore>(path);
+    first->SetInt("COIN", 100);
+    ASSERT_TRUE(first->Save());
+
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int code = 0;
+        {
+            eng::KeyValueStore second(path);
+            if (second.openResult() != eng::KeyValueStore::OpenResult::ReadOnly)
+                code = 1;
+            else if (!second.InUseElsewhere() || !second.CannotSave())
+                code = 2;
+            else if (second.GetInt("COIN") != 100)
+                code = 3; // the saved progress shows
+            second.SetInt("COIN", 5);
+            if (!code && (second.Save() || second.GetInt("COIN") != 5)) code = 4;
+            const char c = static_cast<char>(code);
+            (void)!write(ready[1], &c, 1);
+            char go = 0;
+            (void)!read(done[0], &go, 1); // stays open while the first one writes
+        }
+        _exit(code);
+    }
+    char childCode = 99;
+    ASSERT_EQ(read(ready[0], &childCode, 1), 1);
+    EXPECT_EQ(childCode, 0);
+    // With the second copy open, the first saves as always.
+    for (int coin = 101; coin <= 110; ++coin) {
+        first->SetInt("COIN", coin);
+        EXPECT_TRUE(first->Save()) << coin;
+    }
+    (void)!write(done[1], "x", 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    first.reset();
+    eng::KeyValueStore reopened(path);
+    EXPECT_EQ(reopened.openResult(), eng::KeyValueStore::OpenResult::Opened)
+        << "the lock went with the first";
+    EXPECT_EQ(reopened.GetInt("COIN"), 110) << "the second copy wrote nothing";
+    fs::remove_all(dir);
+}
