@@ -17,6 +17,7 @@
 #include "engine/time.h"
 #include "scenes/GameSetup.h"
 #include "state/AdsGateway.h"
+#include "state/Config.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ void ApplyAdOptions(const Options& o) {
     s.analytics = s.analytics || o.analytics;
     s.initOnThread = s.initOnThread && o.adsThread;
     if (o.consent >= 0) AdsGateway::SetNpa(o.consent);
+}
+
+// Settings the command line stores before the first scene reads them.
+void ApplySettingOptions(const Options& o) {
+    if (o.fairDeals >= 0) Config::SetFairDeals(o.fairDeals == 1);
 }
 
 } // namespace
@@ -78,6 +84,7 @@ bool App::Start() {
                               [pointer](float d) { pointer->Wheel(d); }});
 
     ApplyAdOptions(o);
+    ApplySettingOptions(o);
     RegisterGame();
     std::string scene = StartScene(o);
     if (!eng::SceneManager::Exists(scene)) {

@@ -25,6 +25,7 @@ std::string UsageText() {
            "  --size WxH            window or surface size in pixels (default 540x960)\n"
            "  --ads MODE            adverts: normal, always-fill, no-fill, fail-to-show, slow, off\n"
            "  --consent accept|decline  answer the consent question before it is asked\n"
+           "  --fair-deals on|off   store the setting \"Always winnable deals\" (default on)\n"
            "  --ads-no-thread       start the advertising SDK without a thread of its own\n"
            "  --analytics           record the analytics hooks in the save file\n"
            "  --help                show this text\n";
@@ -96,6 +97,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 o.consent = 1;
             else
                 p.error = "--consent takes accept or decline, not \"" + v + "\"";
+        } else if (a == "--fair-deals") {
+            if (!need(i, a, v)) break;
+            if (v == "on")
+                o.fairDeals = 1;
+            else if (v == "off")
+                o.fairDeals = 0;
+            else
+                p.error = "--fair-deals takes on or off, not \"" + v + "\"";
         } else if (a == "--ads-no-thread") {
             o.adsThread = false;
         } else if (a == "--analytics") {

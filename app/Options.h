@@ -21,6 +21,7 @@ struct Options {
     int consent = -1;              // pre-answered consent: 0 accept, 1 decline, -1 ask as usual
     bool adsThread = true;         // the advertising SDK starts on a thread of its own
     bool analytics = false;        // record the analytics hooks in the store's event table
+    int fairDeals = -1;            // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
     bool help = false;
 };
 

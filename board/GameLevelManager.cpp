@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BoardHost.h"
+#include "board/FairDeal.h"
 #include "board/ItemTile.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -126,25 +127,9 @@ void GameLevelManager::GenerateItemData() {
         eng::Log::Error(kLog, "the level lists no tile kinds; no tile is created");
         return;
     }
-    std::vector<const ItemData*> copy = listItemDataOnMaps;
-    std::vector<const ItemData*> order;
-    for (std::size_t i = 0, count = copy.size(); i < count; ++i) {
-        int r = eng::Random::Range(0, static_cast<int>(copy.size()));
-        order.push_back(copy[r]);
-        copy.erase(copy.begin() + r);
-    }
-    std::vector<const ItemData*> pool;
-    const int K = static_cast<int>(order.size());
-    for (int t = 0; t < n / 3; ++t)
-        for (int k = 0; k < 3; ++k)
-            pool.push_back(order[t % K]);
-    eng::Log::Info(kLog, "1111111111111111111:" + std::to_string(pool.size()));
-    for (ItemTileData& record : listItemTileDatas) {
-        int r = eng::Random::Range(0, static_cast<int>(pool.size()));
-        record.itemData = pool[r];
-        pool.erase(pool.begin() + r);
-    }
-    eng::Log::Info(kLog, "222222222222:" + std::to_string(pool.size()));
+    DrawDeal();
+    // Deliberate addition: no deal that nobody could win (the setting "Always winnable deals").
+    if (Config::GetFairDeals()) RedealWhileUnwinnable(*this);
     if (BoardHost::instance && BoardHost::instance->level == 1 && !listItemDataOnMaps.empty()) {
         int r = eng::Random::Range(0, static_cast<int>(listItemDataOnMaps.size()));
         const ItemData* kind = listItemDataOnMaps[r];
@@ -156,6 +141,29 @@ void GameLevelManager::GenerateItemData() {
         listItemTile_Tutorials.clear();
     }
     FloorGenerateItemTileDatas();
+}
+
+void GameLevelManager::DrawDeal() {
+    std::vector<const ItemData*> copy = listItemDataOnMaps;
+    std::vector<const ItemData*> order;
+    for (std::size_t i = 0, count = copy.size(); i < count; ++i) {
+        int r = eng::Random::Range(0, static_cast<int>(copy.size()));
+        order.push_back(copy[r]);
+        copy.erase(copy.begin() + r);
+    }
+    std::vector<const ItemData*> pool;
+    const int n = static_cast<int>(listItemTileDatas.size());
+    const int K = static_cast<int>(order.size());
+    for (int t = 0; t < n / 3; ++t)
+        for (int k = 0; k < 3; ++k)
+            pool.push_back(order[t % K]);
+    eng::Log::Info(kLog, "1111111111111111111:" + std::to_string(pool.size()));
+    for (ItemTileData& record : listItemTileDatas) {
+        int r = eng::Random::Range(0, static_cast<int>(pool.size()));
+        record.itemData = pool[r];
+        pool.erase(pool.begin() + r);
+    }
+    eng::Log::Info(kLog, "222222222222:" + std::to_string(pool.size()));
 }
 
 void GameLevelManager::FloorGenerateItemTileDatas() {

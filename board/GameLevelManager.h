@@ -66,6 +66,9 @@ public:
     void InitListMoveType();
     void ReadDataTileMap();
     void GenerateItemData();
+    // Draws the kinds of the records read (steps of GenerateItemData): a random order of the level's
+    // kinds, a pool of triples, one draw from the pool per record.
+    void DrawDeal();
     void FloorGenerateItemTileDatas();
     eng::Routine SetStartLevelGaME();
     eng::Routine PlaySound_MoveBoardStart(int floorIndex);

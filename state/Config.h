@@ -199,6 +199,12 @@ public:
     // currTheme = stored "theme" (default fruits; an unknown number reads as fruits).
     static void GetTheme();
 
+    // "Always winnable deals": a level's deal that the solver proves unwinnable is drawn again.
+    // Stores "fairDeals" 1/0 and saves.
+    static void SetFairDeals(bool on);
+    // Stored "fairDeals" (default 1) == 1.
+    static bool GetFairDeals();
+
     // Rating.
     // Stores "rate" = 1 and saves.
     static void SetRate();

@@ -1,0 +1,102 @@
+// Solver cost per deal over the shipped levels: 20 seeded deals of each of the 1000 levels, solved at
+// the game's fair-deal budget. Counters: median and p99 microseconds per deal, the shares proven
+// unwinnable and given up, and the share still unwinnable after the game's redraws.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "board/DealSolver.h"
+#include "board/FairDeal.h"
+#include "board/LevelFile.h"
+#include "engine/log.h"
+
+namespace {
+constexpr int kDealsPerLevel = 20;
+
+struct LevelDeals {
+    LevelDefinition level;
+    std::vector<DealTile> tiles; // cells and floors, kinds filled per deal
+};
+
+const std::vector<LevelDeals>& ShippedLevels() {
+    static const std::vector<LevelDeals> levels = [] {
+        eng::Log::SetEnabled(false);
+        std::vector<LevelDeals> out;
+        for (int n = 1; n <= LEVEL_COUNT; ++n) {
+            LevelFileResult file = LoadLevelFile(n);
+            if (!file.ok()) continue;
+            LevelDeals d;
+            d.tiles = DealFromLevel(file.level, {});
+            d.level = std::move(file.level);
+            out.push_back(std::move(d));
+        }
+        eng::Log::SetEnabled(true);
+        return out;
+    }();
+    return levels;
+}
+
+void WithKinds(std::vector<DealTile>& tiles, const std::vector<int>& kinds) {
+    for (std::size_t i = 0; i < tiles.size() && i < kinds.size(); ++i)
+        tiles[i].kind = kinds[i];
+}
+
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size())))];
+}
+
+// Every level x 20 deals, each solved once, as the first solve of a level start does.
+void BM_SolveShippedDeals(benchmark::State& state) {
+    const auto& levels = ShippedLevels();
+    const FairDealOptions fair;
+    DealSolverOptions options;
+    options.maxNodes = fair.nodesPerDeal;
+    std::vector<double> micros;
+    std::vector<double> startMicros; // all solves of one level start, redraws included
+    int unwinnable = 0, gaveUp = 0, stillUnwinnable = 0, deals = 0;
+    for (auto _ : state) {
+        micros.clear();
+        startMicros.clear();
+        unwinnable = gaveUp = stillUnwinnable = deals = 0;
+        for (std::size_t l = 0; l < levels.size(); ++l) {
+            std::vector<DealTile> tiles = levels[l].tiles;
+            for (int d = 0; d < kDealsPerLevel; ++d) {
+                std::mt19937 random(static_cast<unsigned>(l * 1000 + static_cast<std::size_t>(d) + 1));
+                double start = 0;
+                for (int draw = 0; draw <= fair.maxRedeals; ++draw) {
+                    WithKinds(tiles, DrawLevelKinds(levels[l].level, random));
+                    const auto t0 = std::chrono::steady_clock::now();
+                    const DealSolution s = SolveDeal(tiles, options);
+                    const double us =
+                        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+                    start += us;
+                    if (draw == 0) {
+                        ++deals;
+                        micros.push_back(us);
+                        if (s.verdict == DealVerdict::Unwinnable) ++unwinnable;
+                        if (s.verdict == DealVerdict::GaveUp) ++gaveUp;
+                    }
+                    if (s.verdict != DealVerdict::Unwinnable) break;
+                    if (draw == fair.maxRedeals) ++stillUnwinnable;
+                }
+                startMicros.push_back(start);
+            }
+        }
+    }
+    const double n = std::max(1, deals);
+    state.counters["deals"] = deals;
+    state.counters["median_us"] = Quantile(micros, 0.5);
+    state.counters["p99_us"] = Quantile(micros, 0.99);
+    state.counters["max_us"] = Quantile(micros, 1.0);
+    state.counters["start_p99_us"] = Quantile(startMicros, 0.99);
+    state.counters["start_max_us"] = Quantile(startMicros, 1.0);
+    state.counters["unwinnable_share"] = unwinnable / n;
+    state.counters["gave_up_share"] = gaveUp / n;
+    state.counters["unwinnable_after_redraws_share"] = stillUnwinnable / n;
+}
+BENCHMARK(BM_SolveShippedDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,128 @@
+// The deal solver on small boards whose answer is known, checked against an exhaustive search on random
+// small boards, and on a seeded real deal whose taps, replayed through the real board, win the level.
+#include "board/DealSolver.h"
+
+#include <map>
+#include <random>
+
+#include "board/FairDeal.h"
+#include "board_fixture.h"
+
+namespace {
+// Stacks of tiles on one cell each, far apart: `columns[c]` lists kinds from the top tile down.
+std::vector<DealTile> Columns(const std::vector<std::vector<int>>& columns) {
+    std::vector<DealTile> out;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const int height = static_cast<int>(columns[c].size());
+        for (int i = 0; i < height; ++i)
+            out.push_back({height - 1 - i, 3.0f * static_cast<float>(c), 0, columns[c][i]});
+    }
+    return out;
+}
+std::vector<int> Repeat(std::vector<int> kinds, int times) {
+    std::vector<int> out;
+    for (int t = 0; t < times; ++t)
+        out.insert(out.end(), kinds.begin(), kinds.end());
+    return out;
+}
+
+// Every order of taps, memoised on the removed set: the answer the solver must agree with.
+bool WinnableByExhaustion(const std::vector<DealTile>& tiles, unsigned removed, std::map<unsigned, bool>& memo) {
+    const int n = static_cast<int>(tiles.size());
+    if (removed == (1u << n) - 1) return true;
+    auto it = memo.find(removed);
+    if (it != memo.end()) return it->second;
+    std::map<int, int> bar;
+    int barSize = 0;
+    for (int i = 0; i < n; ++i)
+        if (removed & (1u << i)) ++bar[tiles[i].kind];
+    for (auto& [kind, count] : bar) {
+        count %= 3;
+        barSize += count;
+    }
+    bool win = false;
+    for (int t = 0; t < n && !win; ++t) {
+        if (removed & (1u << t)) continue;
+        bool covered = false;
+        for (int j = 0; j < n; ++j)
+            if (!(removed & (1u << j)) && DealCovers(tiles[j], tiles[t])) covered = true;
+        if (covered) continue;
+        if (bar[tiles[t].kind] != 2 && barSize + 1 >= 7) continue;
+        win = WinnableByExhaustion(tiles, removed | (1u << t), memo);
+    }
+    memo[removed] = win;
+    return win;
+}
+} // namespace
+
+TEST(DealSolverTest, VerdictsOnHandMadeBoards) {
+    struct Case {
+        const char* name;
+        std::vector<DealTile> tiles;
+        DealVerdict expected;
+    };
+    const Case cases[] = {
+        {"empty board", {}, DealVerdict::Winnable},
+        {"seven kinds all uncovered",
+         Columns({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {1}, {2}, {3}, {4}, {5}, {6}, {7}}),
+         DealVerdict::Winnable},
+        {"one stack in triples", Columns({Repeat({1}, 3), Repeat({2}, 3)}), DealVerdict::Winnable},
+        // Three pairs fill six slots, then the stack pays them back one by one.
+        {"three pairs then their thirds", Columns({{5, 6, 7, 5, 6, 7, 5, 6, 7}}), DealVerdict::Winnable},
+        // Unwinnable by the bar: the only order of taps shows seven kinds before any third.
+        {"seven kinds in turn", Columns({Repeat({1, 2, 3, 4, 5, 6, 7}, 3)}), DealVerdict::Unwinnable},
+        // Unwinnable by cover order: the right stack alone wins and the left one's thirds lie under
+        // four kinds' pairs; every interleaving of the two fills the bar.
+        {"left stack buries its thirds",
+         Columns({Repeat({1, 2, 3, 4}, 3), {5, 6, 7, 5, 6, 7, 5, 6, 7}}), DealVerdict::Unwinnable},
+        // The same tiles with the left stack's kinds in triples: winnable.
+        {"left stack in triples",
+         Columns({{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}, {5, 6, 7, 5, 6, 7, 5, 6, 7}}), DealVerdict::Winnable},
+        {"a count that is no multiple of three", Columns({{1, 1}}), DealVerdict::Unwinnable},
+    };
+    for (const Case& c : cases) {
+        const DealSolution s = SolveDeal(c.tiles);
+        EXPECT_EQ(s.verdict, c.expected) << c.name;
+        if (s.verdict == DealVerdict::Winnable) {
+            EXPECT_TRUE(DealTapsWin(c.tiles, s.taps)) << c.name;
+        }
+    }
+}
+
+TEST(DealSolverTest, AgreesWithAnExhaustiveSearchOnRandomSmallBoards) {
+    // Up to 21 tiles stacked over two cells on up to seven floors, half-tile offsets on odd floors,
+    // four to seven kinds: deep enough that some deals fill the bar.
+    std::mt19937 rng(17);
+    int unwinnable = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int triples = 4 + static_cast<int>(rng() % 4);
+        const int kinds = 4 + static_cast<int>(rng() % 4);
+        std::vector<int> pool;
+        for (int t = 0; t < triples; ++t)
+            pool.insert(pool.end(), 3, 1 + t % kinds);
+        std::shuffle(pool.begin(), pool.end(), rng);
+        std::vector<DealTile> tiles;
+        for (int kind : pool) {
+            const int floor = static_cast<int>(rng() % 7);
+            const float off = floor % 2 ? 0.6f : 0;
+            tiles.push_back({floor, 1.2f * static_cast<float>(rng() % 2) + off, off, kind});
+        }
+        std::map<unsigned, bool> memo;
+        const bool expected = WinnableByExhaustion(tiles, 0, memo);
+        const DealSolution s = SolveDeal(tiles);
+        ASSERT_NE(s.verdict, DealVerdict::GaveUp) << "round " << round;
+        EXPECT_EQ(s.verdict == DealVerdict::Winnable, expected) << "round " << round;
+        if (expected) {
+            EXPECT_TRUE(DealTapsWin(tiles, s.taps)) << "round " << round;
+        }
+        unwinnable += expected ? 0 : 1;
+    }
+    EXPECT_GT(unwinnable, 0); // the boards are hard enough to include losing deals
+}
+
+TEST(DealSolverTest, GivesUpAtItsNodeBudget) {
+    DealSolverOptions options;
+    options.maxNodes = 3;
+    const DealSolution s = SolveDeal(Columns({Repeat({1, 2, 3, 4}, 3), {5, 6, 7, 5, 6, 7, 5, 6, 7}}), options);
+    EXPECT_EQ(s.verdict, DealVerdict::GaveUp);
+}

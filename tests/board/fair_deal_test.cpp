@@ -1,0 +1,87 @@
+// Fair deals on the real board: the documented deal for a seed with the setting on and off, and a
+// solver's answer for a seeded deal replayed through the real board's taps.
+#include "board/FairDeal.h"
+
+#include "board_fixture.h"
+
+namespace {
+// Three columns of seven tiles stacked straight up, seven kinds: deals often bury a kind's thirds.
+LevelDefinition Towers() {
+    std::vector<LevelFloor> floors;
+    for (int f = 0; f < 7; ++f)
+        floors.push_back(Row(3, -1, 0));
+    return Level(floors, {1, 2, 3, 4, 5, 6, 7});
+}
+} // namespace
+
+class FairDealTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        eng::Log::SetEnabled(false);
+    }
+    void TearDown() override {
+        BoardTest::TearDown();
+        eng::Log::SetEnabled(true);
+    }
+    // The kinds the board deals for `seed`, in record order, with the setting as given.
+    std::vector<int> DealFor(const LevelDefinition& def, std::uint32_t seed, bool fair) {
+        TearDown();
+        SetUp();
+        Config::SetFairDeals(fair);
+        eng::Random::InitState(seed);
+        Start(def);
+        std::vector<int> kinds;
+        if (!board) return kinds;
+        for (const ItemTileData& r : board->listItemTileDatas)
+            kinds.push_back(static_cast<int>(r.itemData->itemType));
+        return kinds;
+    }
+};
+
+TEST_F(FairDealTest, TheSettingOffKeepsTheFirstDrawAndOnRedrawsAnUnwinnableOne) {
+    // Seed 3 deals these towers a deal the solver proves unwinnable.
+    const LevelDefinition def = Towers();
+    constexpr std::uint32_t seed = 3;
+    const std::vector<int> off = DealFor(def, seed, false);
+    ASSERT_EQ(off.size(), 21u);
+    EXPECT_EQ(SolveDeal(DealFromLevel(def, off)).verdict, DealVerdict::Unwinnable);
+    EXPECT_EQ(DealFor(def, seed, false), off); // off: the board's own draw, every time
+
+    const std::vector<int> on = DealFor(def, seed, true);
+    EXPECT_NE(on, off);
+    EXPECT_EQ(SolveDeal(DealFromLevel(def, on)).verdict, DealVerdict::Winnable);
+    EXPECT_EQ(DealFor(def, seed, true), on);
+}
+
+TEST_F(FairDealTest, AWinnableDealIsTheSameWithTheSettingOnOrOff) {
+    const LevelDefinition def = Towers();
+    constexpr std::uint32_t seed = 1; // a winnable deal: fair deals change nothing
+    const std::vector<int> off = DealFor(def, seed, false);
+    EXPECT_EQ(SolveDeal(DealFromLevel(def, off)).verdict, DealVerdict::Winnable);
+    EXPECT_EQ(DealFor(def, seed, true), off);
+}
+
+TEST_F(FairDealTest, TheSolversTapsWinTheRealBoard) {
+    // Four floors with half-tile offsets: covers come from the detectors, not from whole cells.
+    const LevelDefinition def = Level({Row(6, -3, 0), Row(6, -3, 1), Row(5, -3, 0, 0.6f, 0.6f),
+                                       Row(4, -2, 0, 0.6f, 0.6f), Row(3, -1, 1)},
+                                      {1, 2, 3, 4, 5, 6, 7, 8});
+    Config::SetFairDeals(false);
+    eng::Random::InitState(11);
+    StartPlaying(def);
+    const std::vector<DealTile> deal = DealFromBoard(*board);
+    const DealSolution s = SolveDeal(deal);
+    ASSERT_EQ(s.verdict, DealVerdict::Winnable);
+    for (int i : s.taps) {
+        const ItemTileData& r = board->listItemTileDatas[static_cast<std::size_t>(i)];
+        ItemTile* t = TileAt(r.floorIndex, r.posTile.x, r.posTile.y);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->GetTouch_Avaiable()) << "tap " << i << " is covered on the real board";
+        Tap(t);
+        Advance(0.5);
+        ASSERT_NE(Config::gameState, Config::GAME_STATE::LOSE);
+    }
+    Advance(1.0);
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN);
+}
