@@ -28,9 +28,12 @@ public:
         for (const DealTile& t : tiles)
             maxKind = std::max(maxKind, t.kind);
         bar_.assign(static_cast<std::size_t>(maxKind) + 1, 0);
+        left_.assign(bar_.size(), 0);
+        free_.assign(bar_.size(), 0);
         kind_.reserve(tiles.size());
         for (int i = 0; i < n_; ++i) {
             kind_.push_back(std::max(0, tiles[i].kind));
+            ++left_[kind_.back()];
             key_[i] = Mix(static_cast<std::uint64_t>(i) * 0x100000001b3ull + 7);
             for (int j = 0; j < n_; ++j)
                 if (i != j && DealCovers(tiles[j], tiles[i])) {
@@ -50,7 +53,7 @@ public:
         }
         const Result r = Dfs(n_);
         s.nodes = nodes_;
-        s.verdict = r == Result::Win ? DealVerdict::Winnable
+        s.verdict = r == Result::Win    ? DealVerdict::Winnable
                     : r == Result::Lose ? DealVerdict::Unwinnable
                                         : DealVerdict::GaveUp;
         if (r == Result::Win) s.taps = path_;
@@ -67,6 +70,7 @@ private:
 
     void Take(int t) {
         removed_[t] = 1;
+        --left_[kind_[t]];
         hash_ ^= key_[t];
         for (int j : below_[t])
             --cover_[j];
@@ -81,6 +85,7 @@ private:
     }
     void Give(int t) {
         removed_[t] = 0;
+        ++left_[kind_[t]];
         hash_ ^= key_[t];
         for (int j : below_[t])
             ++cover_[j];
@@ -113,9 +118,11 @@ private:
         std::vector<Move> moves;
         // Uncovered tiles of one kind that cover nothing are interchangeable: try one of them.
         std::vector<char> leafKindSeen(bar_.size(), 0);
+        std::fill(free_.begin(), free_.end(), 0);
         for (int t = 0; t < n_; ++t) {
             if (removed_[t] || cover_[t] != 0) continue;
             const int k = kind_[t];
+            ++free_[k];
             const bool completes = bar_[k] == 2;
             if (!completes && barSize_ + 1 >= kBarSize) continue; // fills the bar without a triple
             if (IsLeaf(t)) {
@@ -126,7 +133,20 @@ private:
             const int score = (completes ? 1000000 : 0) + 10000 * bar_[k] + 100 * Frees(t) + covers_[t];
             moves.push_back({t, score});
         }
-        std::stable_sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) { return a.score > b.score; });
+        // A kind whose tiles left are all uncovered, with room to take them triple by triple: taking
+        // them now never hurts (its slots are free for good and nothing gets covered), so it is the only
+        // move worth trying.
+        for (const Move& m : moves) {
+            const int k = kind_[m.tile];
+            if (free_[k] == left_[k] && barSize_ + (3 - bar_[k]) - 1 < kBarSize &&
+                (bar_[k] + left_[k]) % 3 == 0) {
+                const Move forced = m;
+                moves.assign(1, forced);
+                break;
+            }
+        }
+        std::stable_sort(moves.begin(), moves.end(),
+                         [](const Move& a, const Move& b) { return a.score > b.score; });
         for (const Move& m : moves) {
             if (++nodes_ > options_.maxNodes) return Result::Budget;
             Take(m.tile);
@@ -150,6 +170,8 @@ private:
     std::vector<std::uint64_t> key_;
     std::vector<int> kind_;
     std::vector<int> bar_;
+    std::vector<int> left_; // tiles left on the board per kind
+    std::vector<int> free_; // of those, uncovered (this node)
     int barSize_ = 0;
     std::uint64_t hash_ = 0;
     std::int64_t nodes_ = 0;
@@ -189,9 +211,12 @@ bool DealTapsWin(const std::vector<DealTile>& tiles, const std::vector<int>& tap
 
 const char* DealVerdictName(DealVerdict verdict) {
     switch (verdict) {
-    case DealVerdict::Winnable: return "winnable";
-    case DealVerdict::Unwinnable: return "unwinnable";
-    case DealVerdict::GaveUp: return "gave up";
+    case DealVerdict::Winnable:
+        return "winnable";
+    case DealVerdict::Unwinnable:
+        return "unwinnable";
+    case DealVerdict::GaveUp:
+        return "gave up";
     }
     return "?";
 }

@@ -12,13 +12,13 @@ class GameLevelManager;
 struct LevelDefinition;
 
 struct FairDealOptions {
-    int maxRedeals = 4;                 // draws after the first
-    std::int64_t nodesPerDeal = 20000;  // solver budget of one draw
+    int maxRedeals = 4;                // draws after the first
+    std::int64_t nodesPerDeal = 20000; // solver budget of one draw
 };
 
 struct FairDealReport {
-    int draws = 0;           // deals drawn, the first included
-    int provenUnwinnable = 0; // of those, proven unwinnable
+    int draws = 0;                          // deals drawn, the first included
+    int provenUnwinnable = 0;               // of those, proven unwinnable
     DealVerdict last = DealVerdict::GaveUp; // verdict on the deal that was kept
 };
 

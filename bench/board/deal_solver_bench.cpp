@@ -54,7 +54,7 @@ void BM_SolveShippedDeals(benchmark::State& state) {
     const auto& levels = ShippedLevels();
     const FairDealOptions fair;
     DealSolverOptions options;
-    options.maxNodes = fair.nodesPerDeal;
+    options.maxNodes = state.range(0);
     std::vector<double> micros;
     std::vector<double> startMicros; // all solves of one level start, redraws included
     int unwinnable = 0, gaveUp = 0, stillUnwinnable = 0, deals = 0;
@@ -72,7 +72,8 @@ void BM_SolveShippedDeals(benchmark::State& state) {
                     const auto t0 = std::chrono::steady_clock::now();
                     const DealSolution s = SolveDeal(tiles, options);
                     const double us =
-                        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+                        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                            .count();
                     start += us;
                     if (draw == 0) {
                         ++deals;
@@ -98,5 +99,10 @@ void BM_SolveShippedDeals(benchmark::State& state) {
     state.counters["gave_up_share"] = gaveUp / n;
     state.counters["unwinnable_after_redraws_share"] = stillUnwinnable / n;
 }
-BENCHMARK(BM_SolveShippedDeals)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Argument: the solver budget in nodes per deal (the game uses FairDealOptions::nodesPerDeal).
+BENCHMARK(BM_SolveShippedDeals)
+    ->Arg(FairDealOptions{}.nodesPerDeal)
+    ->Arg(200000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 } // namespace

@@ -27,7 +27,8 @@ std::vector<int> Repeat(std::vector<int> kinds, int times) {
 }
 
 // Every order of taps, memoised on the removed set: the answer the solver must agree with.
-bool WinnableByExhaustion(const std::vector<DealTile>& tiles, unsigned removed, std::map<unsigned, bool>& memo) {
+bool WinnableByExhaustion(const std::vector<DealTile>& tiles, unsigned removed,
+                          std::map<unsigned, bool>& memo) {
     const int n = static_cast<int>(tiles.size());
     if (removed == (1u << n) - 1) return true;
     auto it = memo.find(removed);
@@ -63,8 +64,8 @@ TEST(DealSolverTest, VerdictsOnHandMadeBoards) {
     };
     const Case cases[] = {
         {"empty board", {}, DealVerdict::Winnable},
-        {"seven kinds all uncovered",
-         Columns({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {1}, {2}, {3}, {4}, {5}, {6}, {7}, {1}, {2}, {3}, {4}, {5}, {6}, {7}}),
+        {"seven kinds all uncovered", Columns({{1}, {2}, {3}, {4}, {5}, {6}, {7}, {1}, {2}, {3}, {4},
+                                               {5}, {6}, {7}, {1}, {2}, {3}, {4}, {5}, {6}, {7}}),
          DealVerdict::Winnable},
         {"one stack in triples", Columns({Repeat({1}, 3), Repeat({2}, 3)}), DealVerdict::Winnable},
         // Three pairs fill six slots, then the stack pays them back one by one.
@@ -73,8 +74,8 @@ TEST(DealSolverTest, VerdictsOnHandMadeBoards) {
         {"seven kinds in turn", Columns({Repeat({1, 2, 3, 4, 5, 6, 7}, 3)}), DealVerdict::Unwinnable},
         // Unwinnable by cover order: the right stack alone wins and the left one's thirds lie under
         // four kinds' pairs; every interleaving of the two fills the bar.
-        {"left stack buries its thirds",
-         Columns({Repeat({1, 2, 3, 4}, 3), {5, 6, 7, 5, 6, 7, 5, 6, 7}}), DealVerdict::Unwinnable},
+        {"left stack buries its thirds", Columns({Repeat({1, 2, 3, 4}, 3), {5, 6, 7, 5, 6, 7, 5, 6, 7}}),
+         DealVerdict::Unwinnable},
         // The same tiles with the left stack's kinds in triples: winnable.
         {"left stack in triples",
          Columns({{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}, {5, 6, 7, 5, 6, 7, 5, 6, 7}}), DealVerdict::Winnable},
@@ -123,6 +124,7 @@ TEST(DealSolverTest, AgreesWithAnExhaustiveSearchOnRandomSmallBoards) {
 TEST(DealSolverTest, GivesUpAtItsNodeBudget) {
     DealSolverOptions options;
     options.maxNodes = 3;
-    const DealSolution s = SolveDeal(Columns({Repeat({1, 2, 3, 4}, 3), {5, 6, 7, 5, 6, 7, 5, 6, 7}}), options);
+    const DealSolution s =
+        SolveDeal(Columns({Repeat({1, 2, 3, 4}, 3), {5, 6, 7, 5, 6, 7, 5, 6, 7}}), options);
     EXPECT_EQ(s.verdict, DealVerdict::GaveUp);
 }

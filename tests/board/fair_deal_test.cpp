@@ -64,9 +64,9 @@ TEST_F(FairDealTest, AWinnableDealIsTheSameWithTheSettingOnOrOff) {
 
 TEST_F(FairDealTest, TheSolversTapsWinTheRealBoard) {
     // Four floors with half-tile offsets: covers come from the detectors, not from whole cells.
-    const LevelDefinition def = Level({Row(6, -3, 0), Row(6, -3, 1), Row(5, -3, 0, 0.6f, 0.6f),
-                                       Row(4, -2, 0, 0.6f, 0.6f), Row(3, -1, 1)},
-                                      {1, 2, 3, 4, 5, 6, 7, 8});
+    const LevelDefinition def = Level(
+        {Row(6, -3, 0), Row(6, -3, 1), Row(5, -3, 0, 0.6f, 0.6f), Row(4, -2, 0, 0.6f, 0.6f), Row(3, -1, 1)},
+        {1, 2, 3, 4, 5, 6, 7, 8});
     Config::SetFairDeals(false);
     eng::Random::InitState(11);
     StartPlaying(def);
