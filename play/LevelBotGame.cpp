@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BoardTemplates.h"
+#include "board/FairDeal.h"
 #include "board/GameLevelManager.h"
 #include "board/LevelTemplate.h"
 #include "board/SortingLayerSetup.h"
@@ -22,7 +23,8 @@ constexpr double kEntranceTimeout = 5.0;
 } // namespace
 
 LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint32_t dealSeed,
-                                const LevelBotOptions& options) {
+                                const LevelBotOptions& options, std::int64_t solveNodes,
+                                DealVerdict* verdict) {
     LevelBotResult result;
     {
         auto engine = std::make_unique<eng::Engine>(); // owns the store, the seed and the templates below
@@ -33,6 +35,7 @@ LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint
         Config::SetTut_2_Finished();
         Config::SetTut_3_Finished();
         Config::SetTut_4_Finished();
+        Config::SetFairDeals(false);
         eng::Random::InitState(dealSeed);
         SetupSortingLayers();
         RegisterBoardTemplates();
@@ -45,6 +48,11 @@ LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint
         gpm->starGroup = eng::GameObject::Create("StarGroup")->AddComponent<StarGroup>();
         engine->StepFrames(2, options.step);
         GameLevelManager* board = GameLevelManager::instance;
+        if (board && solveNodes > 0 && verdict) {
+            DealSolverOptions solver;
+            solver.maxNodes = solveNodes;
+            *verdict = SolveDeal(DealFromBoard(*board), solver).verdict;
+        }
         for (double t = 0; board && t < kEntranceTimeout && Config::gameState != Config::GAME_STATE::PLAYING;
              t += options.step)
             engine->StepFrames(1, options.step);

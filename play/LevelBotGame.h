@@ -3,11 +3,15 @@
 // a seeded deal, fixed steps and no waiting.
 #include <cstdint>
 
+#include "board/DealSolver.h"
 #include "board/LevelBot.h"
 #include "board/LevelFile.h"
 
 // Plays `def` as level `level` with the deal drawn from `dealSeed`. Makes the thread's engine (with an
 // in-memory store) and resets Config's state, so it must not run while another engine lives on this
 // thread; other threads may play their own games meanwhile.
+// The bot plays the board's own draw (the setting "Always winnable deals" off); with `solveNodes` > 0
+// the deal is also solved at that budget and the verdict stored in `*verdict`.
 LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint32_t dealSeed,
-                                const LevelBotOptions& options = {});
+                                const LevelBotOptions& options = {}, std::int64_t solveNodes = 0,
+                                DealVerdict* verdict = nullptr);

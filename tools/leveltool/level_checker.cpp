@@ -93,6 +93,25 @@ std::vector<std::string> CheckLevelDefinition(const LevelDefinition& def, int le
     return out;
 }
 
+LevelCheckReport CheckLevelFile(const std::string& path, int level) {
+    LevelCheckReport report;
+    ++report.files;
+    const LevelFileResult loaded = LoadLevelFile(path);
+    if (!loaded.ok()) {
+        // The loader's error already names the file.
+        const std::string reason =
+            loaded.error.rfind(path + ": ", 0) == 0 ? loaded.error.substr(path.size() + 2) : loaded.error;
+        report.problems.push_back({path, reason});
+        return report;
+    }
+    const std::vector<std::string> problems = CheckLevelDefinition(loaded.level, level);
+    for (const std::string& p : problems)
+        report.problems.push_back({path, p});
+    if (problems.empty()) ++report.goodFiles;
+    report.loaded.push_back({path, loaded.level});
+    return report;
+}
+
 LevelCheckReport CheckLevelDir(const std::string& dir) {
     LevelCheckReport report;
     std::vector<std::string> badLines;
@@ -107,20 +126,11 @@ LevelCheckReport CheckLevelDir(const std::string& dir) {
         for (; expected < level; ++expected)
             report.problems.push_back({dir + "/" + LevelFileName(expected), "missing"});
         expected = level + 1;
-        ++report.files;
-        const std::string path = dir + "/" + LevelFileName(level);
-        const LevelFileResult loaded = LoadLevelFile(path);
-        if (!loaded.ok()) {
-            // The loader's error already names the file.
-            const std::string reason =
-                loaded.error.rfind(path + ": ", 0) == 0 ? loaded.error.substr(path.size() + 2) : loaded.error;
-            report.problems.push_back({path, reason});
-            continue;
-        }
-        const std::vector<std::string> problems = CheckLevelDefinition(loaded.level, level);
-        for (const std::string& p : problems)
-            report.problems.push_back({path, p});
-        if (problems.empty()) ++report.goodFiles;
+        const LevelCheckReport one = CheckLevelFile(dir + "/" + LevelFileName(level), level);
+        report.files += one.files;
+        report.goodFiles += one.goodFiles;
+        report.problems.insert(report.problems.end(), one.problems.begin(), one.problems.end());
+        report.loaded.insert(report.loaded.end(), one.loaded.begin(), one.loaded.end());
     }
     return report;
 }

@@ -14,6 +14,9 @@ namespace {
 
 const std::string kDefaultDir = std::string(TT_ASSET_DIR) + "/NewLevel";
 
+// Solver budget per deal of rate: ten times the game's, so fewer deals are left unproved.
+constexpr std::int64_t kRateSolveNodes = 200000;
+
 // Options shared by rate and tune, read in any order; false (with a message) on a bad one.
 struct BotCommandOptions {
     RateOptions rate;
@@ -77,6 +80,9 @@ bool ParseBotOptions(const char* command, const std::vector<std::string>& args, 
         } else if (a == "--attempts") {
             ok = ParseNumber(args, i, v) && v > 0;
             o.attempts = static_cast<int>(v);
+        } else if (a == "--solve-nodes") {
+            ok = ParseNumber(args, i, v) && v >= 0;
+            o.rate.solveNodes = v;
         } else if (a == "--no-powerups") {
             o.rate.bot.budget = {0, 0, 0};
         } else if (a == "--csv") {
@@ -134,6 +140,7 @@ bool WriteOutputs(const BotCommandOptions& o, const std::vector<LevelRating>& ra
 
 int RunRate(const std::vector<std::string>& args) {
     BotCommandOptions o;
+    o.rate.solveNodes = kRateSolveNodes;
     if (!ParseBotOptions("rate", args, o)) return 2;
     const auto start = std::chrono::steady_clock::now();
     RateProgress progress;

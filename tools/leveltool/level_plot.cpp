@@ -32,6 +32,7 @@ const Rgb kAverage{20, 70, 200};
 const Rgb kTarget{240, 150, 30};
 const Rgb kText{30, 30, 40};
 const Rgb kPlayers{150, 40, 190};
+const Rgb kWinnable{0, 170, 205};
 
 class Canvas {
 public:
@@ -142,6 +143,13 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
         else
             canvas.Fill(x - 1, y - 1, 3, 3, kLevelDot);
     }
+    // The solver's share of winnable deals, where it was measured.
+    for (const LevelRating& r : ratings) {
+        if (!r.error.empty() || r.winnable + r.gaveUp == 0) continue;
+        const int x = static_cast<int>(std::lround(px(r.level)));
+        const int y = static_cast<int>(std::lround(py(r.WinnableShare())));
+        canvas.Fill(x - 1, y - 1, 3, 3, kWinnable);
+    }
     // The designed curve under the measured one.
     for (std::size_t i = 1; i < ratings.size(); ++i)
         canvas.Line(px(ratings[i - 1].level), py(TargetWinRate(ratings[i - 1].level)), px(ratings[i].level),
@@ -170,7 +178,7 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
     canvas.Text("level", kLeft + static_cast<int>(plotW) / 2, kHeight - 34, Canvas::Align::Centre,
                 canvas.font(), kText);
     canvas.Text("win rate", 12, kTop - 30, Canvas::Align::Left, canvas.font(), kText);
-    int lx = kWidth - kRight - (players ? 780 : 650);
+    int lx = kWidth - kRight - (players ? 910 : 780);
     const int ly = kTop - 30;
     auto legend = [&](Rgb c, int size, const std::string& label) {
         canvas.Fill(lx, ly + 9 - size / 2, size, size, c);
@@ -179,6 +187,10 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
     };
     if (players) legend(kPlayers, 9, "players");
     legend(kLevelDot, 4, "level");
+    bool solved = false;
+    for (const LevelRating& r : ratings)
+        if (r.winnable + r.gaveUp > 0) solved = true;
+    if (solved) legend(kWinnable, 4, "winnable deals");
     legend(kMilestone, 7, "milestone (x0)");
     legend(kBreather, 5, "breather (x1)");
     canvas.Fill(lx, ly + 8, 18, 2, kTarget);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "play/LevelBotGame.h"
 #include "level_random.h"
+#include "play/LevelBotGame.h"
 
 namespace {
 // Keeps deal seeds apart from the generator's streams of the same level.
@@ -15,9 +15,9 @@ constexpr std::uint32_t SALT_DEAL = 0x5EED0000u;
 
 std::string RatingToLine(const LevelRating& r) {
     if (!r.error.empty()) return "!" + r.error;
-    char text[160];
-    std::snprintf(text, sizeof text, "%d %d %d %d %d %.6f %.6f", r.tiles, r.floors, r.kinds, r.deals, r.wins,
-                  r.meanMoves, r.cpuSeconds);
+    char text[200];
+    std::snprintf(text, sizeof text, "%d %d %d %d %d %.6f %.6f %d %d", r.tiles, r.floors, r.kinds, r.deals,
+                  r.wins, r.meanMoves, r.cpuSeconds, r.winnable, r.gaveUp);
     return text;
 }
 
@@ -31,6 +31,8 @@ LevelRating RatingFromLine(int level, const std::string& line) {
     std::istringstream in(line);
     if (!(in >> r.tiles >> r.floors >> r.kinds >> r.deals >> r.wins >> r.meanMoves >> r.cpuSeconds))
         r.error = "unreadable result: " + line;
+    else if (!(in >> r.winnable >> r.gaveUp))
+        r.winnable = r.gaveUp = 0; // a line from before the solver
     return r;
 }
 
@@ -40,7 +42,7 @@ std::uint32_t DealSeed(std::uint32_t seed, int level, int deal) {
 }
 
 LevelRating RateLevelDefinition(const LevelDefinition& def, int level, int deals, std::uint32_t seed,
-                                const LevelBotOptions& bot) {
+                                const LevelBotOptions& bot, std::int64_t solveNodes) {
     const auto start = std::chrono::steady_clock::now();
     LevelRating r;
     r.level = level;
@@ -49,7 +51,13 @@ LevelRating RateLevelDefinition(const LevelDefinition& def, int level, int deals
     r.kinds = static_cast<int>(def.kinds.size());
     long moves = 0;
     for (int k = 0; k < deals; ++k) {
-        const LevelBotResult game = PlayLevelBotGame(def, level, DealSeed(seed, level, k), bot);
+        DealVerdict verdict = DealVerdict::GaveUp;
+        const LevelBotResult game =
+            PlayLevelBotGame(def, level, DealSeed(seed, level, k), bot, solveNodes, &verdict);
+        if (solveNodes > 0) {
+            if (verdict == DealVerdict::Winnable) ++r.winnable;
+            if (verdict == DealVerdict::GaveUp) ++r.gaveUp;
+        }
         ++r.deals;
         if (game.won) ++r.wins;
         moves += game.moves;
@@ -72,7 +80,8 @@ std::vector<LevelRating> RateLevels(const RateOptions& options, const LevelSourc
             bad.error = file.error;
             return RatingToLine(bad);
         }
-        return RatingToLine(RateLevelDefinition(file.level, level, options.deals, options.seed, options.bot));
+        return RatingToLine(RateLevelDefinition(file.level, level, options.deals, options.seed, options.bot,
+                                                options.solveNodes));
     };
     const std::vector<std::string> lines = RunInWorkers(levels, options.jobs, work, progress);
     std::vector<LevelRating> ratings;

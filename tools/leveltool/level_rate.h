@@ -16,11 +16,15 @@ struct LevelRating {
     int kinds = 0;
     int deals = 0;
     int wins = 0;
+    int winnable = 0;      // deals the solver proved winnable
+    int gaveUp = 0;        // deals the solver gave up on (neither proved)
     double meanMoves = 0;  // taps per game
     double cpuSeconds = 0; // wall time the worker spent on the level
     std::string error;     // the level could not be loaded
 
     double WinRate() const { return deals > 0 ? static_cast<double>(wins) / deals : 0.0; }
+    // Share of deals proved winnable (deals given up on count as not proved).
+    double WinnableShare() const { return deals > 0 ? static_cast<double>(winnable) / deals : 0.0; }
 };
 
 // A rating as one line of text and back (how workers hand results over).
@@ -32,7 +36,7 @@ std::uint32_t DealSeed(std::uint32_t seed, int level, int deal);
 
 // Plays `def` as level `level` over `deals` deals on this thread.
 LevelRating RateLevelDefinition(const LevelDefinition& def, int level, int deals, std::uint32_t seed,
-                                const LevelBotOptions& bot = {});
+                                const LevelBotOptions& bot = {}, std::int64_t solveNodes = 0);
 
 struct RateOptions {
     std::string dir; // folder of Level<N>.tmj files
@@ -42,6 +46,7 @@ struct RateOptions {
     std::uint32_t seed = 0;
     int jobs = 1; // worker threads; 1 plays on the calling thread
     LevelBotOptions bot;
+    std::int64_t solveNodes = 0; // > 0: each deal is also solved at this budget
 };
 
 // A source of the level to rate, when the levels do not come from files (tune's candidates).

@@ -12,15 +12,15 @@ bool IsBreatherLevel(int level) {
 }
 
 void PrintRatingTable(std::FILE* out, const std::vector<LevelRating>& ratings) {
-    std::fprintf(out, "%6s %6s %6s %6s %9s %10s\n", "level", "tiles", "floors", "kinds", "win rate",
-                 "mean moves");
+    std::fprintf(out, "%6s %6s %6s %6s %9s %9s %10s\n", "level", "tiles", "floors", "kinds", "win rate",
+                 "winnable", "mean moves");
     for (const LevelRating& r : ratings) {
         if (!r.error.empty()) {
             std::fprintf(out, "%6d  error: %s\n", r.level, r.error.c_str());
             continue;
         }
-        std::fprintf(out, "%6d %6d %6d %6d %8.0f%% %10.1f%s\n", r.level, r.tiles, r.floors, r.kinds,
-                     100 * r.WinRate(), r.meanMoves,
+        std::fprintf(out, "%6d %6d %6d %6d %8.0f%% %8.0f%% %10.1f%s\n", r.level, r.tiles, r.floors, r.kinds,
+                     100 * r.WinRate(), 100 * r.WinnableShare(), r.meanMoves,
                      IsMilestoneLevel(r.level)  ? "  milestone"
                      : IsBreatherLevel(r.level) ? "  breather"
                                                 : "");
@@ -49,6 +49,14 @@ void PrintRatingSummary(std::FILE* out, const std::vector<LevelRating>& ratings,
                      wd.second ? 100.0 * wd.first / wd.second : 0.0, wd.first, wd.second);
     std::fprintf(out, "overall: %.1f%% (%ld of %ld games, %zu levels", deals ? 100.0 * wins / deals : 0.0,
                  wins, deals, ratings.size());
+    long winnable = 0, gaveUp = 0;
+    for (const LevelRating& r : ratings) {
+        winnable += r.winnable;
+        gaveUp += r.gaveUp;
+    }
+    if (winnable + gaveUp > 0)
+        std::fprintf(out, "; winnable deals %.1f%%, solver gave up on %.1f%%",
+                     deals ? 100.0 * winnable / deals : 0.0, deals ? 100.0 * gaveUp / deals : 0.0);
     if (errors) std::fprintf(out, ", %d could not be rated", errors);
     std::fprintf(out, ")\n");
     std::vector<const LevelRating*> slow;
@@ -66,12 +74,14 @@ void PrintRatingSummary(std::FILE* out, const std::vector<LevelRating>& ratings,
 bool WriteRatingCsv(const std::string& path, const std::vector<LevelRating>& ratings) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;
-    std::fprintf(f, "level,tiles,floors,kinds,deals,wins,win_rate,mean_moves,seconds,error\n");
+    std::fprintf(f, "level,tiles,floors,kinds,deals,wins,win_rate,mean_moves,seconds,error,winnable,"
+                    "winnable_share,solver_gave_up\n");
     for (const LevelRating& r : ratings) {
         std::string error = r.error;
         std::replace(error.begin(), error.end(), ',', ';');
-        std::fprintf(f, "%d,%d,%d,%d,%d,%d,%.4f,%.2f,%.3f,%s\n", r.level, r.tiles, r.floors, r.kinds, r.deals,
-                     r.wins, r.WinRate(), r.meanMoves, r.cpuSeconds, error.c_str());
+        std::fprintf(f, "%d,%d,%d,%d,%d,%d,%.4f,%.2f,%.3f,%s,%d,%.4f,%d\n", r.level, r.tiles, r.floors,
+                     r.kinds, r.deals, r.wins, r.WinRate(), r.meanMoves, r.cpuSeconds, error.c_str(),
+                     r.winnable, r.WinnableShare(), r.gaveUp);
     }
     return std::fclose(f) == 0;
 }

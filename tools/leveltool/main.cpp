@@ -11,12 +11,15 @@
 #include "level_players.h"
 #include "level_plot.h"
 #include "level_set.h"
+#include "level_solve.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
 
 const std::string kDefaultDir = std::string(TT_ASSET_DIR) + "/NewLevel";
+// Solver budget per deal of check --solve.
+constexpr std::int64_t kCheckSolveNodes = 200000;
 
 // Reads the value after an option; false (with a message) when it is missing or not a whole number.
 bool NumberAfter(const Args& args, std::size_t& i, long& out) {
@@ -67,18 +70,72 @@ int RunGenerate(const Args& args) {
     return summary.errors.empty() ? 0 : 1;
 }
 
+// Level number from a name "Level<N>.tmj" (0 when it has none: level 1's guided cells are not checked).
+int LevelNumberOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.rfind("Level", 0) != 0) return 0;
+    return std::atoi(name.c_str() + 5);
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 int RunCheck(const Args& args) {
-    if (args.size() > 1) {
-        std::fprintf(stderr, "check: at most one folder\n");
-        return 2;
+    std::string target;
+    bool solve = false;
+    int deals = 20;
+    double minWinnable = 0.5;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--solve") {
+            solve = true;
+        } else if ((a == "--deals" || a == "--min-winnable") && i + 1 < args.size()) {
+            char* end = nullptr;
+            const double v = std::strtod(args[++i].c_str(), &end);
+            if (*end != '\0' || !(v >= 0) || (a == "--deals" && (v < 1 || v > 10000)) ||
+                (a == "--min-winnable" && v > 1)) {
+                std::fprintf(stderr, "check: bad value for %s: %s\n", a.c_str(), args[i].c_str());
+                return 2;
+            }
+            if (a == "--deals")
+                deals = static_cast<int>(v);
+            else
+                minWinnable = v;
+        } else if (!a.empty() && a[0] != '-' && target.empty()) {
+            target = a;
+        } else {
+            std::fprintf(stderr, "check: unexpected argument %s\n", a.c_str());
+            return 2;
+        }
     }
-    const std::string dir = args.empty() ? kDefaultDir : args[0];
-    const LevelCheckReport report = CheckLevelDir(dir);
+    if (target.empty()) target = kDefaultDir;
+    LevelCheckReport report;
+    if (EndsWith(target, ".tmj")) {
+        report = CheckLevelFile(target, LevelNumberOf(target));
+    } else {
+        report = CheckLevelDir(target);
+    }
     for (const LevelProblem& p : report.problems)
         std::printf("%s: %s\n", p.file.c_str(), p.reason.c_str());
-    std::printf("check: %d level files, %d without problems, %zu problems\n", report.files, report.goodFiles,
+    int unfair = 0;
+    if (solve)
+        for (const LevelCheckReport::Loaded& l : report.loaded) {
+            const LevelSolveCount c = SolveLevelDeals(l.level, deals, LEVEL_DEFAULT_SEED, kCheckSolveNodes);
+            const bool low = c.WinnableShare() < minWinnable;
+            if (low) ++unfair;
+            if (low || report.loaded.size() == 1)
+                std::printf(
+                    "%s: winnable in %d of %d deals (%.0f%%; %d proved unwinnable, solver gave up on %d)%s\n",
+                    l.path.c_str(), c.winnable, c.deals, 100 * c.WinnableShare(), c.unwinnable, c.gaveUp,
+                    low ? "; below the threshold" : "");
+        }
+    std::printf("check: %d level files, %d without problems, %zu problems", report.files, report.goodFiles,
                 report.problems.size());
-    return report.problems.empty() ? 0 : 1;
+    if (solve) std::printf(", %d below %.0f%% winnable deals", unfair, 100 * minWinnable);
+    std::printf("\n");
+    return report.problems.empty() && unfair == 0 ? 0 : 1;
 }
 
 int RunReport(const Args& args) {
@@ -129,7 +186,12 @@ struct Command {
 const Command kCommands[] = {
     {"generate", "generate [--seed S] [--out DIR] [--from A --to B]   write levels, keeping hand-edited ones",
      RunGenerate},
-    {"check", "check [DIR]                                           validate every level file", RunCheck},
+    {"check",
+     "check [DIR | FILE.tmj] [--solve [--deals N] [--min-winnable F]]\n"
+     "                                                          validate level files; --solve fails a level\n"
+     "                                                          whose share of winnable deals is below F "
+     "(0.5)",
+     RunCheck},
     {"rate",
      "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--csv FILE] [--plot FILE.png] [DIR]\n"
      "                                                          play each level N times with the bot",
