@@ -7,6 +7,7 @@
 
 #include "ads/AdsSettings.h"
 #include "ads/sdk/MobileAds.h"
+#include "app/LevelFileStart.h"
 #include "app/ScriptRunner.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
@@ -23,6 +24,7 @@ namespace {
 
 std::string StartScene(const Options& o) {
     if (o.level > 0) return StartSceneForLevel(o.level);
+    if (!o.levelFile.empty()) return StartSceneForLevel(kLevelFileLevel);
     if (!o.scene.empty()) return o.scene;
     // A plain start begins at the splash, scene 0.
     auto names = eng::SceneManager::SceneNames();
@@ -86,6 +88,13 @@ bool App::Start() {
     ApplyAdOptions(o);
     ApplySettingOptions(o);
     RegisterGame();
+    if (!o.levelFile.empty()) {
+        std::string error;
+        if (!UseLevelFile(o.levelFile, o.level > 0 ? o.level : kLevelFileLevel, &error)) {
+            std::cerr << "tiletrio: " << error << "\n";
+            return Stop(2);
+        }
+    }
     std::string scene = StartScene(o);
     if (!eng::SceneManager::Exists(scene)) {
         std::cerr << "tiletrio: no scene \"" << scene << "\"; scenes:";

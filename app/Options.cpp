@@ -19,6 +19,7 @@ std::string UsageText() {
            "  --store PATH          save file (default: $XDG_DATA_HOME/tiletrio/tiletrio.db)\n"
            "  --scene NAME          start in this scene\n"
            "  --level N             start the play scene on level N (1-1000)\n"
+           "  --level-file PATH     play a level map made in Tiled (as level 2, or as --level N)\n"
            "  --quit-after SECONDS  quit after this much game time\n"
            "  --fast                headless only: step 1/60 s frames without waiting\n"
            "  --script FILE|-       run a test script (see README)\n"
@@ -74,6 +75,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 p.error = "--level takes a level from 1 to 1000, not \"" + v + "\"";
             else
                 o.level = static_cast<int>(n);
+        } else if (a == "--level-file") {
+            if (!need(i, a, v)) break;
+            if (v.empty())
+                p.error = "--level-file takes the path of a level map (.tmj)";
+            else
+                o.levelFile = v;
         } else if (a == "--quit-after") {
             if (!need(i, a, v)) break;
             if (!ParseDecimal(v, d) || d <= 0 || d > QUIT_AFTER_MAX_SECONDS)

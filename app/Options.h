@@ -13,6 +13,7 @@ struct Options {
     std::string storePath;         // empty: the per-user default
     std::string scene;             // empty: the first scene
     int level = 0;                 // > 0: start the play scene on this level
+    std::string levelFile;         // a level map (.tmj) to play in place of the level's own
     double quitAfter = 0;          // game seconds; 0 = run until closed
     bool fast = false;             // headless only: fixed 1/60 s steps without waiting
     std::string script;            // file, or "-" for standard input
@@ -21,7 +22,7 @@ struct Options {
     int consent = -1;              // pre-answered consent: 0 accept, 1 decline, -1 ask as usual
     bool adsThread = true;         // the advertising SDK starts on a thread of its own
     bool analytics = false;        // record the analytics hooks in the store's event table
-    int fairDeals = -1;            // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
+    int fairDeals = -1; // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
     bool help = false;
 };
 
