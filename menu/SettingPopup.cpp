@@ -38,6 +38,7 @@ void SettingPopup::Awake() {
     OnTap(btnRate, [this] { TouchRate(); });
     OnTap(btnTheme, [this] { TouchTheme(); });
     OnTap(btnAds, [this] { TouchAds(); });
+    OnTap(btnFairDeals, [this] { TouchFairDeals(); });
     OnTap(btnPrivacy, [this] { TouchPrivacy(); });
     OnTap(btnReset, [this] { TouchReset(); });
     OnTap(btnResetYes, [this] { TouchResetYes(); });
@@ -62,6 +63,7 @@ void SettingPopup::OpenSettingPopup() {
     ShowButtonMusic();
     ShowButtonTheme();
     ShowButtonAds();
+    ShowButtonFairDeals();
     t.Wait(0.01f).Show(popup).Wait(0.39f).Show(ObjectOf(btnClose)).Call([this] { SetLock(false); });
 }
 
@@ -110,6 +112,16 @@ void SettingPopup::TouchAds() {
     AdsGateway& ads = AdsGateway::instance();
     ads.SetPersonalisedAds(!ads.GetPersonalisedAds());
     ShowButtonAds();
+}
+
+void SettingPopup::ShowButtonFairDeals() {
+    if (icon_FairDeals)
+        icon_FairDeals->sprite = Config::GetFairDeals() ? sprite_FairDealsOn : sprite_FairDealsOff;
+}
+
+void SettingPopup::TouchFairDeals() {
+    Config::SetFairDeals(!Config::GetFairDeals());
+    ShowButtonFairDeals();
 }
 
 void SettingPopup::TouchPrivacy() {

@@ -35,6 +35,10 @@ public:
     TalUIButton* btnAds = nullptr;
     eng::Image* icon_Ads = nullptr;
     std::string sprite_AdsOn, sprite_AdsOff;
+    // "Always winnable deals": an unwinnable deal is drawn again when a level starts.
+    TalUIButton* btnFairDeals = nullptr;
+    eng::Image* icon_FairDeals = nullptr;
+    std::string sprite_FairDealsOn, sprite_FairDealsOff;
     TalUIButton* btnPrivacy = nullptr;
     // "Reset progress" and its confirmation panel.
     TalUIButton* btnReset = nullptr;
@@ -53,6 +57,8 @@ public:
     void ShowButtonMusic();
     void ShowButtonTheme();
     void ShowButtonAds();
+    void ShowButtonFairDeals();
+    void TouchFairDeals();
     void TouchClose();
     void TouchSound();
     void TouchMusic();

@@ -38,7 +38,8 @@ TalUIButton* Switch(Transform* parent, const std::string& name, const std::strin
     holder->transform()->SetLocalScale({0.5f, 0.5f, 1});
     *icon = UIBuild::Picture("icon", holder->transform(), "", {256, 256});
     GameObject* cap =
-        UIBuild::Element("Caption", parent, {0.5f, 0.5f}, {330, 70}, {position.x, position.y - 150});
+        UIBuild::Element("Caption", parent, {0.5f, 0.5f}, {position.x == 0 ? 640.0f : 330.0f, 70},
+                         {position.x, position.y - 150});
     UIBuild::Label(cap->transform(), "Text", caption, 46, kInk);
     return b;
 }
@@ -74,7 +75,7 @@ GameObject* BuildResetConfirm(SettingPopup* sp, Transform* root) {
 } // namespace
 
 SettingPopup* BuildSettingPopup(Transform* parent) {
-    PopupLook::Frame f = PopupLook::Build(parent, "SettingPopup", "Settings", {880, 1520});
+    PopupLook::Frame f = PopupLook::Build(parent, "SettingPopup", "Settings", {880, 1700});
     auto* sp = f.root->AddComponent<SettingPopup>();
     sp->popup = f.panel;
     sp->btnClose = f.btnClose;
@@ -89,15 +90,19 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
     Transform* body = f.content;
     sp->sprite_AdsOn = "Sprite/ui/check";
     sp->sprite_AdsOff = "Sprite/ui/close";
-    sp->btnSound = Switch(body, "btnSound", "Sound", {-200, 420}, Tone::Blue, &sp->icon_Sound);
-    sp->btnMusic = Switch(body, "btnMusic", "Music", {200, 420}, Tone::Purple, &sp->icon_Music);
-    sp->btnTheme = Switch(body, "btnTheme", "Clear pictures", {-200, 100}, Tone::Green, &sp->icon_Theme);
-    sp->btnAds = Switch(body, "btnAds", "Personalised ads", {200, 100}, Tone::Orange, &sp->icon_Ads);
-    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -170}, Tone::Orange, "Sprite/ui/star", "Rate us",
+    sp->btnSound = Switch(body, "btnSound", "Sound", {-200, 540}, Tone::Blue, &sp->icon_Sound);
+    sp->btnMusic = Switch(body, "btnMusic", "Music", {200, 540}, Tone::Purple, &sp->icon_Music);
+    sp->btnTheme = Switch(body, "btnTheme", "Clear pictures", {-200, 240}, Tone::Green, &sp->icon_Theme);
+    sp->btnAds = Switch(body, "btnAds", "Personalised ads", {200, 240}, Tone::Orange, &sp->icon_Ads);
+    sp->sprite_FairDealsOn = "Sprite/ui/check";
+    sp->sprite_FairDealsOff = "Sprite/ui/close";
+    sp->btnFairDeals =
+        Switch(body, "btnFairDeals", "Always winnable deals", {0, -60}, Tone::Green, &sp->icon_FairDeals);
+    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star", "Rate us",
                                        {640, 150});
     sp->btnPrivacy =
-        PopupLook::BigButton(body, "btnPrivacy", {0, -335}, Tone::Blue, "", "Privacy policy", {640, 120});
-    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -490}, Tone::Red, "Sprite/ui/retry",
+        PopupLook::BigButton(body, "btnPrivacy", {0, -505}, Tone::Blue, "", "Privacy policy", {640, 120});
+    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -660}, Tone::Red, "Sprite/ui/retry",
                                         "Reset progress", {640, 120});
     sp->resetConfirm = BuildResetConfirm(sp, f.root->transform());
     f.lockGroup->transform()->SetAsLastSibling();

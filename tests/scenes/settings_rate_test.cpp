@@ -205,3 +205,14 @@ TEST_F(Settings, PersonalisedAdsSwitchesTheConsentChoice) {
     TapAndSettle(settings->btnAds);
     EXPECT_EQ(AdsGateway::GetNpa(), 0);
 }
+
+TEST_F(Settings, AlwaysWinnableDealsIsOnByDefaultAndTheSwitchStoresIt) {
+    Open();
+    EXPECT_EQ(settings->icon_FairDeals->sprite, settings->sprite_FairDealsOn);
+    TapAndSettle(settings->btnFairDeals);
+    EXPECT_FALSE(Config::GetFairDeals());
+    EXPECT_EQ(eng::Store::Current().GetInt("fairDeals", -1), 0);
+    EXPECT_EQ(settings->icon_FairDeals->sprite, settings->sprite_FairDealsOff);
+    TapAndSettle(settings->btnFairDeals);
+    EXPECT_TRUE(Config::GetFairDeals());
+}
