@@ -1,5 +1,6 @@
 #include "engine/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -7,8 +8,8 @@
 namespace eng {
 namespace {
 struct LogState {
-    std::recursive_mutex mutex; // recursive: a sink may write to the log
-    bool enabled = true;
+    std::recursive_mutex mutex;      // recursive: a sink may write to the log
+    std::atomic<bool> enabled{true}; // read without the lock: a switched-off log costs nothing
     LogLevel printLevel = LogLevel::Warning;
     int nextSink = 1;
     std::map<int, Log::Sink> sinks;
@@ -37,8 +38,8 @@ const char* LevelName(LogLevel level) {
 } // namespace
 
 void Log::Write(LogLevel level, const std::string& module, const std::string& text) {
+    if (!State().enabled.load(std::memory_order_relaxed)) return;
     Locked([&](LogState& s) {
-        if (!s.enabled) return;
         if (level >= s.printLevel)
             std::fprintf(stderr, "%s: [%s] %s\n", LevelName(level), module.c_str(), text.c_str());
         // Copy: a sink may remove itself.
@@ -49,10 +50,10 @@ void Log::Write(LogLevel level, const std::string& module, const std::string& te
 }
 
 void Log::SetEnabled(bool enabled) {
-    Locked([&](LogState& s) { s.enabled = enabled; });
+    State().enabled.store(enabled, std::memory_order_relaxed);
 }
 bool Log::IsEnabled() {
-    return Locked([](LogState& s) { return s.enabled; });
+    return State().enabled.load(std::memory_order_relaxed);
 }
 void Log::SetPrintLevel(LogLevel level) {
     Locked([&](LogState& s) { s.printLevel = level; });

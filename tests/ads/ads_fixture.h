@@ -43,9 +43,7 @@ protected:
         engine.reset();
         adsdk::MobileAds::ResetForTests();
         AdsSettings::current() = AdsSettings{};
-        eng::Time::SetTimeScale(1);
         Config::ResetForTests();
-        eng::Store::Close();
     }
 
     // The manager made as the game makes it, started, its SDK ready and its first loads done.

@@ -62,7 +62,6 @@ protected:
         eng::AudioDevice::Install(audio);
         engine = std::make_unique<eng::Engine>();
         eng::Screen::SetSize(1080, 1920);
-        eng::Time::SetTimeScale(1);
         SettingTalUIButton::isClickAvaiable = true;
         RatePopup::openLink = [this](const std::string& url) {
             opened.push_back(url);
@@ -71,12 +70,9 @@ protected:
     }
     void TearDown() override {
         AdsGateway::Register(nullptr);
-        engine.reset();
+        engine.reset(); // and with it the store, the audio device and the clock's settings
         Config::ResetForTests();
-        eng::Store::Close();
-        eng::AudioDevice::Install(nullptr);
         eng::Log::SetEnabled(true);
-        eng::Time::SetTargetFrameRate(60);
     }
     // The store the test starts from (in memory unless a test keeps one on disk).
     virtual void OpenStore() { eng::Store::UseInMemory(); }

@@ -18,7 +18,6 @@ struct PopupTest : UIFixture {
     int finished = 0;
 
     void SetUp() override {
-        eng::SceneManager::Clear();
         eng::SceneManager::Register("UIGallery", BuildUIGalleryScene);
         eng::SceneManager::LoadScene("UIGallery");
         engine.StepFrames(2);
@@ -26,10 +25,6 @@ struct PopupTest : UIFixture {
         ASSERT_TRUE(popup);
         popup->OnClose_Finished.AddListener([this] { ++finished; });
         Config::gameState = GS::PLAYING;
-    }
-    void TearDown() override {
-        eng::Time::SetTimeScale(1);
-        eng::SceneManager::Clear();
     }
     // The popup's parts by the names of their fields.
     eng::GameObject* Part(const std::string& name) const {
