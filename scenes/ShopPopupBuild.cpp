@@ -45,10 +45,10 @@ RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
     Transform* t = row->transform();
     const std::string icon =
         s.kind == Kind::FreeCoin ? "Sprite/ui/gift" : RewardUI::IconFor(s.data.shopItemType);
-    PlayHud::Picture("icon", t, icon, {140, 140}, {-kRowWidth / 2 + 100, 0});
-    eng::Text* name = RewardUI::Text(t, "txtName", title, 40, {340, 56}, {-110, 38}, Color::Hex(0x8a6a4a));
+    PlayHud::Picture("icon", t, icon, {130, 130}, {-kRowWidth / 2 + 92, 0});
+    eng::Text* name = RewardUI::Text(t, "txtName", title, 40, {330, 56}, {-85, 38}, Color::Hex(0x8a6a4a));
     name->alignH = eng::TextAlignH::Left;
-    eng::Text* amount = RewardUI::Text(t, "txtCounItem", "", 66, {340, 80}, {-110, -26}, RewardUI::kInk);
+    eng::Text* amount = RewardUI::Text(t, "txtCounItem", "", 66, {330, 80}, {-85, -26}, RewardUI::kInk);
     amount->alignH = eng::TextAlignH::Left;
     const RewardUI::Face face = s.kind == Kind::Coins      ? RewardUI::kOrange
                                 : s.kind == Kind::FreeCoin ? RewardUI::kGreen
@@ -59,8 +59,8 @@ RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
     const std::string buyIcon = s.kind == Kind::Coins       ? "Sprite/ui/coin"
                                 : s.kind == Kind::VideoCoin ? "Sprite/ui/video"
                                                             : "";
-    TalUIButton* buy =
-        RewardUI::Button("btnBuy", t, kBuySize, {kBuyX, 0}, face.top, face.bottom, label, buyIcon, 58);
+    TalUIButton* buy = RewardUI::Button("btnBuy", t, kBuySize, {kBuyX, 0}, face.top, face.bottom, label,
+                                        buyIcon, s.kind == Kind::VideoCoin ? 48 : 58);
     return {row, amount, buy};
 }
 

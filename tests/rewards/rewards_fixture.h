@@ -95,7 +95,14 @@ protected:
         eng::GameObject* go = Find(path);
         return go && go->activeInHierarchy();
     }
+    // Taps and lets the press animation run its course, so the button's action has happened.
+    void Press(const std::string& path) {
+        ASSERT_TRUE(Tap(path)) << path << " is not on screen";
+        Advance(0.4);
+    }
     void SetCoins(int coins) { Config::SetCoin(coins); }
+    // Plays of a sound effect so far ("spin", "cash", ...).
+    int Plays(const std::string& effect) const { return sound->PlayCount("Sound/" + effect); }
     void StandAt(std::int64_t unixSeconds, int utcOffset = 0) {
         Config::wallClock = WallClock::Fixed(unixSeconds, utcOffset);
     }
