@@ -2,6 +2,10 @@
 // against a frame that only clears and presents.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
 #include "engine/bitmap.h"
 #include "engine/engine.h"
 #include "engine/headless_backend.h"
@@ -29,6 +33,42 @@ DrawCommand Quad(const std::string& texture, Rect dst, Color tint = Color::White
     return c;
 }
 
+// The pictures by name, kept to hand the bare anchor the same pixels.
+std::map<std::string, Bitmap>& Pictures() {
+    static std::map<std::string, Bitmap> pictures;
+    return pictures;
+}
+
+void Make(const std::string& name, Bitmap image) {
+    Pictures().insert_or_assign(name, image);
+    Sprites::CreateGenerated(name, std::move(image));
+}
+
+// Writes the list for bench/anchors/bare_frame (scripts/bench.sh sets TT_DUMP_DRAW_LIST to a folder):
+// pictures as raw RGBA, then one line per command. Shapes and texts become a plain picture of their
+// size, as the engine draws them from a cached picture too.
+void DumpForAnchor(const DrawList& list, const std::string& dir) {
+    std::ofstream out(dir + "/list.txt");
+    out << 540 << ' ' << 960 << ' ' << Pictures().size() << '\n';
+    std::map<std::string, int> index;
+    for (const auto& [name, bitmap] : Pictures()) {
+        std::ofstream px(dir + "/t" + std::to_string(index.size()) + ".rgba", std::ios::binary);
+        px.write(reinterpret_cast<const char*>(bitmap.pixels().data()),
+                 static_cast<std::streamsize>(bitmap.pixels().size()));
+        out << bitmap.width() << ' ' << bitmap.height() << '\n';
+        index.emplace(name, static_cast<int>(index.size()));
+    }
+    out << list.size() << '\n';
+    auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    for (const DrawCommand& c : list.commands()) {
+        const bool quad = c.kind == DrawCommand::Kind::Quad;
+        const auto it = index.find(c.texture);
+        out << (quad ? 0 : 1) << ' ' << (quad && it != index.end() ? it->second : -1) << ' ' << c.dst.x << ' '
+            << c.dst.y << ' ' << c.dst.w << ' ' << c.dst.h << ' ' << byte(c.color.r) << ' ' << byte(c.color.g)
+            << ' ' << byte(c.color.b) << ' ' << byte(c.color.a) << '\n';
+    }
+}
+
 // Tile pictures as the game's are: a 136 x 128 picture per kind, a rounded face, a dark overlay.
 void MakePictures() {
     RoundedRectStyle face;
@@ -39,17 +79,17 @@ void MakePictures() {
     face.gradient = true;
     face.outlineWidth = 4;
     face.outlineColor = Color::Hex(0x8a6a3a);
-    Sprites::CreateGenerated("bench/face", Bitmap::RoundedRect(face));
+    Make("bench/face", Bitmap::RoundedRect(face));
     RoundedRectStyle shade = face;
     shade.fill = Color(0, 0, 0, 0.45f);
     shade.gradient = false;
     shade.outlineWidth = 0;
-    Sprites::CreateGenerated("bench/shadow", Bitmap::RoundedRect(shade));
+    Make("bench/shadow", Bitmap::RoundedRect(shade));
     for (int k = 0; k < 20; ++k) {
         Bitmap icon(136, 128);
         icon.FillCircle({68, 64}, 50, Color::Hex(0x204080 + k * 0x0a0c03));
         icon.FillCircle({50, 45}, 14, Color(1, 1, 1, 0.7f));
-        Sprites::CreateGenerated("bench/icon" + std::to_string(k), std::move(icon));
+        Make("bench/icon" + std::to_string(k), std::move(icon));
     }
 }
 
@@ -97,6 +137,7 @@ void BM_RenderBoardFrame(benchmark::State& state) {
     auto backend = OpenBackend();
     MakePictures();
     DrawList list = BoardFrame();
+    if (const char* dir = std::getenv("TT_DUMP_DRAW_LIST")) DumpForAnchor(list, dir);
     backend->Render(list); // warm the caches, as every frame after the first finds them
     for (auto _ : state) {
         backend->Render(list);

@@ -1,0 +1,151 @@
+// Anchor: a bare SDL2 program (not linked to the engine) replaying a dumped draw list, to show what
+// the same frame costs without the engine. Usage: bare_frame DUMP_DIR FRAMES [--window]
+// Prints the median milliseconds of one frame (draw + present).
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+struct Command {
+    int kind = 0; // 0 quad, 1 filled shape drawn from a picture of its own size
+    int texture = -1;
+    SDL_FRect dst{};
+    SDL_Color color{};
+};
+
+std::vector<unsigned char> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+SDL_Surface* Wrap(int w, int h, unsigned char* rgba) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+}
+
+// Each picture scaled once to the size it is drawn at, so every frame copies 1:1.
+SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* src, int w, int h) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(src, nullptr, scaled, nullptr);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, scaled);
+    SDL_FreeSurface(scaled);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bare_frame DUMP_DIR FRAMES [--window]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const int frames = std::max(1, std::atoi(argv[2]));
+    const bool window = argc > 3 && std::string(argv[3]) == "--window";
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+        return 1;
+    }
+    std::ifstream list(dir + "/list.txt");
+    int width = 0, height = 0, textures = 0, count = 0;
+    list >> width >> height >> textures;
+    SDL_Window* win = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* r = nullptr;
+    if (window) {
+        win = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_SHOWN);
+        r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    } else {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        r = SDL_CreateSoftwareRenderer(surface);
+    }
+    if (!r) {
+        std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    std::vector<std::vector<unsigned char>> pixels;
+    std::vector<SDL_Surface*> sources;
+    for (int i = 0; i < textures; ++i) {
+        int w = 0, h = 0;
+        list >> w >> h;
+        pixels.push_back(ReadAll(dir + "/t" + std::to_string(i) + ".rgba"));
+        if (pixels.back().size() < static_cast<size_t>(w) * h * 4) return 1;
+        sources.push_back(Wrap(w, h, pixels.back().data()));
+    }
+    std::vector<SDL_Texture*> pictures;
+    std::map<std::tuple<int, int, int>, int> scaled;
+    list >> count;
+    std::vector<Command> commands;
+    for (int i = 0; i < count; ++i) {
+        Command c;
+        int cr, cg, cb, ca;
+        list >> c.kind >> c.texture >> c.dst.x >> c.dst.y >> c.dst.w >> c.dst.h >> cr >> cg >> cb >> ca;
+        c.color = {Uint8(cr), Uint8(cg), Uint8(cb), Uint8(ca)};
+        if (c.kind == 1) { // a shape or a text: the engine caches it as a picture; so does the anchor
+            int w = std::max(1, int(c.dst.w)), h = std::max(1, int(c.dst.h));
+            std::vector<unsigned char> px(size_t(w) * h * 4);
+            for (size_t p = 0; p < px.size(); p += 4) {
+                px[p] = c.color.r;
+                px[p + 1] = c.color.g;
+                px[p + 2] = c.color.b;
+                px[p + 3] = c.color.a;
+            }
+            SDL_Surface* own = Wrap(w, h, px.data());
+            c.texture = int(pictures.size());
+            pictures.push_back(Upload(r, own, w, h));
+            SDL_FreeSurface(own);
+            c.color = {255, 255, 255, 255};
+        } else if (c.texture >= 0) {
+            const int w = std::max(1, int(c.dst.w + 0.5f)), h = std::max(1, int(c.dst.h + 0.5f));
+            auto key = std::make_tuple(c.texture, w, h);
+            auto it = scaled.find(key);
+            if (it == scaled.end()) {
+                it = scaled.emplace(key, int(pictures.size())).first;
+                pictures.push_back(Upload(r, sources[size_t(c.texture)], w, h));
+            }
+            c.texture = it->second;
+        }
+        commands.push_back(c);
+    }
+    std::vector<double> times;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    for (int f = 0; f < frames; ++f) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const Command& c : commands) {
+            if (c.texture < 0) {
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(r, &c.dst);
+                continue;
+            }
+            SDL_Texture* t = pictures[size_t(c.texture)];
+            SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(t, c.color.a);
+            const SDL_Rect dst{int(c.dst.x + 0.5f), int(c.dst.y + 0.5f), int(c.dst.w + 0.5f),
+                               int(c.dst.h + 0.5f)};
+            SDL_RenderCopy(r, t, nullptr, &dst);
+        }
+        SDL_RenderPresent(r);
+        if (window) SDL_PumpEvents();
+        times.push_back((SDL_GetPerformanceCounter() - start) * 1000.0 / freq);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%.3f\n", times[times.size() / 2]);
+    for (SDL_Texture* t : pictures)
+        SDL_DestroyTexture(t);
+    for (SDL_Surface* s : sources)
+        SDL_FreeSurface(s);
+    SDL_DestroyRenderer(r);
+    if (surface) SDL_FreeSurface(surface);
+    if (win) SDL_DestroyWindow(win);
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Prints the speed and memory table: each Tiletrio figure beside its bare anchor (bench/anchors/,
+plain SDL2 / SQLite programs built by the project, not linked to the engine), run in the same
+invocation, in interleaved rounds, medians. Usage: bench_table.py BUILD_DIR [--rounds N] [--window]"""
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
+
+
+def run_bench(binary, name, min_time="0.3", env=None):
+    out = subprocess.run([binary, "--benchmark_filter=^" + name + "(/min_time:.*)?$", "--benchmark_format=json",
+                          "--benchmark_min_time=" + min_time], capture_output=True, text=True, check=True, env=env)
+    b = json.loads(out.stdout)["benchmarks"][0]
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+    return b["real_time"] * scale  # milliseconds
+
+
+def run_timed(cmd, env=None):
+    """Wall milliseconds, peak resident MB and CPU seconds of one process."""
+    start = time.monotonic()
+    p = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    _, status, usage = os.wait4(p.pid, 0)
+    wall = (time.monotonic() - start) * 1000
+    out = p.stdout.read().decode()
+    p.stdout.close()
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError("failed: " + " ".join(cmd))
+    return wall, usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime, out
+
+
+def main():
+    args = sys.argv[1:]
+    build = args[0]
+    rounds = int(args[args.index("--rounds") + 1]) if "--rounds" in args else 3
+    window = "--window" in args
+    bench = os.path.join(build, "bench")
+    game = os.path.join(build, "tiletrio")
+    dump = tempfile.mkdtemp(prefix="tt_anchor_")
+    env = dict(os.environ, TT_DUMP_DRAW_LIST=dump)
+    store_db = os.path.join(dump, "bare.db")
+    xvfb = None
+    if window and not os.environ.get("DISPLAY"):
+        if shutil.which("Xvfb"):
+            xvfb = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1080x1920x24"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.environ["DISPLAY"] = ":97"
+            time.sleep(1)
+        else:
+            print("--window: no display and no Xvfb on this machine (apt-get install xvfb): window rows skipped")
+            window = False
+    rows = {}
+
+    def add(key, value):
+        rows.setdefault(key, []).append(value)
+
+    try:
+        for r in range(rounds):
+            # Interleaved: each Tiletrio figure, then its anchor, round after round.
+            add("frame", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrame", env=env))
+            add("frame_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "200"])[3]))
+            add("play_frame", run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0"))
+            wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
+            add("start", wall)
+            add("start_bare", run_timed([os.path.join(bench, "bare_start"), FONT])[0])
+            _, mb, _, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "1000",
+                                     "--quit-after", "0.5", "--store", store_db + ".m"])
+            add("mem", mb)
+            add("mem_bare", run_timed([os.path.join(bench, "bare_frame"), dump, "30"])[1])
+            wall, _, cpu, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "5",
+                                         "--quit-after", "3", "--store", store_db + ".i"])
+            add("idle_headless", 100 * cpu / (wall / 1000))
+            add("bot", run_bench(os.path.join(bench, "board_bench"), "BM_BotGameOnLargestLevel", "1.0"))
+            add("store", run_bench(os.path.join(bench, "engine_bench"), "BM_StoreWriteAndSave") * 1000)
+            add("store_bare", float(run_timed([os.path.join(bench, "bare_store"), store_db, "300"])[3]))
+            if window:
+                add("wframe_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "200",
+                                                    "--window"])[3]))
+                wall, _, cpu, _ = run_timed([game, "--scene", "Play", "--level", "5", "--quit-after", "3",
+                                             "--store", store_db + ".w"])
+                add("idle_window", 100 * cpu / (wall / 1000))
+            print("round %d of %d done" % (r + 1, rounds), file=sys.stderr)
+    finally:
+        if xvfb:
+            xvfb.terminate()
+            xvfb.wait()
+
+    with open(os.path.join(dump, "list.txt")) as f:
+        commands = [line for line in f if len(line.split()) == 10]
+    med = {k: statistics.median(v) for k, v in rows.items()}
+
+    def ratio(a, b):
+        return "%.2f" % (med[a] / med[b]) if med.get(b) else "—"
+
+    print()
+    print("medians of %d interleaved rounds; load: %s" % (rounds, os.getloadavg()))
+    print("| what | Tiletrio | bare anchor | ratio | goal |")
+    print("|---|---|---|---|---|")
+    print("| headless frame, bench board (%s commands, software 540x960) | %.2f ms | %.2f ms (same list, bare SDL2) | %s | <= 1.1 |"
+          % (len(commands), med["frame"], med["frame_bare"], ratio("frame", "frame_bare")))
+    print("| headless frame, play scene level 975 (draw only) | %.2f ms | no anchor yet (the list holds shapes and texts) | — | |"
+          % med["play_frame"])
+    if window:
+        print("| window frame | not measured yet (no engine window frame benchmark) | %.2f ms (bare draw, same list) | — | <= 1.2 |"
+              % med["wframe_bare"])
+        print("| idle window, level 5 | %.1f %% of a core | no anchor yet (bare redraw-on-change loop not written) | — | <= 2 %% |"
+              % med["idle_window"])
+    else:
+        print("| window frame / idle window | skipped: run with --window | | | |")
+    print("| idle headless real time, level 5 (whole process, 3 s) | %.1f %% of a core | — | | |" % med["idle_headless"])
+    print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_ttf) | %s | <= 3 |"
+          % (med["start"], med["start_bare"], ratio("start", "start_bare")))
+    print("| peak memory, level 1000, headless | %.0f MB | %.0f MB (bare replay) | %s | <= 1.5 |"
+          % (med["mem"], med["mem_bare"], ratio("mem", "mem_bare")))
+    print("| bot-played game, largest level (60 s of game time) | %.1f ms: %.0fx real time | — | | >= 5000x |"
+          % (med["bot"], 60000 / med["bot"]))
+    print("| stored setting written and committed (WAL) | %.0f us | %.0f us (bare SQLite WAL commit) | %s | about 1 |"
+          % (med["store"], med["store_bare"], ratio("store", "store_bare")))
+    shutil.rmtree(dump, ignore_errors=True)
+    print("| star meter draining / idle hand bobbing (window) | not measured yet | | | <= 5 % / <= 15 % |")
+
+
+if __name__ == "__main__":
+    main()
