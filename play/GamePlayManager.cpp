@@ -238,7 +238,14 @@ void GamePlayManager::SetReplayGame() {
     eng::SceneManager::LoadScene("Play");
 }
 
+// A pause or shop popup that closes after the board was decided (a pause tapped in the half
+// second before the win) must not put a finished game back into play behind its popup.
+static bool GameDecided() {
+    return Config::gameState == Config::GAME_STATE::WIN || Config::gameState == Config::GAME_STATE::LOSE;
+}
+
 void GamePlayManager::SetUnPause() {
+    if (GameDecided()) return;
     Config::gameState = Config::GAME_STATE::PLAYING;
 }
 
@@ -264,6 +271,7 @@ void GamePlayManager::OpenSpinPopup() {
 }
 
 void GamePlayManager::CloseShopSucces() {
+    if (GameDecided()) return;
     Config::gameState = Config::GAME_STATE::PLAYING;
 }
 

@@ -5,6 +5,7 @@
 #include "menu/MusicManager.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
+#include "play/WinPopup2.h"
 #include "popup_fixture.h"
 
 namespace {
@@ -135,6 +136,21 @@ TEST_F(PausePopupTest, PauseHoldsPlayAndContinueGivesItBack) {
         EXPECT_FALSE(Shown(pause()));
     }
     EXPECT_EQ(Config::interstitialAd_countPause, 3);
+}
+
+TEST_F(PausePopupTest, APauseOpenedJustBeforeTheWinDoesNotPutTheGameBackIntoPlay) {
+    LoadPlaying(6);
+    OpenPause();
+    gpm->SetGameWin(); // the board's last match lands behind the pause panel
+    Advance(1.5);
+    ASSERT_TRUE(Shown(gpm->winPopup));
+    Press(pause()->btnClose);
+    Advance(0.5);
+    EXPECT_FALSE(Shown(pause()));
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN);
+    Advance(12); // no idle hand over the win popup
+    EXPECT_FALSE(gpm->handGuild.get());
+    EXPECT_TRUE(Shown(gpm->winPopup->btnClaim));
 }
 
 TEST_F(PausePopupTest, TheSwitchesActAtOnceAndShowTheirState) {
