@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -177,6 +178,49 @@ int CopyRows(sqlite3* file, const char* select, const SqlStatement& insert, sqli
     return rc;
 }
 
+// One key-value row read back from a damaged file.
+struct SalvagedRow {
+    std::string key;
+    bool isText = false;
+    std::int64_t number = 0;
+    std::string text;
+};
+
+// Reads every key-value row of a damaged file that can still be read: the table in key order up to
+// the first damaged page, then in reverse order up to it from the other end. Nothing is written.
+std::map<std::string, SalvagedRow> SalvageRows(const std::string& path) {
+    std::map<std::string, SalvagedRow> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(FileUri(path, "?mode=ro").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK) {
+        for (const char* sql :
+             {"SELECT key, value FROM kv ORDER BY key", "SELECT key, value FROM kv ORDER BY key DESC"}) {
+            SqlStatement scan;
+            if (scan.Prepare(db, sql) != SQLITE_OK) break;
+            while (sqlite3_step(scan.get()) == SQLITE_ROW) {
+                sqlite3_stmt* r = scan.get();
+                const unsigned char* key = sqlite3_column_text(r, 0);
+                if (!key) continue;
+                SalvagedRow row;
+                row.key.assign(reinterpret_cast<const char*>(key),
+                               static_cast<size_t>(sqlite3_column_bytes(r, 0)));
+                if (sqlite3_column_type(r, 1) == SQLITE_INTEGER) {
+                    row.number = sqlite3_column_int64(r, 1);
+                } else if (sqlite3_column_type(r, 1) == SQLITE_TEXT) {
+                    row.isText = true;
+                    row.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(r, 1)),
+                                    static_cast<size_t>(sqlite3_column_bytes(r, 1)));
+                } else {
+                    continue;
+                }
+                rows[row.key] = std::move(row);
+            }
+        }
+    }
+    sqlite3_close_v2(db);
+    return rows;
+}
+
 enum class LockResult { Taken, Held, Unavailable };
 
 // Takes "<path>.lock" for this process. Held: another process has it. Unavailable (no flock, e.g. a
@@ -320,6 +364,8 @@ KeyValueStore::KeyValueStore(const std::string& path)
         return;
     }
 
+    // Before starting afresh: every row that can still be read goes into the fresh store.
+    const std::map<std::string, SalvagedRow> salvaged = SalvageRows(path);
     std::string moveError;
     if (!MoveAside(path, &damagedCopyPath_, &moveError)) {
         fallBack("damaged (" + error + "), " + moveError);
@@ -333,6 +379,17 @@ KeyValueStore::KeyValueStore(const std::string& path)
         return;
     }
     openResult_ = OpenResult::Recovered;
+    for (const auto& entry : salvaged) {
+        const SalvagedRow& row = entry.second;
+        if (row.isText)
+            SetString(row.key, row.text);
+        else
+            SetInt64(row.key, row.number);
+    }
+    salvagedRowCount_ = static_cast<int>(salvaged.size());
+    if (!salvaged.empty()) Save();
+    Log::Error("store",
+               "salvaged " + std::to_string(salvagedRowCount_) + " key-value rows from the damaged store");
 }
 
 std::string KeyValueStore::DefaultPath() {

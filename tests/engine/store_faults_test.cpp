@@ -1,5 +1,6 @@
 // Store faults during play: a disk that fills up (what the game reads follows every change, the player is
-// told once, the next save that reaches the file saves everything) and a second copy of the game on one save.
+// told once, the next save that reaches the file saves everything), a second copy of the game on one save,
+// and the rows salvaged from a damaged save.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -128,5 +129,47 @@ TEST(StoreInUse, ASecondCopyRunsReadOnlyAndTheFirstKeepsSaving) {
     EXPECT_EQ(reopened.openResult(), eng::KeyValueStore::OpenResult::Opened)
         << "the lock went with the first";
     EXPECT_EQ(reopened.GetInt("COIN"), 110) << "the second copy wrote nothing";
+    fs::remove_all(dir);
+}
+
+// A damaged store: the rows that can still be read come back into the fresh one; the file is kept aside.
+TEST(StoreSalvage, ReadableRowsOfADamagedStoreComeBack) {
+    const fs::path dir = fs::temp_directory_path() / "tt-store-salvage";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "tiletrio.db").string();
+    constexpr int kRows = 400;
+    auto key = [](int n) { return "key" + std::to_string(1000 + n); };
+    {
+        eng::KeyValueStore store(path);
+        for (int n = 0; n < kRows; ++n)
+            store.SetString(key(n), std::string(200, static_cast<char>('a' + n % 26)));
+        store.SetInt("COIN", 321);
+    } // closing checkpoints the WAL into the file
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    const auto size = fs::file_size(path);
+    ASSERT_GT(size, 4096u * 12);
+    {
+        // One page in the middle of the table turns to garbage.
+        std::FILE* f = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        std::fseek(f, 4096L * 8, SEEK_SET);
+        const std::string garbage(4096, '\x5a');
+        std::fwrite(garbage.data(), 1, garbage.size(), f);
+        std::fclose(f);
+    }
+    eng::KeyValueStore store(path);
+    ASSERT_EQ(store.openResult(), eng::KeyValueStore::OpenResult::Recovered);
+    EXPECT_TRUE(fs::exists(store.damagedCopyPath())) << "the damaged file is kept aside";
+    const int salvaged = store.salvagedRowCount();
+    EXPECT_GT(salvaged, kRows / 2) << "most pages were fine";
+    EXPECT_LT(salvaged, kRows + 1) << "one page was lost";
+    EXPECT_EQ(static_cast<int>(store.Keys().size()), salvaged);
+    for (const std::string& k : store.Keys()) {
+        if (k == "COIN") continue;
+        EXPECT_EQ(store.GetString(k).size(), 200u) << k;
+    }
+    store.SetInt("COIN", 5);
+    EXPECT_TRUE(store.Save()) << "the fresh store works";
     fs::remove_all(dir);
 }

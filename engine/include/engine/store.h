@@ -6,7 +6,8 @@
 // and a power loss. Destroying the store commits what is still pending, like a save at quit.
 //
 // A file that is not a database or is damaged is renamed to "<name>.damaged-<time>" (its WAL with it),
-// an error is logged and a fresh store starts. A file that can be read but not written (the file or its
+// an error is logged and a fresh store starts with every key-value row that could still be read from it
+// (salvagedRowCount()). A file that can be read but not written (the file or its
 // folder is read-only) is read into memory: its values show, this run's writes stay in memory, and the
 // file is never written. Only one process writes a save at a time: a second copy of the game finds
 // "<path>.lock" held, reads the save into memory and runs read-only (it never waits on the first). A
@@ -90,6 +91,8 @@ public:
 
     const std::string& path() const { return path_; }
     OpenResult openResult() const { return openResult_; }
+    // Key-value rows read back from a damaged file into the fresh store (OpenResult::Recovered).
+    int salvagedRowCount() const { return salvagedRowCount_; }
     // Where a damaged file was moved (OpenResult::Recovered), else "".
     const std::string& damagedCopyPath() const { return damagedCopyPath_; }
     // True when values outlive the process.
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<detail::UnsavedWrites> unsaved_;
     bool detached_ = false;
     bool inUseElsewhere_ = false;
+    int salvagedRowCount_ = 0;
     int lockFd_ = -1; // "<path>.lock", held while this store may write the file
     std::string path_;
     OpenResult openResult_ = OpenResult::Memory;
