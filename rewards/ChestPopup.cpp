@@ -139,15 +139,14 @@ void ChestPopup::TouchWatchAds() {
         RewardCalls::Toast("No Video Available!");
         return;
     }
-    ads.ShowRewardAd_CallBack(
-        this,
-        [this](AdsGateway::ADS_CALLBACK_STATE state) {
-            if (lockGroup) lockGroup->SetActive(false);
-            if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
-            WatchAds_Finished();
-            AnalyticsGateway::instance().LogShowReward("ChestCollect");
-        },
-        "", 0);
+    ads.ShowRewardAd_CallBack(this,
+                              RewardCalls::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
+                                  if (lockGroup) lockGroup->SetActive(false);
+                                  if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
+                                  WatchAds_Finished();
+                                  AnalyticsGateway::instance().LogShowReward("ChestCollect");
+                              }),
+                              "", 0);
 }
 
 void ChestPopup::WatchAds_Finished() {

@@ -1,5 +1,7 @@
 #include "rewards/RewardCalls.h"
 
+#include <memory>
+
 #include "engine/game_object.h"
 #include "play/GamePlayManager.h"
 #include "ui/NotificationPopup.h"
@@ -34,4 +36,13 @@ void RewardCalls::SetUpdate_CountItem() {
 
 void RewardCalls::Toast(const std::string& text) {
     if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
+}
+
+AdsGateway::CallBack RewardCalls::FirstAnswerOnly(AdsGateway::CallBack callBack) {
+    auto answered = std::make_shared<bool>(false);
+    return [answered, callBack = std::move(callBack)](AdsGateway::ADS_CALLBACK_STATE state) {
+        if (*answered) return;
+        *answered = true;
+        callBack(state);
+    };
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/AdsGateway.h"
 #include "state/ConfigItemShopData.h"
 
 namespace RewardCalls {
@@ -14,4 +15,8 @@ void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& lis
 void SetUpdate_CountItem();
 // A toast, when the scene has a toast host.
 void Toast(const std::string& text);
+// The advert manager keeps the last callback and may answer it again later (a FAIL after a failed
+// reload): a screen acts on the first answer only, so a late one cannot unlock it mid-spin or while it
+// closes after granting.
+AdsGateway::CallBack FirstAnswerOnly(AdsGateway::CallBack callBack);
 } // namespace RewardCalls

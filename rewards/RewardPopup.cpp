@@ -106,15 +106,14 @@ void RewardPopup::TouchWatchAds() {
         RewardCalls::Toast("No Video Available!");
         return;
     }
-    ads.ShowRewardAd_CallBack(
-        this,
-        [this](AdsGateway::ADS_CALLBACK_STATE state) {
-            if (lockGroup) lockGroup->SetActive(false);
-            if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
-            WatchAds_Finished();
-            AnalyticsGateway::instance().LogShowReward("RewardPopUp");
-        },
-        "", 0);
+    ads.ShowRewardAd_CallBack(this,
+                              RewardCalls::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
+                                  if (lockGroup) lockGroup->SetActive(false);
+                                  if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
+                                  WatchAds_Finished();
+                                  AnalyticsGateway::instance().LogShowReward("RewardPopUp");
+                              }),
+                              "", 0);
 }
 
 void RewardPopup::WatchAds_Finished() {

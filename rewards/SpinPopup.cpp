@@ -172,18 +172,17 @@ void SpinPopup::TouchWatchAds() {
         RewardCalls::Toast("No Video Available!");
         return;
     }
-    ads.ShowRewardAd_CallBack(
-        this,
-        [this](AdsGateway::ADS_CALLBACK_STATE state) {
-            const bool ok = state == AdsGateway::ADS_CALLBACK_STATE::SUCCESS;
-            eng::Log::Info(kLog,
-                           std::string("SpinPopup TouchWatchAdsTouchWatchAds:") + (ok ? "SUCCESS" : "FAIL"));
-            if (lockGroup) lockGroup->SetActive(false);
-            if (!ok) return;
-            WatchAds_Finished();
-            AnalyticsGateway::instance().LogShowReward("Spin");
-        },
-        "", 0);
+    ads.ShowRewardAd_CallBack(this,
+                              RewardCalls::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
+                                  const bool ok = state == AdsGateway::ADS_CALLBACK_STATE::SUCCESS;
+                                  eng::Log::Info(kLog, std::string("SpinPopup TouchWatchAdsTouchWatchAds:") +
+                                                           (ok ? "SUCCESS" : "FAIL"));
+                                  if (lockGroup) lockGroup->SetActive(false);
+                                  if (!ok) return;
+                                  WatchAds_Finished();
+                                  AnalyticsGateway::instance().LogShowReward("Spin");
+                              }),
+                              "", 0);
 }
 
 void SpinPopup::WatchAds_Finished() {

@@ -28,3 +28,23 @@ TEST_F(RewardsTest, RewardPopupShowsItsRewardAndCollectGrantsIt) {
     EXPECT_FALSE(Active("RewardPopup"));
     EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
 }
+
+// The advert manager answers the kept callback again with FAIL when the next video fails to load:
+// a doubled prize must not be unlocked and collected a second time while the popup closes.
+TEST_F(RewardsTest, RewardPopupLateVideoFailureAfterCollectTwiceGrantsNothingMore) {
+    LoadPlay();
+    SetCoins(10);
+    auto prize = Coins(100);
+    GamePlayManager::instance->OpenRewardPopup({prize}, true);
+    Advance(1.2);
+    ASSERT_TRUE(Tap("RewardPopup/btnWatchAds"));
+    Advance(0.4); // the press animation
+    ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+    EXPECT_EQ(Config::currCoin, 210);
+    ads.AnswerAgain(AdsGateway::ADS_CALLBACK_STATE::FAIL);
+    EXPECT_TRUE(Active("RewardPopup/lockGroup"));
+    Tap("RewardPopup/btnClose");
+    Advance(1.0);
+    EXPECT_EQ(Config::currCoin, 210);
+    EXPECT_FALSE(Active("RewardPopup"));
+}

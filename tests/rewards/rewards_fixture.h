@@ -29,12 +29,14 @@ public:
     int shows = 0;
     CallBack pending;
     eng::OwnerLink pendingOwner;
+    CallBack last; // the advert manager keeps the last callback and may call it again
 
     bool isInterstititalAds_Avaiable() override { return false; }
     void ShowInterstitialAd_CallBack(eng::OwnerLink, CallBack cb) override { cb(ADS_CALLBACK_STATE::FAIL); }
     bool isRewardAds_Avaiable() override { return rewardLoaded; }
     void ShowRewardAd_CallBack(eng::OwnerLink owner, CallBack cb, const std::string&, int) override {
         ++shows;
+        last = cb;
         pending = std::move(cb);
         pendingOwner = owner;
     }
@@ -45,6 +47,10 @@ public:
         pending = nullptr;
         if (pendingOwner.Alive()) cb(state);
         return true;
+    }
+    // A later event (a failed reload) reaches the kept callback again.
+    void AnswerAgain(ADS_CALLBACK_STATE state) {
+        if (last && pendingOwner.Alive()) last(state);
     }
 };
 

@@ -218,3 +218,16 @@ TEST_F(SpinTest, TheWheelButtonCountsDownFromASpinAndCallsAttentionWhenDue) {
     EXPECT_FALSE(manager->countDownTimeGroup->gameObject()->activeSelf());
     EXPECT_TRUE(manager->sequence_SpinButton.IsActive());
 }
+
+// A late FAIL for the video that paid this spin must not lift the blocker while the wheel turns.
+TEST_F(SpinTest, LateVideoFailureDuringTheVideoSpinKeepsTheWheelLocked) {
+    OpenWheel();
+    ASSERT_TRUE(Tap("SpinPopup/btnWatchAds"));
+    Advance(0.4); // the press animation
+    ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+    Advance(1.0);
+    ASSERT_TRUE(spin->isSpin);
+    ads.AnswerAgain(AdsGateway::ADS_CALLBACK_STATE::FAIL);
+    EXPECT_TRUE(Active("SpinPopup/lockGroup"));
+    EXPECT_TRUE(spin->isSpin);
+}
