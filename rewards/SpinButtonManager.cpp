@@ -40,8 +40,9 @@ void SpinButtonManager::ShowSpinButton() {
     if (countDownTimeGroup) countDownTimeGroup->gameObject()->SetActive(false);
     if (BG) BG->SetActive(false);
     if (buttonSpin) buttonSpin->SetInteractable(true);
-    const std::int64_t end = Config::GetSpinLastTime() + 86400;
-    if (end > Config::GetTimeStamp()) {
+    // Compared without adding to the stored time, so a damaged huge value cannot overflow.
+    const std::int64_t last = Config::GetSpinLastTime();
+    if (last > Config::GetTimeStamp() - 86400) {
         sequence_SpinButton.Kill();
         if (icon) {
             // Back to rest, wherever the attention animation left the icon.
@@ -50,7 +51,8 @@ void SpinButtonManager::ShowSpinButton() {
         }
         if (countDownTimeGroup) {
             countDownTimeGroup->gameObject()->SetActive(true);
-            countDownTimeGroup->InitCountDownTimeGroup(static_cast<float>(end - Config::GetTimeStamp()));
+            countDownTimeGroup->InitCountDownTimeGroup(static_cast<float>(
+                static_cast<double>(last) - static_cast<double>(Config::GetTimeStamp()) + 86400));
             countDownTimeGroup->StartCountDownTime();
         }
         if (BG) BG->SetActive(true);

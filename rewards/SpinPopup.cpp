@@ -74,7 +74,7 @@ void SpinPopup::InitViews() {
     SetActive(btnCoin, false);
     const bool video = AdsGateway::instance().isRewardAds_Avaiable();
     eng::Log::Info(kLog, std::string("isRewardAds_Avaiable") + (video ? "True" : "False"));
-    if (btnWatchAds) btnWatchAds->SetInteractable(Config::GetSpinLastTime() + 86400 < Config::GetTimeStamp());
+    if (btnWatchAds) btnWatchAds->SetInteractable(Config::CheckSpinAvaiable());
     SetActive(btnClose, false);
     for (eng::Transform* pos : listItemsPos)
         pos->gameObject()->SetActive(false);
@@ -167,8 +167,7 @@ void SpinPopup::TouchWatchAds() {
     // Without a loaded video the advert manager would never answer: unlock now.
     if (!ads.isRewardAds_Avaiable()) {
         if (lockGroup) lockGroup->SetActive(false);
-        if (btnWatchAds)
-            btnWatchAds->SetInteractable(Config::GetSpinLastTime() + 86400 < Config::GetTimeStamp());
+        if (btnWatchAds) btnWatchAds->SetInteractable(Config::CheckSpinAvaiable());
         RewardCalls::Toast("No Video Available!");
         return;
     }

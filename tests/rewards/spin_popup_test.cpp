@@ -231,3 +231,17 @@ TEST_F(SpinTest, LateVideoFailureDuringTheVideoSpinKeepsTheWheelLocked) {
     EXPECT_TRUE(Active("SpinPopup/lockGroup"));
     EXPECT_TRUE(spin->isSpin);
 }
+
+// A damaged stored spin time at the top of the range must read as "not due", never wrap round to a
+// free spin on the wheel or an attention animation on its button.
+TEST_F(SpinTest, AHugeStoredSpinTimeGivesNoFreeSpin) {
+    eng::Store::Current().SetString("spin_lastTime", "9223372036854775807");
+    OpenWheel();
+    ASSERT_NE(spin->btnWatchAds, nullptr);
+    EXPECT_FALSE(spin->btnWatchAds->Interactable());
+    eng::GameObject* wheelButton = eng::GameObject::Find("btnWatchVideo");
+    ASSERT_NE(wheelButton, nullptr);
+    SpinButtonManager* button = wheelButton->GetComponent<SpinButtonManager>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->BG->activeInHierarchy()); // the countdown, not the attention animation
+}
