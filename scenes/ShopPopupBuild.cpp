@@ -66,7 +66,7 @@ RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
 
 // The claims left today, in a badge on the watch button.
 eng::Text* VideoBadge(TalUIButton* buy) {
-    GameObject* badge = PlayHud::Element("Badge", buy->transform(), {1, 1}, {76, 76}, {12, 14});
+    GameObject* badge = PlayHud::Element("Badge", buy->transform(), {1, 1}, {76, 76}, {22, 22});
     auto* p = PlayHud::Panel(badge, Color::Hex(0xe5484d), 38, 6);
     p->outlineWidth = 5;
     p->outlineColor = Color::White();
