@@ -142,7 +142,12 @@ void MenuManager::OpenChestPopup(bool isFullStar) {
 }
 
 void MenuManager::TouchChest() {
-    OpenChestPopup(Config::GetChestCountStar() >= Config::CHEST_STAR_MAX);
+    // Only a full chest opens, and its count is emptied before it is seen: otherwise the same chest
+    // could be opened and claimed again and again.
+    if (Config::GetChestCountStar() < Config::CHEST_STAR_MAX) return;
+    Config::SetChestCountStar(0);
+    ShowChestProgress();
+    OpenChestPopup(true);
 }
 
 void MenuManager::TouchLevel() {

@@ -109,10 +109,14 @@ TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
     MenuManager* m = MenuManager::instance;
     TapAndSettle(m->btnShop);
     TapAndSettle(m->coinGroup->btnAddCoin);
-    TapAndSettle(m->btnChest);
+    Config::SetChestCountStar(Config::CHEST_STAR_MAX - 1);
+    TapAndSettle(m->btnChest); // 14/15 does not react
     Config::SetChestCountStar(Config::CHEST_STAR_MAX);
     TapAndSettle(m->btnChest);
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{"shop", "shop", "chest", "chest full"}));
+    EXPECT_EQ(Config::GetChestCountStar(), 0) << "emptied before the chest is seen";
+    EXPECT_EQ(m->txtChestProgress->text, "0/15");
+    TapAndSettle(m->btnChest); // the same chest cannot be opened again
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"shop", "shop", "chest full"}));
     RewardScreens::Unregister(&screens);
 }
 
