@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/screen.h"
@@ -169,12 +171,11 @@ double WindowBackend::WaitForNextFrame() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int fps = Time::targetFrameRate();
     if (fps > 0) {
+        // Sleep out the rest of the frame in one go: spinning on the clock for the last
+        // milliseconds cost a tenth of a core on an idle screen.
         Uint64 target = lastFrame_ + static_cast<Uint64>(freq / fps);
-        for (Uint64 now = SDL_GetPerformanceCounter(); now < target; now = SDL_GetPerformanceCounter()) {
-            double left = (target - now) / freq;
-            if (left > 0.002)
-                SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000)); // spin the last millisecond
-        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < target) std::this_thread::sleep_for(std::chrono::duration<double>((target - now) / freq));
     }
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = (now - lastFrame_) / freq;
