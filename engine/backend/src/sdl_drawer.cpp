@@ -22,6 +22,21 @@ Uint8 Byte(float v) {
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
+bool AllOpaque(SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
 SDL_Surface* SurfaceFromImage(const Bitmap& img) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width(), img.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
@@ -73,9 +88,20 @@ void SdlDrawer::Draw(const DrawList& list, Color clear) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
-    SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-    SDL_RenderClear(renderer_);
-    for (const DrawCommand& c : list.commands()) {
+    // Whatever lies under the last opaque full-target picture among the leading quads is never seen:
+    // neither the clear nor those quads are drawn.
+    const auto& commands = list.commands();
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < commands.size() && commands[i].kind == DrawCommand::Kind::Quad; ++i)
+        if (CoversTarget(commands[i])) first = i + 1;
+    if (first == 0) {
+        SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
+        SDL_RenderClear(renderer_);
+    } else {
+        --first; // the covering quad itself is drawn
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
         switch (c.kind) {
         case DrawCommand::Kind::Quad:
             DrawQuad(c);
@@ -161,6 +187,7 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
     if (it == pictures_.end()) {
         SDL_Surface* scaled = (w == src->w && h == src->h) ? src : ScalePicture(src, w, h);
         Picture p;
+        p.opaque = AllOpaque(scaled);
         p.texture = scaled ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
         if (scaled && scaled != src) SDL_FreeSurface(scaled);
         if (!p.texture) return nullptr;
@@ -173,13 +200,34 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
     return &it->second;
 }
 
+bool SdlDrawer::CoversTarget(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::Quad || c.rotation != 0 || Byte(c.color.a) != 255) return false;
+    int w = 0, h = 0;
+    float sx = 1, sy = 1;
+    SDL_RenderGetLogicalSize(renderer_, &w, &h);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (w != 0 || h != 0 || sx != 1 || sy != 1 || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+        return false;
+    if (c.texture.empty())
+        return c.dst.x <= 0 && c.dst.y <= 0 && c.dst.x + c.dst.w >= w && c.dst.y + c.dst.h >= h;
+    if (c.uv.x != 0 || c.uv.y != 0 || c.uv.w != 1 || c.uv.h != 1) return false;
+    const int pw = static_cast<int>(std::lround(c.dst.w)), ph = static_cast<int>(std::lround(c.dst.h));
+    const int x = static_cast<int>(std::lround(c.dst.x)), y = static_cast<int>(std::lround(c.dst.y));
+    if (x > 0 || y > 0 || x + pw < w || y + ph < h) return false;
+    Picture* p = PictureAt(c.texture, std::max(pw, 1), std::max(ph, 1));
+    return p && p->opaque;
+}
+
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
     if (c.dst.w <= 0 || c.dst.h <= 0 || c.color.a <= 0) return;
+    const bool solid = Byte(c.color.a) == 255; // full alpha: blending would give the same pixels
     if (c.texture.empty()) {
         SDL_SetRenderDrawColor(renderer_, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a));
         if (c.rotation == 0) {
             SDL_FRect r{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+            if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer_, &r);
+            if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             return;
         }
         // A turned plain rectangle: two triangles.
@@ -205,6 +253,9 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     SDL_Rect src{static_cast<int>(std::lround(c.uv.x * p->w)), static_cast<int>(std::lround(c.uv.y * p->h)),
                  static_cast<int>(std::lround(uw * p->w)), static_cast<int>(std::lround(uh * p->h))};
     SetTint(p->texture, c.color);
+    // A turned picture leaves transparent corners, so only an upright one may skip blending.
+    const bool replace = solid && p->opaque && c.rotation == 0;
+    SDL_SetTextureBlendMode(p->texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.rotation == 0 && flip == 0) {
         SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)), src.w,
@@ -226,6 +277,7 @@ void SdlDrawer::DrawTriangles(const DrawCommand& c) {
         if (!p) return;
         texture = p->texture;
         SetTint(texture, Color::White());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND); // vertex colours may be translucent
     }
     std::vector<SDL_Vertex> v;
     v.reserve(c.vertices.size());

@@ -30,9 +30,13 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;             // every pixel has full alpha: drawn without blending
         unsigned long long lastUsed = 0; // frame number
     };
     void DrawQuad(const DrawCommand& c);
+    // Whether c is drawn opaque over the whole target, so nothing before it (the clear included)
+    // can show.
+    bool CoversTarget(const DrawCommand& c);
     void DrawTriangles(const DrawCommand& c);
     void DrawRoundedRect(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
