@@ -160,6 +160,7 @@ void Transform::DetachFromParent() {
     auto& list = parent_->children_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    owner_->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -186,6 +187,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         owner_->sceneId_ = scene;
         world.AddRoot(owner_);
     }
+    owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         if (newParent) {
             Vec3 ps = newParent->lossyScale();

@@ -21,6 +21,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
         raw->sceneId_ = activeScene;
         roots_.push_back(raw);
     }
+    raw->RefreshActiveInHierarchy();
     return raw;
 }
 
@@ -101,16 +102,25 @@ void World::RunStart() {
     }
 }
 
+void World::RunEachStarted(void (Component::*hook)()) {
+    // No copy of the list per frame: components added by a hook are appended past the end of this
+    // walk, and a compaction during it hands the walk a copy first.
+    const std::size_t count = components_.size();
+    walked_ = &components_;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = (*walked_)[i];
+        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) (c->*hook)();
+    }
+    walked_ = nullptr;
+    walkedCopy_.clear();
+}
+
 void World::RunUpdate() {
-    auto snapshot = components_;
-    for (Component* c : snapshot)
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->Update();
+    RunEachStarted(&Component::Update);
 }
 
 void World::RunLateUpdate() {
-    auto snapshot = components_;
-    for (Component* c : snapshot)
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
+    RunEachStarted(&Component::LateUpdate);
 }
 
 void World::QueueDestroy(GameObject* go) {
@@ -191,6 +201,7 @@ void World::DestroyNow(GameObject* go) {
     for (GameObject* o : subtree) {
         o->transform_.children_.clear();
         o->transform_.parent_ = nullptr;
+        o->RefreshActiveInHierarchy();
     }
 }
 
@@ -211,6 +222,10 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::CompactComponents() {
+    if (walked_ == &components_) {
+        walkedCopy_ = components_;
+        walked_ = &walkedCopy_;
+    }
     auto dead = [](Component* c) { return c->destroyed_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),

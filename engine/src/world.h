@@ -51,6 +51,8 @@ private:
     void DestroyComponentNow(Component* c);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void CompactComponents();
+    // Calls hook on every started, active and enabled component that existed when the call began.
+    void RunEachStarted(void (Component::*hook)());
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
@@ -68,6 +70,10 @@ private:
     std::vector<Delayed> delayed_;
     int constructionDepth_ = 0;
     bool needsCompaction_ = false;
+    // What RunEachStarted walks: the live list, or a copy of it taken when a destroy flush inside a
+    // hook compacts the list (so the walk sees exactly the components of its start).
+    const std::vector<Component*>* walked_ = nullptr;
+    std::vector<Component*> walkedCopy_;
 };
 
 } // namespace eng

@@ -33,7 +33,7 @@ public:
     const Transform* transform() const { return &transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activation runs Awake/OnEnable, deactivation OnDisable, over the subtree whose state changes;
     // deactivation also stops the routines of those components.
     void SetActive(bool active);
@@ -102,6 +102,10 @@ private:
     Transform transform_{this};
     std::vector<std::shared_ptr<Component>> components_;
     bool activeSelf_ = true;
+    // activeSelf_ of this object and every ancestor, kept up to date by SetActive and reparenting so
+    // the per-frame checks do not walk the parent chain.
+    bool activeInHierarchy_ = true;
+    void RefreshActiveInHierarchy();
     bool destroyed_ = false;
     void NotifyTransformChanged();
     int transformWatchers_ = 0;
