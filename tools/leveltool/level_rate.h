@@ -1,6 +1,6 @@
 #pragma once
-// Rating levels by the bot: each level played over many seeded deals, in worker threads over every
-// core (an engine on each), with the results in level order whatever the scheduling.
+// Rating levels by the bot: each level played over many seeded deals, in worker processes over every
+// core (an engine in each), with the results in level order whatever the scheduling.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,7 +44,7 @@ struct RateOptions {
     int to = 1;
     int deals = 20;
     std::uint32_t seed = 0;
-    int jobs = 1; // worker threads; 1 plays on the calling thread
+    int jobs = 1; // worker processes; 1 plays on the calling thread
     LevelBotOptions bot;
     std::int64_t solveNodes = 0; // > 0: each deal is also solved at this budget
 };
@@ -59,7 +59,7 @@ using RateProgress = std::function<void(int done, int total)>;
 std::vector<LevelRating> RateLevels(const RateOptions& options, const LevelSource& source = {},
                                     const RateProgress& progress = {});
 
-// Parallel map over levels on worker threads: `work` runs for each level on some worker and returns a
+// Parallel map over levels in forked worker processes: `work` runs for each level on some worker and returns a
 // result line (newlines become spaces; a throw becomes "!<what>"); the lines come back in the order of
 // `levels`, and `progress` is called on the calling thread. jobs <= 1 runs on the calling thread.
 std::vector<std::string> RunInWorkers(const std::vector<int>& levels, int jobs,
