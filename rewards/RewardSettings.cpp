@@ -99,8 +99,10 @@ std::string RewardSettings::ParseSpinWheel(const std::string& text, SpinWheelSet
         out.prizes.push_back(d);
 
         const json& w = j["weights"][k];
-        if (!w.is_number() || !std::isfinite(w.get<double>()) || w.get<double>() < 0)
-            return "weight " + std::to_string(k) + " must be a number of at least 0";
+        // Capped so that the eight add up within a float (a huge one would make every draw slot 0).
+        if (!w.is_number() || !std::isfinite(w.get<double>()) || w.get<double>() < 0 ||
+            w.get<double>() > 1000000)
+            return "weight " + std::to_string(k) + " must be a number of at least 0 and at most 1000000";
         out.weights.push_back(w.get<float>());
 
         const json& p = j["positions"][k];
