@@ -226,7 +226,7 @@ void AdmobManager::LoadRewarded(bool logLine) {
 
 void AdmobManager::SubscribeRewarded() {
     adsdk::RewardedAd* ad = rewardedAd.get();
-    // Events of an object that has been replaced still reach the handlers: the spec'd behaviour of
+    // Events of an object that has been replaced still reach the handlers: the intended behaviour of
     // the stored callback (a later failure calls the last caller again) depends on that.
     ad->OnAdLoaded.AddListener(this, [this, ad] {
         Log("HandleRewardedAdLoaded event received");
