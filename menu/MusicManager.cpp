@@ -39,3 +39,12 @@ void MusicManager::PlayMusicBG() {
 void MusicManager::StopMusicBG() {
     if (audioMusic) audioMusic->Stop();
 }
+
+void MusicManager::ToggleMusic() {
+    Config::SetMusic(!Config::isMusic);
+    if (!instance) return;
+    if (Config::isMusic)
+        instance->PlayMusicBG();
+    else
+        instance->StopMusicBG();
+}

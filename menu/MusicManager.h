@@ -22,6 +22,8 @@ public:
     void PlayMusicBG();
     // Stops the music; the chosen track stays assigned.
     void StopMusicBG();
+    // The music switch of the settings and pause popups: stores the flip, then starts or stops the music.
+    static void ToggleMusic();
 
     // Fills listBgMusic from the "Music/bg_N" assets.
     void LoadTracks();

@@ -99,13 +99,7 @@ void PausePopup2::TouchSound() {
 }
 
 void PausePopup2::TouchMusic() {
-    Config::SetMusic(!Config::isMusic);
-    if (MusicManager::instance) {
-        if (Config::isMusic)
-            MusicManager::instance->PlayMusicBG();
-        else
-            MusicManager::instance->StopMusicBG();
-    }
+    MusicManager::ToggleMusic();
     ShowIconMusic();
 }
 

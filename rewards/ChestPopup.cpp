@@ -131,22 +131,7 @@ void ChestPopup::SetRotateLight() {
 }
 
 void ChestPopup::TouchWatchAds() {
-    if (lockGroup) lockGroup->SetActive(true);
-    AdsGateway& ads = AdsGateway::instance();
-    // Without a loaded video the advert manager would never answer: unlock now.
-    if (!ads.isRewardAds_Avaiable()) {
-        if (lockGroup) lockGroup->SetActive(false);
-        RewardCalls::Toast("No Video Available!");
-        return;
-    }
-    ads.ShowRewardAd_CallBack(this,
-                              RewardCalls::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
-                                  if (lockGroup) lockGroup->SetActive(false);
-                                  if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
-                                  WatchAds_Finished();
-                                  AnalyticsGateway::instance().LogShowReward("ChestCollect");
-                              }),
-                              "", 0);
+    RewardCalls::WatchAdsForReward(this, lockGroup, "ChestCollect", [this] { WatchAds_Finished(); });
 }
 
 void ChestPopup::WatchAds_Finished() {

@@ -46,3 +46,24 @@ AdsGateway::CallBack RewardCalls::FirstAnswerOnly(AdsGateway::CallBack callBack)
         callBack(state);
     };
 }
+
+void RewardCalls::WatchAdsForReward(eng::Component* owner, eng::GameObject* lockGroup,
+                                    const std::string& type, std::function<void()> onSuccess) {
+    if (lockGroup) lockGroup->SetActive(true);
+    AdsGateway& ads = AdsGateway::instance();
+    if (!ads.isRewardAds_Avaiable()) {
+        if (lockGroup) lockGroup->SetActive(false);
+        Toast("No Video Available!");
+        return;
+    }
+    eng::Ref<eng::GameObject> lock = lockGroup ? lockGroup->ref() : eng::Ref<eng::GameObject>();
+    ads.ShowRewardAd_CallBack(
+        owner,
+        FirstAnswerOnly([lock, type, onSuccess = std::move(onSuccess)](AdsGateway::ADS_CALLBACK_STATE state) {
+            if (eng::GameObject* g = lock.get()) g->SetActive(false);
+            if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
+            if (onSuccess) onSuccess();
+            AnalyticsGateway::instance().LogShowReward(type);
+        }),
+        "", 0);
+}

@@ -1,12 +1,18 @@
 #pragma once
 // The calls the reward screens make to the scene that hosts them: the play controller when one lives,
 // else (the menu) the screens themselves.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "state/AdsGateway.h"
 #include "state/ConfigItemShopData.h"
+
+namespace eng {
+class Component;
+class GameObject;
+} // namespace eng
 
 namespace RewardCalls {
 void OpenShopPopup();
@@ -19,4 +25,9 @@ void Toast(const std::string& text);
 // reload): a screen acts on the first answer only, so a late one cannot unlock it mid-spin or while it
 // closes after granting.
 AdsGateway::CallBack FirstAnswerOnly(AdsGateway::CallBack callBack);
+// Collect by video: `lockGroup` on while the video runs and off at its first answer; `onSuccess`, then
+// the analytics hook with `type`, only on SUCCESS. With no video loaded the manager would never answer:
+// a toast says so and the screen unlocks at once.
+void WatchAdsForReward(eng::Component* owner, eng::GameObject* lockGroup, const std::string& type,
+                       std::function<void()> onSuccess);
 } // namespace RewardCalls

@@ -98,22 +98,7 @@ eng::Routine RewardPopup::HideLater() {
 }
 
 void RewardPopup::TouchWatchAds() {
-    if (lockGroup) lockGroup->SetActive(true);
-    AdsGateway& ads = AdsGateway::instance();
-    // Without a loaded video the advert manager would never answer: unlock now.
-    if (!ads.isRewardAds_Avaiable()) {
-        if (lockGroup) lockGroup->SetActive(false);
-        RewardCalls::Toast("No Video Available!");
-        return;
-    }
-    ads.ShowRewardAd_CallBack(this,
-                              RewardCalls::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
-                                  if (lockGroup) lockGroup->SetActive(false);
-                                  if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
-                                  WatchAds_Finished();
-                                  AnalyticsGateway::instance().LogShowReward("RewardPopUp");
-                              }),
-                              "", 0);
+    RewardCalls::WatchAdsForReward(this, lockGroup, "RewardPopUp", [this] { WatchAds_Finished(); });
 }
 
 void RewardPopup::WatchAds_Finished() {
