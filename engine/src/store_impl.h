@@ -68,6 +68,9 @@ struct detail::UnsavedWrites {
     std::vector<StoreWriteOp> ops; // in order, since the last save that reached the file
 };
 
+// Local time as 20260314-093000, for the name of a save moved aside (damaged or reset).
+std::string StoreTimeTag();
+
 // Copies every key and event of the file at path into the (memory) store `out`.
 int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::string* error);
 

@@ -69,22 +69,12 @@ int PrepareStatements(detail::StoreConnection* s, std::string* error) {
     return SQLITE_OK;
 }
 
-// Local time as 20260314-093000, for the name of a damaged copy.
-std::string TimeTag() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 // Renames the damaged file (and its WAL and index, which belong to it) to a free "<path>.damaged-<time>".
 bool MoveAside(const std::string& path, std::string* movedTo, std::string* error) {
-    std::string target = path + ".damaged-" + TimeTag();
+    std::string target = path + ".damaged-" + StoreTimeTag();
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n)
-        target = path + ".damaged-" + TimeTag() + "-" + std::to_string(n);
+        target = path + ".damaged-" + StoreTimeTag() + "-" + std::to_string(n);
     fs::rename(path, target, ec);
     if (ec) {
         *error = "cannot move it aside to " + target + ": " + ec.message();
@@ -242,6 +232,16 @@ LockResult TakeWriteLock(const std::string& path, int* fd) {
 }
 
 } // namespace
+
+// Local time as 20260314-093000, for the name of a copy kept aside.
+std::string StoreTimeTag() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
 
 int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::string* error) {
     sqlite3* file = nullptr;

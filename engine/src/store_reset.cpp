@@ -4,19 +4,11 @@
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "store_impl.h"
 
 namespace eng {
 namespace {
 namespace fs = std::filesystem;
-
-std::string TimeTag() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
 
 std::string FreeName(const std::string& base) {
     std::error_code ec;
@@ -37,7 +29,7 @@ std::string Store::StartAfresh(const std::string& label) {
     }
     const std::string path = current.path();
     Close(); // commits what is pending, so the copy is complete
-    const std::string target = FreeName(path + "." + label + "-" + TimeTag());
+    const std::string target = FreeName(path + "." + label + "-" + StoreTimeTag());
     std::error_code ec;
     fs::rename(path, target, ec);
     if (ec) {
