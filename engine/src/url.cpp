@@ -1,13 +1,55 @@
 #include "engine/url.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+
+#include <cerrno>
+#include <unistd.h>
 
 #include "engine/log.h"
 
-extern char** environ;
-
 namespace eng {
+
+namespace {
+
+// Starts the opener detached: a short-lived middle child starts it and exits at once, so the
+// opener belongs to init and never lingers as a zombie of the game, however long it runs.
+bool SpawnDetached(const char* opener, const std::string& url) {
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) return false;
+    pid_t middle = fork();
+    if (middle < 0) {
+        close(ready[0]);
+        close(ready[1]);
+        return false;
+    }
+    if (middle == 0) {
+        close(ready[0]);
+        pid_t opener_pid = fork();
+        if (opener_pid == 0) {
+            char* argv[] = {const_cast<char*>(opener), const_cast<char*>(url.c_str()), nullptr};
+            execvp(opener, argv);
+            // Only reached when the opener could not be started: tell the game through the pipe.
+            char failed = 1;
+            (void)!write(ready[1], &failed, 1);
+            _exit(127);
+        }
+        _exit(opener_pid < 0 ? 1 : 0);
+    }
+    close(ready[1]);
+    int status = 0;
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    // The pipe closes on a successful exec (close-on-exec) and carries a byte when it failed.
+    char failed = 0;
+    ssize_t got;
+    while ((got = read(ready[0], &failed, 1)) < 0 && errno == EINTR) {
+    }
+    close(ready[0]);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
+}
+
+} // namespace
 
 bool OpenURL(const std::string& url) {
     bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -16,10 +58,7 @@ bool OpenURL(const std::string& url) {
         return false;
     }
     // The link is one argument of the opener, never parsed by a shell.
-    std::string opener = "xdg-open";
-    char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
-    pid_t pid;
-    if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    if (!SpawnDetached("xdg-open", url)) {
         Log::Error("url", "cannot start xdg-open for " + url);
         return false;
     }
