@@ -158,11 +158,12 @@ void BuildWin(Transform* canvas, GamePlayManager* gpm) {
     gpm->winPopup = win;
 }
 
-// The decline: a quiet pill under the revive panel.
+// The decline: a quiet pill at the foot of the revive panel, inside it so it never lies over the
+// power-up buttons below.
 TalUIButton* QuietButton(Transform* parent, const std::string& name, const std::string& text, Vec2 position) {
-    GameObject* go = UIBuild::Element(name, parent, {0.5f, 0.5f}, {520, 110}, position);
-    UIBuild::Panel(go, Color::Hex(0x000000, 0.3f), 55, 0);
-    UIBuild::Label(go->transform(), "Label", text, 54, Color::White(), 3);
+    GameObject* go = UIBuild::Element(name, parent, {0.5f, 0.5f}, {480, 100}, position);
+    UIBuild::Panel(go, Color::Hex(0x8a6a4a, 0.16f), 50, 0);
+    UIBuild::Label(go->transform(), "Label", text, 50, Color::Hex(0x7a5a3a), 0);
     go->AddComponent<eng::Button>();
     auto* b = go->AddComponent<TalUIButton>();
     b->UseOnPointerClick = true;
@@ -175,23 +176,24 @@ TalUIButton* QuietButton(Transform* parent, const std::string& name, const std::
 }
 
 void BuildLose(Transform* canvas, GamePlayManager* gpm) {
-    PopupLook::Frame f = PopupLook::Build(canvas, "LosePopup", "Out of Space!", {900, 1060}, false);
+    PopupLook::Frame f = PopupLook::Build(canvas, "LosePopup", "Out of Space!", {900, 1200}, false);
+    f.panel->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {0, 80};
     auto* lose = f.root->AddComponent<LosePopup2>();
     lose->lockGroup = f.lockGroup;
     lose->popupReward = f.panel;
     f.panel->gameObject()->name = "popupReward";
     Transform* c = f.content;
-    UIBuild::Picture("heart", c, "Sprite/ui/heart", {200, 200}, {0, 270});
-    PopupLook::BodyText(c, "txtOffer", "Continue?", {0, 120}, {780, 90}, 66);
-    eng::Text* how = PopupLook::BodyText(c, "txtHow", "The bar is emptied and the tiles are mixed", {0, 50},
+    UIBuild::Picture("heart", c, "Sprite/ui/heart", {200, 200}, {0, 300});
+    PopupLook::BodyText(c, "txtOffer", "Continue?", {0, 150}, {780, 90}, 66);
+    eng::Text* how = PopupLook::BodyText(c, "txtHow", "The bar is emptied and the tiles are mixed", {0, 80},
                                          {800, 60}, 38);
     how->color = Color::Hex(0x8a6a4a);
     const Vec2 offer{700, 160};
     lose->btnContinue_Video =
-        PopupLook::BigButton(c, "btnContinue_Video", {0, -110}, Tone::Green, kVideo, "Free", offer);
-    lose->btnContinue_Coin = PopupLook::PriceButton(c, "btnContinue_Coin", {0, -300}, Tone::Orange,
+        PopupLook::BigButton(c, "btnContinue_Video", {0, -80}, Tone::Green, kVideo, "Free", offer);
+    lose->btnContinue_Coin = PopupLook::PriceButton(c, "btnContinue_Coin", {0, -270}, Tone::Orange,
                                                     LosePopup2::REVIVE_COIN_PRICE, offer);
-    lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -560});
+    lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -440});
 
     lose->popupAction = ActionCard(f, "Level Failed", "Sprite/ui/sad", false, "btnRestart", "Sprite/ui/retry",
                                    "Retry", &lose->btnRestart, &lose->btnHome);
