@@ -8,6 +8,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/RewardPopupBuilders.h"
 #include "scenes/RewardPopupParts.h"
+#include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
 
 namespace {
@@ -88,7 +89,7 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
 
     GameObject* popup =
         RewardUI::Card("popup", r, {960, 400}, {0, -300}, Color::Hex(0xfff8ea), Color::Hex(0xf3dcb4));
-    RewardUI::AddView(popup, true);
+    PopupLook::PopView(popup, true);
     chest->popup = popup;
     RewardUI::Text(popup->transform(), "Caption", "Watch a video to claim!", 48, {900, 70}, {0, 150},
                    RewardUI::kInk);
@@ -112,7 +113,7 @@ RewardPopup* RewardBuild::Reward(Transform* parent) {
     auto* reward = root->AddComponent<RewardPopup>();
     Transform* r = root->transform();
     GameObject* popup = PlayHud::Element("popup", r, {0.5f, 0.5f}, {1080, 1200}, {0, 120});
-    RewardUI::AddView(popup, true);
+    PopupLook::PopView(popup, true);
     reward->popup = popup;
     Transform* p = popup->transform();
     reward->objLight = Light(p, 1000, {0, 0});

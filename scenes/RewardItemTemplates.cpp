@@ -7,6 +7,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/RewardPopupBuilders.h"
 #include "scenes/RewardPopupParts.h"
+#include "ui/PopupLook.h"
 
 namespace {
 using eng::Color;
@@ -33,7 +34,7 @@ GameObject* BuildRewardItem(Transform* parent, S type) {
     auto* item = go->AddComponent<RewardItem>();
     GameObject* view = eng::UI::CreateElement("view", go->transform());
     view->GetComponent<eng::RectTransform>()->StretchToParent();
-    item->view = RewardUI::AddView(view, false);
+    item->view = PopupLook::PopView(view, false);
     auto* card = PlayHud::Panel(view, Color::Hex(0xfffaf0), 40, 12);
     card->outlineWidth = 6;
     card->outlineColor = Color::Hex(0xffd36b);

@@ -1,4 +1,5 @@
 #include "scenes/RewardPopupParts.h"
+#include "ui/PopupLook.h"
 
 #include "engine/game_object.h"
 #include "engine/ui/ui.h"
@@ -55,18 +56,6 @@ GameObject* LockGroup(Transform* root) {
     return lock;
 }
 
-TalUIView* AddView(GameObject* element, bool withHide) {
-    element->AddComponent<eng::CanvasGroup>();
-    auto* v = element->AddComponent<TalUIView>();
-    v->UseShowBehavior = true;
-    v->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
-    if (withHide) {
-        v->UseHideBehavior = true;
-        v->HideBehavior.uIAnimationData = eng::UIAnimationData::Load("PopOut");
-    }
-    return v;
-}
-
 GameObject* Card(const std::string& name, Transform* parent, Vec2 size, Vec2 position, Color top,
                  Color bottom) {
     GameObject* go = PlayHud::Element(name, parent, {0.5f, 0.5f}, size, position);
@@ -112,7 +101,7 @@ TalUIButton* Button(const std::string& name, Transform* parent, Vec2 size, Vec2 
     auto* b = go->AddComponent<TalUIButton>();
     b->UseOnPointerClick = true;
     b->OnPointerClick_TalUIButtonBehavior.uiAnimationData = eng::UIAnimationData::Load("ScalePunchPress");
-    AddView(go, false);
+    PopupLook::PopView(go, false);
     float textX = 0, textW = size.x - 30;
     if (!icon.empty()) {
         const float side = size.y * 0.62f;

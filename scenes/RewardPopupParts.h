@@ -21,8 +21,6 @@ extern const eng::Color kInk;
 eng::GameObject* PopupRoot(const std::string& name, eng::Transform* parent);
 // The popup's full-screen touch blocker (clear), off until a transition needs it.
 eng::GameObject* LockGroup(eng::Transform* root);
-// Adds the pop-in / pop-out view to an element.
-TalUIView* AddView(eng::GameObject* element, bool withHide);
 // A rounded gradient card with a white rim.
 eng::GameObject* Card(const std::string& name, eng::Transform* parent, eng::Vec2 size, eng::Vec2 position,
                       eng::Color top, eng::Color bottom);

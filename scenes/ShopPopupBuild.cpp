@@ -8,6 +8,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/RewardPopupBuilders.h"
 #include "scenes/RewardPopupParts.h"
+#include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -117,7 +118,7 @@ ShopPopup2* RewardBuild::Shop(Transform* parent) {
 
     GameObject* panel =
         RewardUI::Card("popup", r, {980, 1580}, {0, -40}, Color::Hex(0xfff8ea), Color::Hex(0xf3dcb4));
-    shop->popup = RewardUI::AddView(panel, true);
+    shop->popup = PopupLook::PopView(panel, true);
     Transform* p = panel->transform();
     RewardUI::Ribbon(p, "SHOP", {0, 770}, 560);
     RewardUI::CoinPill(p, {0, 610});

@@ -11,6 +11,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/RewardPopupBuilders.h"
 #include "scenes/RewardPopupParts.h"
+#include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
 
 namespace {
@@ -27,7 +28,7 @@ SpinPopup* RewardBuild::Spin(Transform* parent) {
     auto* spin = root->AddComponent<SpinPopup>();
 
     GameObject* popup = PlayHud::Element("popup", root->transform(), {0.5f, 0.5f}, {1080, 1920});
-    RewardUI::AddView(popup, true);
+    PopupLook::PopView(popup, true);
     spin->popup = popup;
     Transform* p = popup->transform();
     RewardUI::CoinPill(p, {-330, 830});
@@ -55,7 +56,7 @@ SpinPopup* RewardBuild::Spin(Transform* parent) {
         const Vec2 at = settings.positions[k];
         GameObject* pos = PlayHud::Element("pos" + std::to_string(k), disc->transform(), {0.5f, 0.5f},
                                            {190, 200}, {at.x * radius, at.y * radius});
-        RewardUI::AddView(pos, false);
+        PopupLook::PopView(pos, false);
         pos->AddComponent<KeepUpright>();
         spin->listItemsPos.push_back(pos->transform());
     }

@@ -55,18 +55,6 @@ const char* ToneName(Tone tone) {
     return "plain";
 }
 
-TalUIView* PopView(GameObject* go, bool withHide) {
-    go->AddComponent<eng::CanvasGroup>();
-    auto* v = go->AddComponent<TalUIView>();
-    v->UseShowBehavior = true;
-    v->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
-    if (withHide) {
-        v->UseHideBehavior = true;
-        v->HideBehavior.uIAnimationData = eng::UIAnimationData::Load("PopOut");
-    }
-    return v;
-}
-
 // A button face: a white-rimmed shadow panel under a gradient picture of the tone.
 TalUIButton* Face(GameObject* go, Vec2 size, Tone tone, float radius) {
     auto* rim = UIBuild::Panel(go, ColoursOf(tone).bottom, radius, 16);
@@ -98,6 +86,18 @@ void IconAndLabel(Transform* button, Vec2 size, const std::string& icon, const s
     UIBuild::Label(text->transform(), "Text", label, size.y * 0.4f, Color::White(), 4);
 }
 } // namespace
+
+TalUIView* PopView(GameObject* go, bool withHide) {
+    go->AddComponent<eng::CanvasGroup>();
+    auto* v = go->AddComponent<TalUIView>();
+    v->UseShowBehavior = true;
+    v->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
+    if (withHide) {
+        v->UseHideBehavior = true;
+        v->HideBehavior.uIAnimationData = eng::UIAnimationData::Load("PopOut");
+    }
+    return v;
+}
 
 Frame Build(Transform* parent, const std::string& name, const std::string& title, Vec2 panelSize,
             bool withClose) {

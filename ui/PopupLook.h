@@ -36,6 +36,9 @@ struct Frame {
 
 constexpr eng::Vec2 kBigButtonSize{560, 150};
 
+// Adds the pop-in view (and, with `withHide`, the pop-out) to an element.
+TalUIView* PopView(eng::GameObject* go, bool withHide);
+
 // A popup's frame under `parent` (a canvas or its safe area). `withClose` false: no close button.
 Frame Build(eng::Transform* parent, const std::string& name, const std::string& title, eng::Vec2 panelSize,
             bool withClose = true);
