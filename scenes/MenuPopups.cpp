@@ -62,8 +62,8 @@ GameObject* BuildResetConfirm(SettingPopup* sp, Transform* root) {
     PopupLook::BodyText(card->transform(), "Title", "Reset progress?", {0, 210}, {740, 100}, 70)->color =
         Color::Hex(0xc23030);
     PopupLook::BodyText(card->transform(), "Text",
-                        "Levels, stars, coins and power-ups start again from the beginning. Your old save is "
-                        "kept aside.",
+                        "Levels, stars, coins, power-ups and settings start again as on a new installation. "
+                        "Your old save is kept aside.",
                         {0, 40}, {700, 220}, 44);
     sp->btnResetNo = PopupLook::BigButton(card->transform(), "btnResetNo", {-190, -190}, Tone::Green, "",
                                           "Cancel", {330, 130});
