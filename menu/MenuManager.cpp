@@ -48,9 +48,7 @@ void MenuManager::Start() {
     OnTap(btnShop, [this] { TouchShop(); });
     OnTap(btnPlay, [this] { TouchPlay(); });
     OnTap(btnLevel, [this] { TouchLevel(); });
-    OnTap(btnChest, [this] { TouchChest(); });
     if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);
-    ShowChestProgress();
 
     eng::GameObject* coins = coinGroup ? coinGroup->gameObject() : nullptr;
     for (eng::GameObject* part : {lockGroup, ObjectOf(btnSetting), ObjectOf(btnShop), coins,
@@ -77,13 +75,7 @@ void MenuManager::Start() {
 }
 
 void MenuManager::StartIdleAnimations() {
-    if (chestIdleAnimation) {
-        chestIdleAnimation();
-    } else if (btnChest) {
-        eng::DOPunchRotation(btnChest->transform(), {0, 0, 8}, 0.8f, 6, 1)
-            .SetDelay(1.5f)
-            .SetLoops(-1, eng::LoopType::Restart);
-    }
+    if (chestIdleAnimation) chestIdleAnimation();
     if (!logo) return;
     auto* rect = logo->GetComponent<eng::RectTransform>();
     if (!rect) return;
@@ -93,23 +85,6 @@ void MenuManager::StartIdleAnimations() {
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1, eng::LoopType::Yoyo)
         .SetTarget(logo);
-}
-
-void MenuManager::Update() {
-    // The chest popup and the rewards change the stored count without an event: look a few times a second.
-    chestRefresh_ -= eng::Time::unscaledDeltaTime();
-    if (chestRefresh_ > 0) return;
-    chestRefresh_ = 0.25f;
-    if (Config::GetChestCountStar() != shownChestCount_) ShowChestProgress();
-}
-
-void MenuManager::ShowChestProgress() {
-    const int count = Config::GetChestCountStar();
-    shownChestCount_ = count;
-    const int max = Config::CHEST_STAR_MAX > 0 ? Config::CHEST_STAR_MAX : 1;
-    if (imgChestProgress)
-        imgChestProgress->SetFillAmount(static_cast<float>(count) / static_cast<float>(max));
-    if (txtChestProgress) txtChestProgress->text = std::to_string(count) + "/" + std::to_string(max);
 }
 
 void MenuManager::OpenPopupLevel() {
@@ -139,15 +114,6 @@ void MenuManager::OpenShopCoin() {
 
 void MenuManager::OpenChestPopup(bool isFullStar) {
     RewardScreens::instance().OpenChestPopup(isFullStar);
-}
-
-void MenuManager::TouchChest() {
-    // Only a full chest opens, and its count is emptied before it is seen: otherwise the same chest
-    // could be opened and claimed again and again.
-    if (Config::GetChestCountStar() < Config::CHEST_STAR_MAX) return;
-    Config::SetChestCountStar(0);
-    ShowChestProgress();
-    OpenChestPopup(true);
 }
 
 void MenuManager::TouchLevel() {

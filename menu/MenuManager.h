@@ -33,10 +33,7 @@ public:
     SettingPopup* settingPopup = nullptr;
     RatePopup* ratePopup = nullptr;
     LevelPopup* levelPopup = nullptr;
-    // The chest's progress toward CHEST_STAR_MAX (a filled image and its "n/15" label).
-    eng::Image* imgChestProgress = nullptr;
-    eng::Text* txtChestProgress = nullptr;
-    // The chest button's idle animation (the chest's own, set by the scene); a gentle wobble without one.
+    // The chest button's idle animation (StarChestButton::SetAnimation, set by the scene).
     std::function<void()> chestIdleAnimation;
 
     // Time after the start at which each part comes in, and the logo's endless bob.
@@ -44,8 +41,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    // Keeps the chest's progress current while the chest and rewards change it.
-    void Update() override;
     void OnDestroy() override;
 
     void OpenPopupLevel();
@@ -55,7 +50,6 @@ public:
     void TouchShop();
     void OpenShopCoin();
     void OpenChestPopup(bool isFullStar);
-    void TouchChest();
     void TouchLevel();
     void TouchPlay();
     void SelectLevel(int level);
@@ -63,13 +57,8 @@ public:
     void TouchResetScene();
     void SetRewardPpopup_Finished();
 
-    // Draws the chest's progress from the stored chest count.
-    void ShowChestProgress();
-
 private:
     void StartIdleAnimations();
     PopupTimeline timeline_;
     bool leaving_ = false;
-    float chestRefresh_ = 0;
-    int shownChestCount_ = -1;
 };

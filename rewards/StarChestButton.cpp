@@ -3,8 +3,11 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/time.h"
+#include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "menu/MenuManager.h"
 #include "state/Config.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
@@ -17,8 +20,16 @@ std::string CountText(int c) {
 
 void StarChestButton::Start() {
     if (btnChest)
-        listener_ = btnChest->OnPointerClickCallBack_Completed.AddListener([this] { TouchChest(); });
+        listener_ = btnChest->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchChest(); });
     Init_Button();
+}
+
+void StarChestButton::Update() {
+    // The store has no event for the chest count: look a few times a second.
+    refreshIn_ -= eng::Time::unscaledDeltaTime();
+    if (refreshIn_ > 0) return;
+    refreshIn_ = 0.25f;
+    if (Config::GetChestCountStar() != shownCount_) Init_Button();
 }
 
 void StarChestButton::OnDestroy() {
@@ -33,6 +44,7 @@ void StarChestButton::StopBreathing() {
 
 void StarChestButton::Init_Button() {
     const int c = Config::GetChestCountStar();
+    shownCount_ = c;
     if (txtChest) txtChest->text = CountText(c);
     if (imgChest) {
         imgChest->SetFillAmount(0);
@@ -63,12 +75,15 @@ void StarChestButton::TouchChest() {
     if (Config::GetChestCountStar() < Config::CHEST_STAR_MAX) return;
     if (btnChest) btnChest->SetInteractable(false);
     Config::SetChestCountStar(0);
+    shownCount_ = 0;
     if (txtChest) txtChest->text = CountText(0);
     if (imgChest) {
         eng::Tweens::Kill(imgChest);
         imgChest->SetFillAmount(0);
     }
     StopBreathing();
-    // The menu scene's controller forwards this to the same chest.
-    RewardScreens::instance().OpenChestPopup(true);
+    if (MenuManager::instance)
+        MenuManager::instance->OpenChestPopup(true);
+    else
+        RewardScreens::instance().OpenChestPopup(true);
 }

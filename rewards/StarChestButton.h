@@ -1,8 +1,7 @@
 #pragma once
-// The star chest button: "count/15" and a fill bar; when the chest is full it breathes and opens the
-// chest. The count is emptied before the chest is seen.
+// The menu's star chest button: "count/15" and a fill bar; when the chest is full it breathes and a tap
+// opens the chest. The count is emptied before the chest is seen, so one chest opens once.
 #include "engine/component.h"
-#include "engine/tween.h"
 
 namespace eng {
 class Text;
@@ -17,6 +16,8 @@ public:
     eng::Image* imgChest = nullptr; // fill amount = count / CHEST_STAR_MAX
 
     void Start() override;
+    // Redraws when the stored count changes under the menu (a reset of progress).
+    void Update() override;
     void OnDestroy() override;
     void Init_Button();
     void SetAnimation();
@@ -25,4 +26,6 @@ public:
 private:
     void StopBreathing();
     int listener_ = 0;
+    int shownCount_ = -1;
+    float refreshIn_ = 0;
 };

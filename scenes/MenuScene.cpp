@@ -12,6 +12,7 @@
 #include "menu/MenuManager.h"
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
+#include "rewards/StarChestButton.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/MenuWidgets.h"
@@ -61,7 +62,9 @@ Menu_CoinGroup* BuildCoinGroup(Transform* root) {
     return coins;
 }
 
-void BuildChestProgress(MenuManager* menu, Transform* chest) {
+// The chest button's own component draws the count on a fill bar under the chest.
+void BuildChestButton(MenuManager* menu, TalUIButton* btnChest) {
+    Transform* chest = btnChest->transform();
     GameObject* bar = PlayHud::Element("ChestProgress", chest, {0.5f, 0}, {220, 48}, {0, -34});
     auto* track = PlayHud::Panel(bar, Color::Hex(0x5b3a22), 24, 6);
     track->outlineWidth = 4;
@@ -74,9 +77,11 @@ void BuildChestProgress(MenuManager* menu, Transform* chest) {
     fill->preserveAspect = false;
     fill->type = eng::Image::Type::Filled;
     fill->fillMethod = eng::Image::FillMethod::Horizontal;
-    menu->imgChestProgress = fill;
-    menu->txtChestProgress =
-        PlayHud::Label(bar->transform(), "txtChestProgress", "0/15", 34, Color::White(), 3);
+    auto* button = btnChest->gameObject()->AddComponent<StarChestButton>();
+    button->btnChest = btnChest;
+    button->imgChest = fill;
+    button->txtChest = PlayHud::Label(bar->transform(), "txtChestProgress", "0/15", 34, Color::White(), 3);
+    menu->chestIdleAnimation = [button] { button->SetAnimation(); };
 }
 
 void BuildPlayButton(MenuManager* menu, Transform* root) {
@@ -124,7 +129,7 @@ void BuildMenu() {
         Tile("btnLevel", root, -320, Color::Hex(0xc39bff), Color::Hex(0x7b4fe0), "Sprite/ui/star");
     Caption(menu->btnLevel->transform(), "Levels", {0, -80});
     menu->btnChest = Tile("btnChest", root, 0, Color::Hex(0xffc25c), Color::Hex(0xef7a1a), "Sprite/ui/chest");
-    BuildChestProgress(menu, menu->btnChest->transform());
+    BuildChestButton(menu, menu->btnChest);
     menu->btnShop = Tile("btnShop", root, 320, Color::Hex(0xff8a7a), Color::Hex(0xdc3d3d), "Sprite/ui/shop");
     Caption(menu->btnShop->transform(), "Shop", {0, -80});
 

@@ -8,6 +8,7 @@
 #include "menu/MenuManager.h"
 #include "menu_fixture.h"
 #include "play/GamePlayManager.h"
+#include "rewards/StarChestButton.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
 
@@ -23,6 +24,10 @@ struct RecordingScreens : RewardScreens {
     }
     void OpenShopPopup() override { calls.push_back("shop"); }
 };
+
+StarChestButton* Chest(MenuManager* m) {
+    return m->btnChest->gameObject()->GetComponent<StarChestButton>();
+}
 } // namespace
 
 using Menu = MenuTest;
@@ -112,9 +117,10 @@ TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
     Config::SetChestCountStar(Config::CHEST_STAR_MAX - 1);
     TapAndSettle(m->btnChest); // 14/15 does not react
     Config::SetChestCountStar(Config::CHEST_STAR_MAX);
+    Advance(0.3); // the button sees the full chest
     TapAndSettle(m->btnChest);
     EXPECT_EQ(Config::GetChestCountStar(), 0) << "emptied before the chest is seen";
-    EXPECT_EQ(m->txtChestProgress->text, "0/15");
+    EXPECT_EQ(Chest(m)->txtChest->text, "0/15");
     TapAndSettle(m->btnChest); // the same chest cannot be opened again
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"shop", "shop", "chest full"}));
     RewardScreens::Unregister(&screens);
@@ -124,17 +130,41 @@ TEST_F(Menu, TheChestButtonShowsTheStarsCollectedTowardTheChest) {
     Config::SetChestCountStar(9);
     LoadMenu();
     MenuManager* m = MenuManager::instance;
-    EXPECT_EQ(m->txtChestProgress->text, "9/15");
-    EXPECT_FLOAT_EQ(m->imgChestProgress->fillAmount, 0.6f);
+    EXPECT_EQ(Chest(m)->txtChest->text, "9/15");
+    EXPECT_FLOAT_EQ(Chest(m)->imgChest->fillAmount, 0.6f);
 }
 
 TEST_F(Menu, TheChestProgressFollowsTheStoredCountWhileTheMenuIsOpen) {
     Config::SetChestCountStar(15);
     LoadMenu();
     MenuManager* m = MenuManager::instance;
-    EXPECT_EQ(m->txtChestProgress->text, "15/15");
+    EXPECT_EQ(Chest(m)->txtChest->text, "15/15");
     Config::SetChestCountStar(0); // the chest was opened
     Advance(0.3);
-    EXPECT_EQ(m->txtChestProgress->text, "0/15");
-    EXPECT_FLOAT_EQ(m->imgChestProgress->fillAmount, 0.0f);
+    EXPECT_EQ(Chest(m)->txtChest->text, "0/15");
+    EXPECT_FLOAT_EQ(Chest(m)->imgChest->fillAmount, 0.0f);
+}
+
+TEST_F(Menu, OnlyAFullChestTakesTapsAndBreathesOnceTheMenuIsIn) {
+    for (int count : {Config::CHEST_STAR_MAX - 1, Config::CHEST_STAR_MAX}) {
+        Config::SetChestCountStar(count);
+        LoadMenu();
+        MenuManager* m = MenuManager::instance;
+        const bool full = count == Config::CHEST_STAR_MAX;
+        EXPECT_EQ(m->btnChest->Interactable(), full) << count;
+        float smallest = 10, largest = 0;
+        for (int i = 0; i < 20; ++i) {
+            Advance(0.05);
+            const float s = m->btnChest->transform()->localScale().x;
+            smallest = std::min(smallest, s);
+            largest = std::max(largest, s);
+        }
+        if (full) {
+            EXPECT_GT(largest - smallest, 0.05f) << "a full chest breathes";
+            EXPECT_LE(largest, 1.1f + 1e-3f);
+        } else {
+            EXPECT_FLOAT_EQ(largest, 1.0f);
+            EXPECT_FLOAT_EQ(smallest, 1.0f);
+        }
+    }
 }
