@@ -362,7 +362,8 @@ void ItemTile::Describe(nlohmann::json& entry) const {
     entry["itemType"] = itemData ? static_cast<int>(itemData->itemType) : 0;
     entry["tileState"] = Config::NameOf(itemTileState);
     entry["floorIndex"] = floorIndex;
-    entry["touchable"] = GetTouch_Avaiable();
+    // What a tap would do now: uncovered, and no gate (state, a tutorial on screen) in the way.
+    entry["touchable"] = GetTouch_Avaiable() && HoverGatesPass();
     // The tile's name: the same on the board and in the bar (only its path changes).
     entry["tileId"] = indexShowTile;
     entry["guided"] =

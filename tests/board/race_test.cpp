@@ -1,6 +1,9 @@
 // Deferred steps of the board (the uncover wait, a shuffle's end, the win check) that fire after the
 // board has changed under them, each at the instants that race.
+#include <nlohmann/json.hpp>
+
 #include "board_fixture.h"
+#include "engine/store.h"
 
 namespace {
 using State = Config::ITEMTILE_STATE;
@@ -144,4 +147,30 @@ TEST_F(RaceTest, AnUndoDuringTheWinWaitPutsATileBackAndTheLevelIsNotWon) {
     Tap(Tiles()[0]);
     Advance(1);
     EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN);
+}
+
+TEST_F(RaceTest, TheDumpCallsATileTouchableOnlyWhenATapWouldTakeIt) {
+    TwoOverOne();
+    auto touchable = [](const ItemTile* t) {
+        nlohmann::json entry;
+        t->Describe(entry);
+        return entry["touchable"].get<bool>();
+    };
+    ASSERT_TRUE(h1->GetTouch_Avaiable());
+    EXPECT_TRUE(touchable(h1));
+    EXPECT_FALSE(touchable(low)) << "covered";
+    // Level 2's hint tutorial on screen.
+    auto running = Config::runningGameLevel;
+    Config::runningGameLevel = [] { return 2; };
+    eng::Store::Current().SetInt("tut_2", 0);
+    Config::isShowTut2 = true;
+    ASSERT_TRUE(Config::CheckTutorial_2());
+    EXPECT_FALSE(touchable(h1)) << "under the tutorial";
+    Config::isShowTut2 = false;
+    Config::runningGameLevel = running;
+    Config::gameState = Config::GAME_STATE::PAUSE;
+    EXPECT_FALSE(touchable(h1)) << "paused";
+    Tap(h1);
+    Advance(0.3);
+    EXPECT_EQ(h1->itemTileState, State::FLOOR) << "and a tap indeed does nothing";
 }
