@@ -1,5 +1,7 @@
 // Preset files: JSON descriptions loaded by name and cached. Format: docs/ui-animation.md.
+#include <cmath>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -71,37 +73,70 @@ template <class E> E ReadName(const json& j, const char* key, const Names<E>& na
     Fail(std::string("unknown ") + key + " \"" + s + "\"");
 }
 
+// Every number of a preset is range-checked: 1e300 would reach a tween as inf (a panel flung off
+// the screen for good) and a cast of it to int is undefined.
+constexpr double kMaxSeconds = 600;   // startDelay, duration
+constexpr double kMaxValue = 1000000; // positions, angles, scales, alphas, curve keys
+constexpr double kMaxLoops = 10000;
+constexpr double kMaxVibrato = 1000;
+
+std::string Bound(double v) {
+    std::ostringstream text;
+    text << v;
+    return text.str();
+}
+
+double Number(const json& v, const std::string& what, double lo, double hi, bool whole = false) {
+    const double d = v.is_number() ? v.get<double>() : std::nan("");
+    if (!(d >= lo && d <= hi) || (whole && d != std::trunc(d)))
+        Fail(what + " must be " + (whole ? "a whole number" : "a number") + " from " + Bound(lo) + " to " +
+             Bound(hi));
+    return d;
+}
+
+float ReadFloat(const json& j, const char* key, float fallback, double lo, double hi) {
+    return j.contains(key) ? static_cast<float>(Number(j.at(key), key, lo, hi)) : fallback;
+}
+
+int ReadWhole(const json& j, const char* key, int fallback, double lo, double hi) {
+    return j.contains(key) ? static_cast<int>(Number(j.at(key), key, lo, hi, true)) : fallback;
+}
+
 Vec3 ReadVec3(const json& j, const char* key, Vec3 fallback) {
     if (!j.contains(key)) return fallback;
     const json& v = j.at(key);
-    if (v.is_number()) return {v.get<float>(), v.get<float>(), v.get<float>()}; // one number: all axes
+    if (v.is_number()) { // one number: all axes
+        const float f = static_cast<float>(Number(v, key, -kMaxValue, kMaxValue));
+        return {f, f, f};
+    }
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
         Fail(std::string(key) + " must be [x, y] or [x, y, z]");
-    return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    auto axis = [&](std::size_t i) { return static_cast<float>(Number(v[i], key, -kMaxValue, kMaxValue)); };
+    return {axis(0), axis(1), v.size() == 3 ? axis(2) : 0.0f};
 }
 
-void ReadTiming(const json& j, UIChannelTiming& c) {
+void ReadTiming(const json& j, const char* channel, UIChannelTiming& c) {
+    if (!j.is_object()) Fail(std::string(channel) + " must be an object");
     c.enabled = j.value("enabled", true); // a channel written down is on unless it says otherwise
-    c.startDelay = j.value("startDelay", c.startDelay);
-    c.duration = j.value("duration", c.duration);
-    if (c.startDelay < 0 || c.duration < 0) Fail("startDelay and duration must not be negative");
+    c.startDelay = ReadFloat(j, "startDelay", c.startDelay, 0, kMaxSeconds);
+    c.duration = ReadFloat(j, "duration", c.duration, 0, kMaxSeconds);
     c.ease = ReadName(j, "ease", EaseNames(), c.ease);
     if (j.contains("curve")) {
         for (const json& key : j.at("curve")) {
             if (!key.is_array() || key.size() != 2) Fail("curve keys must be [t, value]");
-            c.customCurve.push_back({key[0].get<float>(), key[1].get<float>()});
+            c.customCurve.push_back({static_cast<float>(Number(key[0], "curve", -kMaxValue, kMaxValue)),
+                                     static_cast<float>(Number(key[1], "curve", -kMaxValue, kMaxValue))});
         }
         if (c.customCurve.empty()) Fail("curve needs at least one key");
     }
-    c.loops = j.value("loops", c.loops);
-    if (c.loops < 1) Fail("loops must be at least 1");
+    c.loops = ReadWhole(j, "loops", c.loops, 1, kMaxLoops);
     c.loopType = ReadName(j, "loopType", LoopNames(), c.loopType);
-    c.vibrato = j.value("vibrato", c.vibrato);
-    c.elasticity = j.value("elasticity", c.elasticity);
+    c.vibrato = ReadWhole(j, "vibrato", c.vibrato, 0, kMaxVibrato);
+    c.elasticity = ReadFloat(j, "elasticity", c.elasticity, 0, 1);
 }
 
-void ReadVector(const json& j, UIVectorChannel& c) {
-    ReadTiming(j, c);
+void ReadVector(const json& j, const char* channel, UIVectorChannel& c) {
+    ReadTiming(j, channel, c);
     c.from = ReadVec3(j, "from", c.from);
     c.to = ReadVec3(j, "to", c.to);
     c.by = ReadVec3(j, "by", c.by);
@@ -113,19 +148,19 @@ UIAnimation ReadAnimation(const json& j) {
     a.type = ReadName(j, "type", TypeNames(), a.type);
     if (j.contains("move")) {
         const json& m = j.at("move");
-        ReadTiming(m, a.move);
+        ReadTiming(m, "move", a.move);
         a.move.direction = ReadName(m, "direction", DirectionNames(), a.move.direction);
         a.move.customPosition = ReadVec3(m, "customPosition", a.move.customPosition);
         a.move.by = ReadVec3(m, "by", a.move.by);
     }
-    if (j.contains("rotate")) ReadVector(j.at("rotate"), a.rotate);
-    if (j.contains("scale")) ReadVector(j.at("scale"), a.scale);
+    if (j.contains("rotate")) ReadVector(j.at("rotate"), "rotate", a.rotate);
+    if (j.contains("scale")) ReadVector(j.at("scale"), "scale", a.scale);
     if (j.contains("fade")) {
         const json& f = j.at("fade");
-        ReadTiming(f, a.fade);
-        a.fade.from = f.value("from", a.fade.from);
-        a.fade.to = f.value("to", a.fade.to);
-        a.fade.by = f.value("by", a.fade.by);
+        ReadTiming(f, "fade", a.fade);
+        a.fade.from = ReadFloat(f, "from", a.fade.from, -kMaxValue, kMaxValue);
+        a.fade.to = ReadFloat(f, "to", a.fade.to, -kMaxValue, kMaxValue);
+        a.fade.by = ReadFloat(f, "by", a.fade.by, -kMaxValue, kMaxValue);
     }
     return a;
 }

@@ -60,12 +60,39 @@ TEST(UIAnimationPreset, ParsesEveryFieldAndRejectsMalformedText) {
     EXPECT_FALSE(a.rotate.enabled); // not written down: off
     EXPECT_FLOAT_EQ(a.TotalDuration(), 0.6f);
 
-    for (const char* bad : {"{", "[]", R"({"type": "Sideways"})", R"({"fade": {"ease": "Wobbly"}})",
-                            R"({"scale": {"duration": -1}})", R"({"scale": {"loops": 0}})",
-                            R"({"scale": {"from": [1]}})", R"({"move": {"duration": "long"}})"}) {
+    for (const char* bad :
+         {"{", "[]", R"({"type": "Sideways"})", R"({"fade": {"ease": "Wobbly"}})",
+          R"({"scale": {"duration": -1}})", R"({"scale": {"loops": 0}})", R"({"scale": {"from": [1]}})",
+          R"({"move": {"duration": "long"}})", R"({"move": 5})"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(UIAnimationData::Parse(bad, a, error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(UIAnimationPreset, RefusesNumbersNoTweenCanRunWithTheField) {
+    // Beyond float range a value became inf; beyond int range a cast was undefined.
+    const struct {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"move": {"by": [5, 5e68, 0]}})", "by"},
+        {R"({"scale": {"from": 1e300}})", "from"},
+        {R"({"fade": {"to": -1e39}})", "to"},
+        {R"({"rotate": {"curve": [[0, 0], [1, 1e40]]}})", "curve"},
+        {R"({"fade": {"duration": 1e39}})", "duration"},
+        {R"({"fade": {"startDelay": 86400}})", "startDelay"},
+        {R"({"scale": {"loops": 1e10}})", "loops"},
+        {R"({"scale": {"loops": 2.5}})", "loops"},
+        {R"({"rotate": {"vibrato": -3000000000}})", "vibrato"},
+        {R"({"rotate": {"elasticity": 2}})", "elasticity"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        UIAnimation a;
+        std::string error;
+        EXPECT_FALSE(UIAnimationData::Parse(c.text, a, error));
+        EXPECT_EQ(error.rfind(c.field, 0), 0u) << error;
     }
 }
 
