@@ -14,10 +14,13 @@
 namespace {
 constexpr float kPixelsPerUnit = 100;
 
-// A generated sprite, made on first use.
+// A generated sprite, made on first use. The picture is drawn once per process (each lambda is its
+// own instantiation, so its own static) and shared by every engine: a bot plays hundreds of games,
+// each on a fresh engine, and drawing the bar's blurred shadow cost a third of a game.
 template <class Make> std::shared_ptr<const eng::Sprite> Generated(const char* name, Make make) {
     if (auto s = eng::Sprites::FindGenerated(name)) return s;
-    return eng::Sprites::CreateGenerated(name, make(), kPixelsPerUnit);
+    static const std::shared_ptr<const eng::Bitmap> picture = std::make_shared<const eng::Bitmap>(make());
+    return eng::Sprites::CreateGenerated(name, picture, kPixelsPerUnit);
 }
 
 std::shared_ptr<const eng::Sprite> TileFaceSprite() {

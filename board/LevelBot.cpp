@@ -30,8 +30,14 @@ struct View {
     std::map<int, int> open;
     std::vector<ItemTile*> tappable;
     std::vector<ItemTile*> shaded; // covered tiles: their places are seen, not their kinds
-    std::vector<ItemTile*> board;
+    std::vector<eng::Vec3> shadedAt;
+    std::vector<int> shadedCover; // tiles on the floors lying on each shaded tile
 };
+
+bool Overlaps(const ItemTile* upper, eng::Vec3 a, const ItemTile* lower, eng::Vec3 b) {
+    return upper->floorIndex > lower->floorIndex && std::fabs(a.x - b.x) < LEVEL_COVER_SIZE &&
+           std::fabs(a.y - b.y) < LEVEL_COVER_SIZE;
+}
 
 View Look(const GameLevelManager& board) {
     View v;
@@ -39,15 +45,29 @@ View Look(const GameLevelManager& board) {
         ++v.barSize;
         ++v.bar[KindOf(entry->itemTile)];
     }
-    v.board = board.BoardTiles();
-    for (ItemTile* t : v.board) {
+    std::vector<ItemTile*> onFloor;
+    for (ItemTile* t : board.BoardTiles()) {
         if (t->itemTileState != State::FLOOR) continue;
+        onFloor.push_back(t);
         if (t->GetTouch_Avaiable()) {
             v.tappable.push_back(t);
             ++v.open[KindOf(t)];
         } else {
             v.shaded.push_back(t);
         }
+    }
+    // Positions once per look: the choice compares every tappable tile with every shaded one.
+    std::vector<eng::Vec3> at;
+    at.reserve(onFloor.size());
+    for (const ItemTile* t : onFloor)
+        at.push_back(t->transform()->position());
+    for (const ItemTile* low : v.shaded) {
+        const eng::Vec3 p = low->transform()->position();
+        int cover = 0;
+        for (std::size_t i = 0; i < onFloor.size(); ++i)
+            if (Overlaps(onFloor[i], at[i], low, p)) ++cover;
+        v.shadedAt.push_back(p);
+        v.shadedCover.push_back(cover);
     }
     return v;
 }
@@ -57,26 +77,12 @@ int CountOf(const std::map<int, int>& m, int kind) {
     return it == m.end() ? 0 : it->second;
 }
 
-bool Overlaps(const ItemTile* upper, const ItemTile* lower) {
-    const eng::Vec3 a = upper->transform()->position();
-    const eng::Vec3 b = lower->transform()->position();
-    return upper->floorIndex > lower->floorIndex && std::fabs(a.x - b.x) < LEVEL_COVER_SIZE &&
-           std::fabs(a.y - b.y) < LEVEL_COVER_SIZE;
-}
-
-// Shaded tiles that only `t` still lies on: taking `t` uncovers them.
+// Shaded tiles that only `t` (on its floor) still lies on: taking `t` uncovers them.
 int TilesFreedBy(const ItemTile* t, const View& v) {
+    const eng::Vec3 p = t->transform()->position();
     int freed = 0;
-    for (const ItemTile* low : v.shaded) {
-        if (!Overlaps(t, low)) continue;
-        bool other = false;
-        for (const ItemTile* up : v.board)
-            if (up != t && up->itemTileState == State::FLOOR && Overlaps(up, low)) {
-                other = true;
-                break;
-            }
-        if (!other) ++freed;
-    }
+    for (std::size_t i = 0; i < v.shaded.size(); ++i)
+        if (v.shadedCover[i] == 1 && Overlaps(t, p, v.shaded[i], v.shadedAt[i])) ++freed;
     return freed;
 }
 

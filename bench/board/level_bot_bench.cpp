@@ -1,9 +1,9 @@
 // The bot's speed: whole headless games (fixed 1/60 s steps, no waiting) on the largest committed level.
 #include <benchmark/benchmark.h>
 
-#include "play/LevelBotGame.h"
 #include "board/LevelFile.h"
 #include "engine/log.h"
+#include "play/LevelBotGame.h"
 
 namespace {
 
@@ -34,16 +34,21 @@ void BM_BotGameOnLargestLevel(benchmark::State& state) {
     eng::Log::SetEnabled(false);
     std::uint32_t seed = 1;
     int wins = 0, moves = 0, games = 0;
+    double gameSeconds = 0;
     for (auto _ : state) {
         const LevelBotResult r = PlayLevelBotGame(largest.def, largest.level, seed++);
         wins += r.won ? 1 : 0;
         moves += r.moves;
+        gameSeconds += r.seconds;
         ++games;
         benchmark::DoNotOptimize(r.moves);
     }
     eng::Log::SetEnabled(true);
     state.counters["games_per_s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
     state.counters["moves_per_s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+    // Game seconds played per wall second: how many times faster than real time the bot plays.
+    state.counters["x_real_time"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    state.counters["game_s"] = games ? gameSeconds / games : 0;
     state.counters["win_rate"] = games ? static_cast<double>(wins) / games : 0;
     state.SetLabel("level " + std::to_string(largest.level) + ", " + std::to_string(largest.def.CellCount()) +
                    " tiles");

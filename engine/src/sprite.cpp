@@ -50,12 +50,18 @@ std::shared_ptr<const Sprite> Sprites::Load(const std::string& path) {
 
 std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, Bitmap image,
                                                        float pixelsPerUnit) {
+    return CreateGenerated(name, std::make_shared<const Bitmap>(std::move(image)), pixelsPerUnit);
+}
+
+std::shared_ptr<const Sprite>
+Sprites::CreateGenerated(const std::string& name, std::shared_ptr<const Bitmap> image, float pixelsPerUnit) {
+    if (!image) image = std::make_shared<const Bitmap>();
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
-    sprite->width = image.width();
-    sprite->height = image.height();
+    sprite->width = image->width();
+    sprite->height = image->height();
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
-    sprite->image = std::make_shared<const Bitmap>(std::move(image));
+    sprite->image = std::move(image);
     sprite->version = NextSpriteVersion();
     Cache().generated[name] = sprite;
     return sprite;

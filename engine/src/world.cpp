@@ -26,7 +26,8 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void World::OnAttached(Component* c) {
-    components_.push_back(c);
+    updaters_.push_back(c);
+    lateUpdaters_.push_back(c);
     if (c->owner_->activeInHierarchy()) Activate(c);
 }
 
@@ -102,25 +103,34 @@ void World::RunStart() {
     }
 }
 
-void World::RunEachStarted(void (Component::*hook)()) {
+void World::RunEachStarted(std::vector<Component*>& list, void (Component::*hook)(),
+                           bool Component::*lacksHook) {
     // No copy of the list per frame: components added by a hook are appended past the end of this
     // walk, and a compaction during it hands the walk a copy first.
-    const std::size_t count = components_.size();
-    walked_ = &components_;
+    const std::size_t count = list.size();
+    walked_ = walkedLive_ = &list;
+    bool lacking = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = (*walked_)[i];
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) (c->*hook)();
+        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
+            (c->*hook)();
+            lacking |= c->*lacksHook;
+        }
     }
-    walked_ = nullptr;
+    walked_ = walkedLive_ = nullptr;
     walkedCopy_.clear();
+    if (lacking)
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [lacksHook](Component* c) { return c->*lacksHook; }),
+            list.end());
 }
 
 void World::RunUpdate() {
-    RunEachStarted(&Component::Update);
+    RunEachStarted(updaters_, &Component::Update, &Component::noUpdate_);
 }
 
 void World::RunLateUpdate() {
-    RunEachStarted(&Component::LateUpdate);
+    RunEachStarted(lateUpdaters_, &Component::LateUpdate, &Component::noLateUpdate_);
 }
 
 void World::QueueDestroy(GameObject* go) {
@@ -222,12 +232,13 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::CompactComponents() {
-    if (walked_ == &components_) {
-        walkedCopy_ = components_;
+    if (walkedLive_ && walked_ == walkedLive_) {
+        walkedCopy_ = *walkedLive_;
         walked_ = &walkedCopy_;
     }
     auto dead = [](Component* c) { return c->destroyed_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    for (std::vector<Component*>* list : {&updaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());
     needsCompaction_ = false;

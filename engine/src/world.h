@@ -51,12 +51,17 @@ private:
     void DestroyComponentNow(Component* c);
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
     void CompactComponents();
-    // Calls hook on every started, active and enabled component that existed when the call began.
-    void RunEachStarted(void (Component::*hook)());
+    // Calls hook on every started, active and enabled component of `list` that existed when the call
+    // began; then drops from the list those whose hook turned out to be the empty default.
+    void RunEachStarted(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*lacksHook);
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> components_; // creation order; destroyed ones are removed by CompactComponents
+    // The components that may have Update / LateUpdate, in creation order: each joins when attached and
+    // leaves after its first call reaches the empty default, so a frame walks only those with work.
+    // Destroyed ones are removed by CompactComponents.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<std::shared_ptr<GameObject>> graveyard_; // destroyed this flush, freed at its end
     std::vector<std::shared_ptr<Component>> componentGraveyard_;
     std::vector<Component*> pendingStart_;
@@ -70,9 +75,10 @@ private:
     std::vector<Delayed> delayed_;
     int constructionDepth_ = 0;
     bool needsCompaction_ = false;
-    // What RunEachStarted walks: the live list, or a copy of it taken when a destroy flush inside a
-    // hook compacts the list (so the walk sees exactly the components of its start).
+    // What RunEachStarted walks: the live list (`walkedLive_`), or a copy of it taken when a destroy
+    // flush inside a hook compacts the list (so the walk sees exactly the components of its start).
     const std::vector<Component*>* walked_ = nullptr;
+    const std::vector<Component*>* walkedLive_ = nullptr;
     std::vector<Component*> walkedCopy_;
 };
 

@@ -74,6 +74,39 @@ TEST_F(ObjectLifecycle, DeactivatingAParentDisablesTheSubtreeButNotInactiveChild
     EXPECT_FALSE(off->activeInHierarchy());
 }
 
+TEST_F(ObjectLifecycle, UpdateAndLateUpdateReachOnlyTheirComponentsInCreationOrderFrameAfterFrame) {
+    // The world drops a component from a hook's list once its call reaches the empty default: one with
+    // only the other hook, or none, must not take a neighbour's place or drop out of the other list.
+    struct Early : Component {
+        void Update() override { g_calls.push_back("early.Update"); }
+    };
+    struct Late : Component {
+        void LateUpdate() override { g_calls.push_back("late.LateUpdate"); }
+    };
+    struct Both : Component {
+        void Update() override { g_calls.push_back("both.Update"); }
+        void LateUpdate() override { g_calls.push_back("both.LateUpdate"); }
+    };
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Early>();
+    go->AddComponent<Component>();
+    go->AddComponent<Late>();
+    auto* sleeper = GameObject::Create("b")->AddComponent<Both>();
+    sleeper->SetEnabled(false); // never called yet: still on both lists when it wakes
+    go->AddComponent<Both>();
+    const std::vector<std::string> frame{"early.Update", "both.Update", "late.LateUpdate", "both.LateUpdate"};
+    for (int i = 0; i < 3; ++i) {
+        g_calls.clear();
+        engine.StepFrames(1);
+        EXPECT_EQ(g_calls, frame) << "frame " << i;
+    }
+    sleeper->SetEnabled(true);
+    g_calls.clear();
+    engine.StepFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Update", "both.Update", "both.Update",
+                                                 "late.LateUpdate", "both.LateUpdate", "both.LateUpdate"}));
+}
+
 TEST_F(ObjectLifecycle, ConstructionScopeDefersAwakeUntilTheTreeIsBuilt) {
     struct NeedsField : Component {
         int* field = nullptr;

@@ -40,8 +40,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults mark the component as one without the hook, so the world stops calling it.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -103,6 +104,8 @@ private:
     bool destroyed_ = false;
     bool awakeQueued_ = false;
     bool startQueued_ = false;
+    bool noUpdate_ = false;     // Update is not overridden: off the world's update list
+    bool noLateUpdate_ = false; // the same for LateUpdate
 };
 
 } // namespace eng

@@ -29,6 +29,9 @@ public:
     // Registers a picture made in code under `name` (replacing an earlier one of that name).
     static std::shared_ptr<const Sprite> CreateGenerated(const std::string& name, Bitmap image,
                                                          float pixelsPerUnit = 100);
+    // The same for a picture kept elsewhere (made once per process and shared by every engine).
+    static std::shared_ptr<const Sprite>
+    CreateGenerated(const std::string& name, std::shared_ptr<const Bitmap> image, float pixelsPerUnit = 100);
     // A generated sprite by name, or nullptr.
     static std::shared_ptr<const Sprite> FindGenerated(const std::string& name);
     // Width and height from a PNG file's header; false when it is not a readable PNG.
