@@ -227,6 +227,8 @@ void ItemTile::Update() {
         isCheckTouchCount = false;
         // Every finger is up: no tile stays enlarged, guided tiles included.
         LeaveHover();
+    } else {
+        SleepUntilPointerDown(); // nothing to watch until a finger is down again (hundreds of tiles)
     }
 }
 

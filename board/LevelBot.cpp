@@ -56,16 +56,25 @@ View Look(const GameLevelManager& board) {
             v.shaded.push_back(t);
         }
     }
-    // Positions once per look: the choice compares every tappable tile with every shaded one.
-    std::vector<eng::Vec3> at;
-    at.reserve(onFloor.size());
+    // Positions once per look, sorted across: a shaded tile is compared only with the tiles in a band
+    // around it (twice the cover size wide, a superset of what the exact test below accepts).
+    struct Placed {
+        eng::Vec3 at;
+        const ItemTile* tile;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(onFloor.size());
     for (const ItemTile* t : onFloor)
-        at.push_back(t->transform()->position());
+        placed.push_back({t->transform()->position(), t});
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at.x < b.at.x; });
     for (const ItemTile* low : v.shaded) {
         const eng::Vec3 p = low->transform()->position();
+        const float band = 2 * LEVEL_COVER_SIZE;
+        auto it = std::lower_bound(placed.begin(), placed.end(), p.x - band,
+                                   [](const Placed& a, float x) { return a.at.x < x; });
         int cover = 0;
-        for (std::size_t i = 0; i < onFloor.size(); ++i)
-            if (Overlaps(onFloor[i], at[i], low, p)) ++cover;
+        for (; it != placed.end() && it->at.x <= p.x + band; ++it)
+            if (Overlaps(it->tile, it->at, low, p)) ++cover;
         v.shadedAt.push_back(p);
         v.shadedCover.push_back(cover);
     }

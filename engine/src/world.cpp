@@ -1,13 +1,18 @@
 #include "world.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "routine_scheduler.h"
 
 namespace eng {
+bool World::BySerial(const Component* a, const Component* b) {
+    return a->serial_ < b->serial_;
+}
 
 GameObject* World::CreateObject(const std::string& name, Transform* parent) {
     std::shared_ptr<GameObject> go(new GameObject(name));
@@ -104,33 +109,55 @@ void World::RunStart() {
 }
 
 void World::RunEachStarted(std::vector<Component*>& list, void (Component::*hook)(),
-                           bool Component::*lacksHook) {
+                           bool Component::*lacksHook, std::vector<Component*>* sleepers) {
     // No copy of the list per frame: components added by a hook are appended past the end of this
     // walk, and a compaction during it hands the walk a copy first.
     const std::size_t count = list.size();
     walked_ = walkedLive_ = &list;
-    bool lacking = false;
+    bool leaving = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = (*walked_)[i];
         if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) {
             (c->*hook)();
-            lacking |= c->*lacksHook;
+            leaving |= c->*lacksHook || (sleepers && c->sleepsUntilPointer_);
         }
     }
     walked_ = walkedLive_ = nullptr;
     walkedCopy_.clear();
-    if (lacking)
-        list.erase(
-            std::remove_if(list.begin(), list.end(), [lacksHook](Component* c) { return c->*lacksHook; }),
-            list.end());
+    if (!leaving) return;
+    const std::size_t asleep = sleepers ? sleepers->size() : 0;
+    std::size_t kept = 0;
+    for (Component* c : list) {
+        if (c->*lacksHook || c->destroyed_) continue;
+        if (sleepers && c->sleepsUntilPointer_) {
+            sleepers->push_back(c);
+            continue;
+        }
+        list[kept++] = c;
+    }
+    list.resize(kept);
+    if (sleepers && asleep > 0 && sleepers->size() > asleep)
+        std::inplace_merge(sleepers->begin(), sleepers->begin() + asleep, sleepers->end(), BySerial);
+}
+
+void World::WakePointerSleepers() {
+    for (Component* c : pointerSleepers_)
+        c->sleepsUntilPointer_ = false;
+    std::vector<Component*> merged;
+    merged.reserve(updaters_.size() + pointerSleepers_.size());
+    std::merge(updaters_.begin(), updaters_.end(), pointerSleepers_.begin(), pointerSleepers_.end(),
+               std::back_inserter(merged), BySerial);
+    updaters_ = std::move(merged);
+    pointerSleepers_.clear();
 }
 
 void World::RunUpdate() {
-    RunEachStarted(updaters_, &Component::Update, &Component::noUpdate_);
+    if (!pointerSleepers_.empty() && Input::touchCount() > 0) WakePointerSleepers();
+    RunEachStarted(updaters_, &Component::Update, &Component::noUpdate_, &pointerSleepers_);
 }
 
 void World::RunLateUpdate() {
-    RunEachStarted(lateUpdaters_, &Component::LateUpdate, &Component::noLateUpdate_);
+    RunEachStarted(lateUpdaters_, &Component::LateUpdate, &Component::noLateUpdate_, nullptr);
 }
 
 void World::QueueDestroy(GameObject* go) {
@@ -237,7 +264,7 @@ void World::CompactComponents() {
         walked_ = &walkedCopy_;
     }
     auto dead = [](Component* c) { return c->destroyed_; };
-    for (std::vector<Component*>* list : {&updaters_, &lateUpdaters_})
+    for (std::vector<Component*>* list : {&updaters_, &lateUpdaters_, &pointerSleepers_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead),
                         pendingStart_.end());

@@ -53,7 +53,11 @@ private:
     void CompactComponents();
     // Calls hook on every started, active and enabled component of `list` that existed when the call
     // began; then drops from the list those whose hook turned out to be the empty default.
-    void RunEachStarted(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*lacksHook);
+    // Components that asked to sleep until a finger is down move from `list` to `sleepers` (when given).
+    void RunEachStarted(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*lacksHook,
+                        std::vector<Component*>* sleepers);
+    void WakePointerSleepers();
+    static bool BySerial(const Component* a, const Component* b);
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
@@ -62,6 +66,8 @@ private:
     // Destroyed ones are removed by CompactComponents.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> pointerSleepers_; // off updaters_ until a finger is down, attach order
+    std::uint64_t nextSerial_ = 0;
     std::vector<std::shared_ptr<GameObject>> graveyard_; // destroyed this flush, freed at its end
     std::vector<std::shared_ptr<Component>> componentGraveyard_;
     std::vector<Component*> pendingStart_;

@@ -4,6 +4,7 @@
 //   -> Update / LateUpdate every frame -> OnDisable -> OnDestroy (at the end of the frame of Destroy).
 // Objects built inside a ConstructionScope (templates, scene builders) get Awake/OnEnable after the
 // whole tree is built, so fields set by the builder are in place when Awake runs.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -91,6 +92,9 @@ public:
 protected:
     // Opt in to OnTransformChanged (engine components such as colliders use it).
     void WatchTransform();
+    // For an Update that only reacts to fingers: from the next frame on, Update is not called until a
+    // frame begins with a finger down (Input::touchCount() > 0), and then in its usual place again.
+    void SleepUntilPointerDown() { sleepsUntilPointer_ = true; }
 
 private:
     friend class GameObject;
@@ -106,6 +110,8 @@ private:
     bool startQueued_ = false;
     bool noUpdate_ = false;     // Update is not overridden: off the world's update list
     bool noLateUpdate_ = false; // the same for LateUpdate
+    bool sleepsUntilPointer_ = false;
+    std::uint64_t serial_ = 0; // attach order, which is the order of the update lists
 };
 
 } // namespace eng
