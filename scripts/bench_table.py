@@ -14,12 +14,18 @@ import time
 FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 
 
-def run_bench(binary, name, min_time="0.3", env=None):
+def bench_record(binary, name, min_time="0.3", env=None):
+    """One benchmark's JSON record; "ms" is its real time in milliseconds."""
     out = subprocess.run([binary, "--benchmark_filter=^" + name + "(/min_time:.*)?$", "--benchmark_format=json",
                           "--benchmark_min_time=" + min_time], capture_output=True, text=True, check=True, env=env)
     b = json.loads(out.stdout)["benchmarks"][0]
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
-    return b["real_time"] * scale  # milliseconds
+    b["ms"] = b["real_time"] * scale
+    return b
+
+
+def run_bench(binary, name, min_time="0.3", env=None):
+    return bench_record(binary, name, min_time, env)["ms"]
 
 
 def run_timed(cmd, env=None):
@@ -76,7 +82,10 @@ def main():
             wall, _, cpu, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "5",
                                          "--quit-after", "3", "--store", store_db + ".i"])
             add("idle_headless", 100 * cpu / (wall / 1000))
-            add("bot", run_bench(os.path.join(bench, "board_bench"), "BM_BotGameOnLargestLevel", "1.0"))
+            bot = bench_record(os.path.join(bench, "board_bench"), "BM_BotGameOnLargestLevel", "1.0")
+            add("bot", bot["ms"])
+            add("bot_x", bot["x_real_time"])  # game seconds played per wall second
+            add("bot_s", bot["game_s"])
             add("store", run_bench(os.path.join(bench, "engine_bench"), "BM_StoreWriteAndSave") * 1000)
             add("store_bare", float(run_timed([os.path.join(bench, "bare_store"), store_db, "300"])[3]))
             if window:
@@ -118,8 +127,8 @@ def main():
           % (med["start"], med["start_bare"], ratio("start", "start_bare")))
     print("| peak memory, level 1000, headless | %.0f MB | %.0f MB (bare replay) | %s | <= 1.5 |"
           % (med["mem"], med["mem_bare"], ratio("mem", "mem_bare")))
-    print("| bot-played game, largest level (60 s of game time) | %.1f ms: %.0fx real time | — | | >= 5000x |"
-          % (med["bot"], 60000 / med["bot"]))
+    print("| bot-played game, largest level (%.0f s of game time) | %.1f ms: %.0f× real time | — | | >= 5000× |"
+          % (med["bot_s"], med["bot"], med["bot_x"]))
     print("| stored setting written and committed (WAL) | %.0f us | %.0f us (bare SQLite WAL commit) | %s | about 1 |"
           % (med["store"], med["store_bare"], ratio("store", "store_bare")))
     shutil.rmtree(dump, ignore_errors=True)
