@@ -58,7 +58,10 @@ LevelStarTable LevelStarTable::FromJson(const std::string& text, std::vector<std
     }
     for (const nlohmann::json& element : array) {
         if (!element.is_string()) {
-            problems->push_back("element is not a string: " + element.dump());
+            // Only a plain value is quoted: dumping a nested one recurses as deep as it is nested, and a
+            // damaged store may hold an array nested a hundred thousand deep.
+            problems->push_back(std::string("element is not a string: ") +
+                                (element.is_structured() ? element.type_name() : element.dump()));
             continue;
         }
         const std::string& item = element.get_ref<const std::string&>();

@@ -210,6 +210,33 @@ bool CollectLayers(Reader& r, const json& list, float baseX, float baseY, bool b
     return true;
 }
 
+// No map Tiled saves nests arrays and objects this deep; the readers here (and the library's dump of a
+// class value) recurse once per level, so a file nested a hundred thousand deep would overflow the stack.
+constexpr int kMaxNesting = 64;
+
+// True when arrays and objects nest deeper than `limit` (strings skipped). One pass, no recursion.
+bool NestedDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 bool ReadMap(Reader& r, const json& j, TiledMap& map) {
     if (!j.is_object()) return r.Fail("not a map object");
     if (BoolField(j, "infinite", false)) return r.Fail("infinite maps are not supported");
@@ -277,6 +304,11 @@ std::uint32_t TiledLayer::GidAt(int col, int row) const {
 
 TiledMapResult ParseTiledMap(const std::string& jsonText, const std::string& fileName) {
     TiledMapResult result;
+    if (NestedDeeperThan(jsonText, kMaxNesting)) {
+        result.error =
+            fileName + ": arrays and objects nested deeper than " + std::to_string(kMaxNesting) + " levels";
+        return result;
+    }
     json j = json::parse(jsonText, nullptr, false);
     if (j.is_discarded()) {
         result.error = fileName + ": not valid JSON";

@@ -85,6 +85,14 @@ TEST(TiledMap, ReportsFileAndReasonForBadMaps) {
         std::string json;
         const char* reason;
     };
+    // Groups in groups a hundred thousand deep overflowed the stack of the layer reader.
+    std::string deep = R"({"width": 2, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": )";
+    for (int i = 0; i < 100000; ++i)
+        deep += R"([{"type": "group", "layers": )";
+    deep += "[]";
+    for (int i = 0; i < 100000; ++i)
+        deep += "}]";
+    deep += "}";
     const Case cases[] = {
         {"bad json", "{\"width\": 2,", "not valid JSON"},
         {"not an object", "[1, 2]", "not a map object"},
@@ -122,6 +130,11 @@ TEST(TiledMap, ReportsFileAndReasonForBadMaps) {
          R"({"width": 2, "height": 1, "tilewidth": 1, "tileheight": 1, "layers": [{"type": "group", "name": "G",
              "offsety": -1e40, "layers": []}]})",
          "group \"G\" has \"offsety\""},
+        {"nested too deep", deep, "nested deeper than 64 levels"},
+        {"deep class value",
+         MapWithLayer(R"("properties": [{"name": "c", "type": "class", "value": )" + std::string(70, '[') +
+                      std::string(70, ']') + R"(}], "data": [1, 0])"),
+         "nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         auto result = ParseTiledMap(c.json, "level.tmj");
@@ -130,6 +143,15 @@ TEST(TiledMap, ReportsFileAndReasonForBadMaps) {
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.name << ": " << result.error;
         EXPECT_TRUE(result.map.layers.empty()) << c.name;
     }
+}
+
+TEST(TiledMap, NestingLimitSkipsBracketsInStrings) {
+    const std::string brackets(100, '[');
+    auto result = ParseTiledMap(
+        MapWithLayer(R"("properties": [{"name": "s", "value": ")" + brackets + R"(\"{"}], "data": [1, 0])"),
+        "level.tmj");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.map.layers[0].properties.GetString("s"), brackets + "\"{");
 }
 
 TEST(TiledMap, ReadsFromDiskAndNamesAMissingFile) {

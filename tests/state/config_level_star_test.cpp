@@ -42,10 +42,11 @@ TEST_F(ConfigTest, NoBetterStarsStillRewritesTheTable) {
 // Stored texts the game never writes: the readable elements survive, the rest is logged once.
 TEST_F(ConfigTest, BadLevelStarTextKeepsWhatItCan) {
     struct Case {
-        const char* stored;
+        std::string stored;
         std::vector<LevelStarTable::Entry> expected;
         const char* logged;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
         {R"(["1_3","7","2_2"])", {{1, 3}, {2, 2}}, "\"7\""},
         {R"(["1_x","2_2"])", {{2, 2}}, "1_x"},
@@ -53,6 +54,7 @@ TEST_F(ConfigTest, BadLevelStarTextKeepsWhatItCan) {
         {R"(["1_3_1","2_9","0_1","99999999999_1","3_1"])", {{3, 1}}, "2_9"},
         {R"(["4_1","2_2","4_3","4_0"])", {{4, 3}, {2, 2}}, "listed twice"},
         {R"(["1_3",5,null,["2_2"],"6_1"])", {{1, 3}, {6, 1}}, "not a string"},
+        {R"(["1_3",)" + deep + "]", {{1, 3}}, "not a string: array"}, // described, not dumped
         {R"(["1_3","2_2")", {}, "not a JSON array"},
         {R"({"1":3})", {}, "not a JSON array"},
         {"", {}, "not a JSON array"},
