@@ -11,8 +11,11 @@ double FrameClock::NextFrame(eng::Backend& backend) {
     // The headless backend returns a fixed step at once: wait out the rest of the frame instead.
     auto now = std::chrono::steady_clock::now();
     if (!started_) {
+        // Nothing ran before the first frame: it starts at once (waiting here only delayed the first
+        // picture by a frame).
         started_ = true;
         frameStart_ = now;
+        return dt;
     }
     std::this_thread::sleep_until(frameStart_ +
                                   std::chrono::duration<double>(1.0 / eng::Time::targetFrameRate()));

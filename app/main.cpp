@@ -4,6 +4,22 @@
 
 #include "app/App.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+// Picture buffers (decoded, scaled, drawn panels) come and go in the megabytes. glibc raises its mmap
+// threshold each time such a block is freed, so later ones land in the heap, which then cannot
+// shrink: the game's resident memory kept every buffer it ever had. A fixed threshold hands each big
+// block back to the system when it is freed.
+void KeepBigBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+} // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedOptions parsed = ParseOptions(args);
@@ -15,5 +31,6 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    KeepBigBlocksOutOfTheHeap();
     return RunApp(parsed.options);
 }

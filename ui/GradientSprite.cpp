@@ -16,7 +16,10 @@ std::string Gradient(const std::string& name, int width, int height, float radiu
         st.fillBottom = bottom;
         st.outlineWidth = outline;
         st.outlineColor = outlineColor;
-        eng::Sprites::CreateGenerated(name, eng::Bitmap::RoundedRect(st));
+        // Drawn when first shown: most faces belong to popups that a run may never open.
+        int w = 0, h = 0;
+        eng::Bitmap::RoundedRectSize(st, w, h);
+        eng::Sprites::CreateGenerated(name, w, h, [st] { return eng::Bitmap::RoundedRect(st); });
     }
     return name;
 }

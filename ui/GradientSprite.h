@@ -6,7 +6,7 @@
 #include "engine/math.h"
 
 namespace UISprites {
-// The generated sprite's name (`name`), made on first use.
+// The generated sprite's name (`name`), registered on first use and drawn when first shown.
 std::string Gradient(const std::string& name, int width, int height, float radius, eng::Color top,
                      eng::Color bottom, float outline = 0, eng::Color outlineColor = eng::Color::Black());
 } // namespace UISprites

@@ -6,7 +6,8 @@
 namespace eng {
 namespace {
 std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+    // Rounds like lround for the non-negative values here, without the library call per channel.
+    return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
 }
 // Coverage of a pixel by the inside of a signed distance (one pixel of anti-aliasing).
 float Coverage(float distance) {
@@ -46,9 +47,9 @@ void Bitmap::BlendPixel(int x, int y, Color c, float coverage) {
 }
 
 void Bitmap::Fill(Color c) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            SetPixel(x, y, c);
+    const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (std::size_t i = 0; i < pixels_.size(); i += 4)
+        std::copy_n(px, 4, &pixels_[i]);
 }
 
 float RoundedRectDistance(Vec2 p, Rect r, float radius) {
@@ -102,50 +103,58 @@ void Bitmap::StrokeCircle(Vec2 center, float radius, float width, Color c) {
     StrokeRoundedRect({center.x - radius, center.y - radius, radius * 2, radius * 2}, radius, width, c);
 }
 
-void Bitmap::Blur(float radius) {
-    int box = static_cast<int>(std::lround(radius / 3.0f * 2.0f)); // three boxes spread like one Gaussian
-    if (box < 1 || empty()) return;
-    // Premultiplied floats, so transparent pixels do not bleed their colour.
-    std::vector<float> buf(pixels_.size()), tmp(pixels_.size());
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        float a = pixels_[i + 3] / 255.0f;
-        buf[i] = pixels_[i] / 255.0f * a;
-        buf[i + 1] = pixels_[i + 1] / 255.0f * a;
-        buf[i + 2] = pixels_[i + 2] / 255.0f * a;
-        buf[i + 3] = a;
-    }
-    auto pass = [&](std::vector<float>& src, std::vector<float>& dst, bool horizontal) {
-        int n = horizontal ? width_ : height_, lines = horizontal ? height_ : width_;
-        float norm = 1.0f / (2 * box + 1); // outside the picture counts as transparent
-        for (int line = 0; line < lines; ++line) {
-            for (int ch = 0; ch < 4; ++ch) {
-                auto idx = [&](int i) {
-                    return horizontal ? (static_cast<std::size_t>(line) * width_ + i) * 4 + ch
-                                      : (static_cast<std::size_t>(i) * width_ + line) * 4 + ch;
-                };
-                float sum = 0;
-                for (int i = -box; i <= box; ++i)
-                    if (i >= 0 && i < n) sum += src[idx(i)];
-                for (int i = 0; i < n; ++i) {
-                    dst[idx(i)] = sum * norm;
-                    int add = i + box + 1, remove = i - box;
-                    if (add < n) sum += src[idx(add)];
-                    if (remove >= 0) sum -= src[idx(remove)];
-                }
-            }
+namespace {
+int BlurBox(float radius) {
+    return static_cast<int>(std::lround(radius / 3.0f * 2.0f)); // three boxes spread like one Gaussian
+}
+// Three box passes each way over one channel of floats, w × h; outside counts as 0.
+void BlurPlane(std::vector<float>& plane, int w, int h, int box) {
+    std::vector<float> tmp(plane.size());
+    auto pass = [box](const float* src, float* dst, int n, std::size_t step) {
+        const float norm = 1.0f / (2 * box + 1);
+        float sum = 0;
+        for (int i = 0; i <= box && i < n; ++i)
+            sum += src[i * step];
+        for (int i = 0; i < n; ++i) {
+            dst[i * step] = sum * norm;
+            int add = i + box + 1, remove = i - box;
+            if (add < n) sum += src[add * step];
+            if (remove >= 0) sum -= src[remove * step];
         }
     };
     for (int k = 0; k < 3; ++k) {
-        pass(buf, tmp, true);
-        pass(tmp, buf, false);
+        for (int y = 0; y < h; ++y)
+            pass(&plane[static_cast<std::size_t>(y) * w], &tmp[static_cast<std::size_t>(y) * w], w, 1);
+        for (int x = 0; x < w; ++x)
+            pass(&tmp[x], &plane[x], h, static_cast<std::size_t>(w));
     }
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        float a = buf[i + 3];
+}
+} // namespace
+
+void Bitmap::Blur(float radius) {
+    int box = BlurBox(radius);
+    if (box < 1 || empty()) return;
+    // Premultiplied, so transparent pixels do not bleed their colour; one plane per channel.
+    const std::size_t n = static_cast<std::size_t>(width_) * height_;
+    std::vector<float> planes[4];
+    for (auto& plane : planes)
+        plane.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t* p = &pixels_[i * 4];
+        float a = p[3] / 255.0f;
+        for (int ch = 0; ch < 3; ++ch)
+            planes[ch][i] = p[ch] / 255.0f * a;
+        planes[3][i] = a;
+    }
+    for (auto& plane : planes)
+        BlurPlane(plane, width_, height_, box);
+    for (std::size_t i = 0; i < n; ++i) {
+        float a = planes[3][i];
         float inv = a > 1e-6f ? 1.0f / a : 0;
-        pixels_[i] = ToByte(buf[i] * inv);
-        pixels_[i + 1] = ToByte(buf[i + 1] * inv);
-        pixels_[i + 2] = ToByte(buf[i + 2] * inv);
-        pixels_[i + 3] = ToByte(a);
+        std::uint8_t* p = &pixels_[i * 4];
+        for (int ch = 0; ch < 3; ++ch)
+            p[ch] = ToByte(planes[ch][i] * inv);
+        p[3] = ToByte(a);
     }
 }
 
@@ -155,23 +164,54 @@ void Bitmap::Draw(const Bitmap& src, int x, int y) {
             BlendPixel(x + sx, y + sy, src.GetPixel(sx, sy));
 }
 
-Bitmap Bitmap::RoundedRect(const RoundedRectStyle& s) {
-    // Room around the panel for the shadow's spread and offset.
-    int marginX = 0, marginY = 0;
-    bool shadow = s.shadowBlur > 0 && s.shadowColor.a > 0;
-    if (shadow) {
+namespace {
+// Room around the panel for the shadow's spread and offset.
+void ShadowMargin(const RoundedRectStyle& s, int& marginX, int& marginY) {
+    marginX = marginY = 0;
+    if (s.shadowBlur > 0 && s.shadowColor.a > 0) {
         marginX = static_cast<int>(std::ceil(s.shadowBlur + std::fabs(s.shadowOffset.x)));
         marginY = static_cast<int>(std::ceil(s.shadowBlur + std::fabs(s.shadowOffset.y)));
     }
+}
+} // namespace
+
+void Bitmap::RoundedRectSize(const RoundedRectStyle& s, int& width, int& height) {
+    int marginX = 0, marginY = 0;
+    ShadowMargin(s, marginX, marginY);
+    width = s.width + 2 * marginX;
+    height = s.height + 2 * marginY;
+}
+
+Bitmap Bitmap::RoundedRect(const RoundedRectStyle& s) {
+    int marginX = 0, marginY = 0;
+    ShadowMargin(s, marginX, marginY);
+    bool shadow = s.shadowBlur > 0 && s.shadowColor.a > 0;
     Bitmap img(s.width + 2 * marginX, s.height + 2 * marginY);
     Rect body{static_cast<float>(marginX), static_cast<float>(marginY), static_cast<float>(s.width),
               static_cast<float>(s.height)};
     if (shadow) {
-        Bitmap sh(img.width(), img.height());
-        sh.FillRoundedRect({body.x + s.shadowOffset.x, body.y + s.shadowOffset.y, body.w, body.h}, s.radius,
-                           s.shadowColor);
-        sh.Blur(s.shadowBlur);
-        img = std::move(sh);
+        // A shadow is one colour: only its coverage needs blurring (a quarter of the work and memory
+        // of blurring four channels).
+        const Rect at{body.x + s.shadowOffset.x, body.y + s.shadowOffset.y, body.w, body.h};
+        const int w = img.width(), h = img.height();
+        std::vector<float> alpha(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                alpha[static_cast<std::size_t>(y) * w + x] =
+                    s.shadowColor.a * Coverage(RoundedRectDistance({x + 0.5f, y + 0.5f}, at, s.radius));
+        const int box = BlurBox(s.shadowBlur);
+        if (box >= 1) BlurPlane(alpha, w, h, box);
+        const std::uint8_t r = ToByte(s.shadowColor.r), g = ToByte(s.shadowColor.g),
+                           b = ToByte(s.shadowColor.b);
+        for (std::size_t i = 0; i < alpha.size(); ++i) {
+            std::uint8_t* p = img.data() + i * 4;
+            p[3] = ToByte(alpha[i]);
+            if (p[3] > 0) {
+                p[0] = r;
+                p[1] = g;
+                p[2] = b;
+            }
+        }
     }
     img.FillRoundedRectGradient(body, s.radius, s.fill, s.gradient ? s.fillBottom : s.fill);
     if (s.outlineWidth > 0) img.StrokeRoundedRect(body, s.radius, s.outlineWidth, s.outlineColor);

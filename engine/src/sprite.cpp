@@ -1,9 +1,11 @@
 #include "engine/sprite.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/rgba_scale.h"
 #include "engine_context.h"
 
 namespace eng {
@@ -29,6 +31,22 @@ bool Sprites::ReadPngSize(const std::string& file, int& width, int& height) {
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+std::string Sprites::BakedCopyFor(const std::string& file, int w, int h) {
+    int fw = 0, fh = 0;
+    if (w <= 0 || h <= 0 || !ReadPngSize(file, fw, fh)) return file;
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(file, ec);
+    if (ec) return file;
+    for (int percent : kBakedCopyPercents) {
+        int cw = 0, ch = 0, rw = 0, rh = 0;
+        if (!BakedCopySize(fw, fh, percent, cw, ch) || cw < w || ch < h) continue;
+        const std::string copy = BakedCopyPath(file, percent);
+        const auto copyStamp = std::filesystem::last_write_time(copy, ec);
+        if (!ec && copyStamp >= stamp && ReadPngSize(copy, rw, rh) && rw == cw && rh == ch) return copy;
+    }
+    return file;
 }
 
 std::shared_ptr<const Sprite> Sprites::Load(const std::string& path) {
@@ -65,6 +83,29 @@ Sprites::CreateGenerated(const std::string& name, std::shared_ptr<const Bitmap> 
     sprite->version = NextSpriteVersion();
     Cache().generated[name] = sprite;
     return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, int width, int height,
+                                                       std::function<Bitmap()> make, float pixelsPerUnit) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->width = width;
+    sprite->height = height;
+    sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    sprite->generate = std::move(make);
+    sprite->version = NextSpriteVersion();
+    Cache().generated[name] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<const Bitmap> Sprites::ImageOf(const Sprite& sprite) {
+    if (sprite.image || !sprite.generate) return sprite.image;
+    auto image = std::make_shared<const Bitmap>(sprite.generate());
+    if (image->width() != sprite.width || image->height() != sprite.height)
+        Log::Warning("sprite", "generated picture \"" + sprite.name + "\" came out " +
+                                   std::to_string(image->width()) + "x" + std::to_string(image->height()) +
+                                   ", not the size it was registered with");
+    return image;
 }
 
 std::shared_ptr<const Sprite> Sprites::FindGenerated(const std::string& name) {

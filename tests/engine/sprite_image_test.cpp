@@ -1,7 +1,10 @@
 // Sprites from PNG headers and pictures made in code.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -78,6 +81,46 @@ TEST_F(SpriteFiles, GeneratedSpritesAreFoundByNameAndReplaceable) {
     EXPECT_NE(a->version, b->version);
 }
 
+TEST_F(SpriteFiles, DrawingSmallTakesTheSmallestBakedCopyThatIsBigEnough) {
+    const std::string full = root + "/Sprite/bg.png";
+    WritePngHeader(full, 1000, 600);
+    WritePngHeader(root + "/Sprite/bg~25.png", 250, 150);
+    WritePngHeader(root + "/Sprite/bg~50.png", 500, 300);
+    WritePngHeader(root + "/Sprite/bg~75.png", 700, 450); // wrong size: not a copy of this picture
+    struct Case {
+        int w, h;
+        std::string file;
+    };
+    const Case cases[] = {{100, 60, "bg~25.png"},  {250, 150, "bg~25.png"}, {251, 100, "bg~50.png"},
+                          {500, 300, "bg~50.png"}, {600, 300, "bg.png"},    {1200, 700, "bg.png"},
+                          {0, 0, "bg.png"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Sprites::BakedCopyFor(full, c.w, c.h), root + "/Sprite/" + c.file) << c.w << "x" << c.h;
+    // A picture replaced after its copies were made is drawn from itself until they are made again.
+    std::filesystem::last_write_time(full, std::filesystem::last_write_time(root + "/Sprite/bg~50.png") +
+                                               std::chrono::seconds(5));
+    EXPECT_EQ(Sprites::BakedCopyFor(full, 100, 60), full);
+    WritePngHeader(root + "/Sprite/small.png", 300, 200); // too small to have copies at all
+    WritePngHeader(root + "/Sprite/small~50.png", 150, 100);
+    EXPECT_EQ(Sprites::BakedCopyFor(root + "/Sprite/small.png", 100, 60), root + "/Sprite/small.png");
+}
+
+TEST_F(SpriteFiles, LazyGeneratedPicturesAreDrawnOnlyWhenAskedFor) {
+    int made = 0;
+    auto s = Sprites::CreateGenerated("gen/lazy", 30, 10, [&made] {
+        ++made;
+        return Bitmap(30, 10, Color::Hex(0x00ff00));
+    });
+    EXPECT_EQ(made, 0) << "registering draws nothing";
+    EXPECT_EQ(s->width, 30);
+    EXPECT_EQ(Sprites::FindGenerated("gen/lazy"), s);
+    auto image = Sprites::ImageOf(*s);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(image->GetPixel(29, 9), Color::Hex(0x00ff00));
+    EXPECT_EQ(Sprites::ImageOf(*Sprites::CreateGenerated("gen/eager", Bitmap(2, 2))).get()->width(), 2);
+}
+
 // Shapes: checked by sampling pixels inside, outside and on the edges.
 TEST(ImageShapes, RoundedRectFillsInsideAndLeavesCornersClear) {
     Bitmap img(100, 60);
@@ -140,4 +183,36 @@ TEST(ImageShapes, SoftShadowSpreadsPastThePanelAndFadesOut) {
     EXPECT_LT(farBelow, below);
     EXPECT_LT(above, below) << "the offset pushes the shadow down";
     EXPECT_EQ(img.GetPixel(mx + 30, my + 20 + 1).r, img.GetPixel(mx + 30, my + 20).r);
+    int w = 0, h = 0;
+    Bitmap::RoundedRectSize(s, w, h);
+    EXPECT_EQ(w, img.width());
+    EXPECT_EQ(h, img.height());
+}
+
+TEST(ImageShapes, ShadowMatchesTheShapeBlurredInFull) {
+    // The panel's shadow blurs only its coverage; the general blur of the same shape must agree.
+    for (float blur : {3.0f, 8.0f, 20.0f}) {
+        RoundedRectStyle s;
+        s.width = 50;
+        s.height = 30;
+        s.radius = 9;
+        s.fill = Color::Clear(); // shadow alone
+        s.shadowBlur = blur;
+        s.shadowOffset = {2, 5};
+        s.shadowColor = Color(0.2f, 0.1f, 0.4f, 0.6f);
+        Bitmap fast = Bitmap::RoundedRect(s);
+        Bitmap full(fast.width(), fast.height());
+        const float mx = (fast.width() - 50) / 2.0f, my = (fast.height() - 30) / 2.0f;
+        full.FillRoundedRect({mx + 2, my + 5, 50, 30}, 9, s.shadowColor);
+        full.Blur(blur);
+        int worst = 0;
+        for (int y = 0; y < fast.height(); ++y)
+            for (int x = 0; x < fast.width(); ++x) {
+                Color a = fast.GetPixel(x, y), b = full.GetPixel(x, y);
+                worst = std::max(worst, static_cast<int>(std::lround(std::fabs(a.a - b.a) * 255)));
+                if (b.a > 0.1f)
+                    worst = std::max(worst, static_cast<int>(std::lround(std::fabs(a.b - b.b) * 255)));
+            }
+        EXPECT_LE(worst, 1) << "blur " << blur;
+    }
 }

@@ -178,6 +178,54 @@ TEST_F(Headless, UnchangedFramesAreSkippedAndPicturesCached) {
     EXPECT_TRUE(backend.Render(list)) << "a new surface is always drawn";
 }
 
+TEST_F(Headless, PassingSizesOfAGrowingPictureAreNotKept) {
+    // A popup growing in asks for a new size every frame; only the size it rests at stays cached.
+    DrawList list;
+    list.Add(Picture("test/halves", {0, 0, 40, 20}));
+    backend.Render(list);
+    const int resting = backend.stats().textures;
+    for (int w = 41; w < 80; ++w) {
+        DrawList grow;
+        grow.Add(Picture("test/halves", {0, 0, 40, 20}));
+        grow.Add(Picture("test/halves", {0, 30, static_cast<float>(w), 20}));
+        backend.Render(grow);
+        EXPECT_LE(backend.stats().textures, resting + 2) << "at width " << w;
+    }
+    DrawList rest;
+    rest.Add(Picture("test/halves", {0, 0, 40, 20}));
+    rest.Add(Picture("test/halves", {0, 30, 80, 20}));
+    backend.Render(rest);
+    rest.Add(Fill({0, 0, 1, 1}, kGrey)); // a changed frame, so it is drawn again
+    backend.Render(rest);
+    rest.Add(Fill({1, 1, 1, 1}, kGrey));
+    backend.Render(rest);
+    EXPECT_EQ(backend.stats().textures, resting + 1) << "the size it rests at stays";
+    EXPECT_TRUE(Near(At(70, 40), kBlue));
+}
+
+TEST_F(Headless, ALazyPictureIsMadeWhenFirstDrawnAndAgainOnlyIfNeeded) {
+    int made = 0;
+    Sprites::CreateGenerated("test/lazy", 20, 20, [&made] {
+        ++made;
+        return Bitmap(20, 20, kGreen);
+    });
+    DrawList list;
+    list.Add(Fill({0, 0, 200, 300}, kGrey));
+    EXPECT_TRUE(backend.Render(list));
+    EXPECT_EQ(made, 0);
+    list.Add(Picture("test/lazy", {10, 10, 20, 20}));
+    list.Add(Picture("test/lazy", {50, 10, 40, 40})); // another size made from the same pixels
+    backend.Render(list);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(Near(At(15, 15), kGreen));
+    EXPECT_TRUE(Near(At(70, 30), kGreen));
+    for (int i = 0; i < 5; ++i) {
+        list.Add(Fill({0, 0, 1, 1}, kGrey));
+        backend.Render(list);
+    }
+    EXPECT_EQ(made, 1) << "cached sizes need no pixels";
+}
+
 TEST_F(Headless, WorldSpritesReachThePixelsThroughTheCamera) {
     GameObject* cam = GameObject::Create("Main Camera");
     auto* camera = cam->AddComponent<Camera>();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "engine/audio_device.h"
 #include "engine/headless_backend.h"
 
@@ -39,6 +41,7 @@ TEST(SdlAudio, HeadlessOpensTheMixerAndPlaysOverlappingClips) {
     s.width = 10;
     s.height = 10;
     ASSERT_TRUE(backend.Open(s));
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the mixer opens on the first sound, not before";
     AudioDevice& device = AudioDevice::Current();
     std::string file = ::testing::TempDir() + "tt_silence.wav";
     WriteWav(file);

@@ -17,6 +17,8 @@ bool WriteTestPictures(Fonts& fonts, const std::string& outDir);
 bool WriteIcons(Fonts& fonts, const std::string& outDir);
 // Sprite/bg/play_bg.png, Sprite/bg/menu_bg.png and Sprite/logo.png.
 bool WriteBackdrops(Fonts& fonts, const std::string& outDir);
+// name~75.png, ~50, ~25 beside every big picture under Sprite/ (engine/rgba_scale.h); run last.
+bool WriteSmallerCopies(const std::string& outDir);
 // contact_sheet.png: every tile picture and icon in a labelled grid.
 bool WriteContactSheet(Fonts& fonts, const std::string& outDir);
 

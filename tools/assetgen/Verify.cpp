@@ -5,6 +5,8 @@
 #include "Synth.h"
 #include "Wav.h"
 
+#include "engine/rgba_scale.h"
+
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
@@ -38,6 +40,16 @@ struct Checker {
         double cover = alpha / (static_cast<double>(img.w) * img.h);
         if (cover < 0.03) Fault(rel, "almost empty");
         if (opaque && cover < 0.999) Fault(rel, "not opaque");
+    }
+
+    // Every smaller copy a big picture should have, at its size (the drawer ignores one that is not).
+    void SmallerCopies(const std::string& rel) {
+        Image full = LoadPng(dir + "/" + rel);
+        for (int percent : eng::kBakedCopyPercents) {
+            int w = 0, h = 0;
+            if (full.w > 0 && eng::BakedCopySize(full.w, full.h, percent, w, h))
+                Picture(eng::BakedCopyPath(rel, percent), w, h);
+        }
     }
 
     void Text(const std::string& rel) {
@@ -92,6 +104,8 @@ bool Verify(const std::string& outDir) {
     c.Picture("Sprite/bg/play_bg.png", kBackgroundWidth, kBackgroundHeight, true);
     c.Picture("Sprite/bg/menu_bg.png", kBackgroundWidth, kBackgroundHeight, true);
     c.Picture("Sprite/logo.png", 0, 0);
+    for (const char* big : {"Sprite/bg/play_bg.png", "Sprite/bg/menu_bg.png", "Sprite/logo.png"})
+        c.SmallerCopies(big);
     c.Picture("contact_sheet.png", 0, 0);
     c.Font("Font/Quicksand-Bold.ttf");
     c.Font("Font/Quicksand-Regular.ttf");

@@ -27,11 +27,17 @@ void Backend::Close() {
 }
 
 bool Backend::OpenAudio(bool dummyDriver) {
-    audio_ = SdlAudioDevice::Open(dummyDriver);
-    if (!audio_) return false;
+    auto device = SdlAudioDevice::Open(dummyDriver);
+    if (!device) return false;
+    Log::Info("audio", "audio driver " + device->driver());
+    audio_ = device;
     AudioDevice::Install(audio_);
-    Log::Info("audio", "audio driver " + audio_->driver());
     return true;
+}
+
+void Backend::OpenAudioOnFirstSound(bool dummyDriver) {
+    audio_ = std::make_shared<LazyAudioDevice>(dummyDriver);
+    AudioDevice::Install(audio_);
 }
 
 bool Backend::Render(const DrawList& list) {

@@ -38,7 +38,7 @@ bool HeadlessBackend::Open(const BackendSettings& settings) {
     }
     drawer_ = std::make_unique<SdlDrawer>(renderer);
     Screen::SetSize(settings.width, settings.height);
-    if (settings.audio) OpenAudio(true);
+    if (settings.audio) OpenAudioOnFirstSound(true);
     return true;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Internal: resizes an RGBA32 surface once with a good filter (area average when shrinking, bilinear
+// Internal: resizes a surface once (engine/rgba_scale.h: a tent as wide as the shrink, bilinear
 // when growing), so drawing copies pixels 1:1.
 #include <SDL.h>
 

@@ -117,4 +117,13 @@ void SdlAudioDevice::SetVolume(int voice, float volume) {
     if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
 
+int LazyAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    if (!tried_) {
+        tried_ = true;
+        device_ = SdlAudioDevice::Open(dummyDriver_);
+        if (device_) Log::Info("audio", "audio driver " + device_->driver());
+    }
+    return device_ ? device_->Play(clip, volume, loop) : 0;
+}
+
 } // namespace eng

@@ -37,4 +37,24 @@ private:
     int nextVoice_ = 1;
 };
 
+// Opens the mixer on the first sound: a run that plays none (a headless tool, a test, the first frames)
+// neither opens the device at start nor waits for its thread at the end.
+class LazyAudioDevice : public AudioDevice {
+public:
+    explicit LazyAudioDevice(bool dummyDriver) : dummyDriver_(dummyDriver) {}
+
+    int Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(int voice) override {
+        if (device_) device_->Stop(voice);
+    }
+    bool IsPlaying(int voice) const override { return device_ && device_->IsPlaying(voice); }
+    void SetVolume(int voice, float volume) override {
+        if (device_) device_->SetVolume(voice, volume);
+    }
+
+private:
+    bool dummyDriver_, tried_ = false;
+    std::shared_ptr<SdlAudioDevice> device_;
+};
+
 } // namespace eng

@@ -37,29 +37,27 @@ bool AllOpaque(SDL_Surface* s) {
     SDL_UnlockSurface(s);
     return opaque;
 }
-SDL_Surface* SurfaceFromImage(const Bitmap& img) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, img.width(), img.height(), 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    SDL_LockSurface(s);
-    for (int y = 0; y < img.height(); ++y)
-        std::copy_n(img.pixels().data() + static_cast<std::size_t>(y) * img.width() * 4, img.width() * 4,
-                    static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    SDL_UnlockSurface(s);
-    return s;
+// The picture's own pixels seen as a surface (no copy: the drawer keeps the picture alive).
+SDL_Surface* WrapImage(const Bitmap& img) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(img.pixels().data()), img.width(),
+                                              img.height(), 32, img.width() * 4, SDL_PIXELFORMAT_RGBA32);
 }
 void SetTint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
     SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
-template <class Map> void EvictOld(Map& map, unsigned long long frame) {
+template <class Map, class Pred> void EvictIf(Map& map, Pred drop) {
     for (auto it = map.begin(); it != map.end();) {
-        if (frame - it->second.lastUsed > kEvictAfterFrames) {
+        if (drop(it->second)) {
             SDL_DestroyTexture(it->second.texture);
             it = map.erase(it);
         } else {
             ++it;
         }
     }
+}
+template <class Map> void EvictOld(Map& map, unsigned long long frame) {
+    EvictIf(map, [frame](const auto& p) { return frame - p.lastUsed > kEvictAfterFrames; });
 }
 } // namespace
 
@@ -125,6 +123,7 @@ void SdlDrawer::Draw(const DrawList& list, Color clear) {
     }
     if (!clips_.empty()) Log::Warning("render", "a clip was pushed and never popped this frame");
     SDL_RenderSetClipRect(renderer_, nullptr);
+    DropLeftovers();
     if (frame_ % 60 == 0) {
         EvictOld(pictures_, frame_);
         EvictOld(panels_, frame_);
@@ -132,15 +131,11 @@ void SdlDrawer::Draw(const DrawList& list, Color clear) {
     }
 }
 
-SDL_Surface* SdlDrawer::LoadSource(const std::string& name, unsigned& version) {
+SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsigned& version) {
     auto generated = Sprites::FindGenerated(name);
-    unsigned want = generated ? generated->version : 0;
-    auto it = sources_.find(name);
-    if (it != sources_.end() && it->second.version == want) {
-        version = want;
-        return it->second.surface;
-    }
-    if (it != sources_.end()) {
+    const unsigned want = generated ? generated->version : 0;
+    version = want;
+    if (auto it = sources_.find(name); it != sources_.end() && it->second.version != want) {
         // A generated picture was replaced: drop the old one and its scaled copies.
         SDL_FreeSurface(it->second.surface);
         sources_.erase(it);
@@ -152,31 +147,71 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, unsigned& version) {
                 ++p;
             }
     }
-    SDL_Surface* surface = nullptr;
-    if (generated && generated->image) {
-        surface = SurfaceFromImage(*generated->image);
-    } else {
-        std::string file = Assets::Resolve(name, {".png", ".jpg", ""});
-        if (!file.empty()) {
-            SDL_Surface* raw = IMG_Load(file.c_str());
-            if (raw) {
-                surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(raw);
-            }
+    std::string key = name, file;
+    if (!generated) {
+        if (missingReported_.count(name)) return nullptr;
+        file = Assets::Resolve(name, {".png", ".jpg", ""});
+        // A smaller copy baked at build time, when the picture is drawn that small.
+        if (!file.empty()) key = file = Sprites::BakedCopyFor(file, w, h);
+    }
+    if (auto it = sources_.find(key); it != sources_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.surface;
+    }
+    Source source;
+    source.version = want;
+    source.lastUsed = frame_;
+    if (generated) {
+        source.image = Sprites::ImageOf(*generated);
+        source.surface = source.image ? WrapImage(*source.image) : nullptr;
+    } else if (!file.empty()) {
+        SDL_Surface* raw = IMG_Load(file.c_str());
+        if (raw && raw->format->format == SDL_PIXELFORMAT_RGBA32) {
+            source.surface = raw;
+        } else if (raw) {
+            source.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(raw);
         }
     }
-    if (!surface && !missingReported_[name]) {
-        Log::Error("render", "cannot draw missing picture \"" + name + "\"");
-        missingReported_[name] = true;
+    if (!source.surface) {
+        if (!missingReported_.count(name))
+            Log::Error("render", "cannot draw missing picture \"" + name + "\"");
+        missingReported_.insert(name);
+        return nullptr;
     }
-    sources_[name] = {surface, want};
-    version = want;
-    return surface;
+    sources_[key] = source;
+    return source.surface;
+}
+
+void SdlDrawer::DropLeftovers() {
+    // Decoded pixels are only needed while pictures are being made from them (an animated size asks
+    // every frame); the pictures themselves stay cached.
+    for (auto it = sources_.begin(); it != sources_.end();)
+        if (frame_ - it->second.lastUsed > 1) {
+            SDL_FreeSurface(it->second.surface);
+            it = sources_.erase(it);
+        } else {
+            ++it;
+        }
+    EvictIf(pictures_,
+            [this](const Picture& p) { return p.lastUsed + 1 == frame_ && p.firstUsed == p.lastUsed; });
+    EvictIf(panels_,
+            [this](const Picture& p) { return p.lastUsed + 1 == frame_ && p.firstUsed == p.lastUsed; });
+    EvictIf(texts_,
+            [this](const Picture& p) { return p.lastUsed + 1 == frame_ && p.firstUsed == p.lastUsed; });
 }
 
 SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) {
+    if (w > 0 && h > 0) {
+        auto it = pictures_.find(std::make_tuple(name, w, h));
+        auto generated = it == pictures_.end() ? nullptr : Sprites::FindGenerated(name);
+        if (it != pictures_.end() && it->second.version == (generated ? generated->version : 0)) {
+            it->second.Touch(frame_);
+            return &it->second;
+        }
+    }
     unsigned version = 0;
-    SDL_Surface* src = LoadSource(name, version);
+    SDL_Surface* src = LoadSource(name, w, h, version);
     if (!src) return nullptr;
     if (w <= 0 || h <= 0) {
         w = src->w;
@@ -184,7 +219,11 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
     }
     auto key = std::make_tuple(name, w, h);
     auto it = pictures_.find(key);
-    if (it == pictures_.end()) {
+    if (it == pictures_.end() || it->second.version != version) {
+        if (it != pictures_.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            pictures_.erase(it);
+        }
         SDL_Surface* scaled = (w == src->w && h == src->h) ? src : ScalePicture(src, w, h);
         Picture p;
         p.opaque = AllOpaque(scaled);
@@ -194,9 +233,10 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         p.w = w;
         p.h = h;
+        p.version = version;
         it = pictures_.emplace(key, p).first;
     }
-    it->second.lastUsed = frame_;
+    it->second.Touch(frame_);
     return &it->second;
 }
 
@@ -324,7 +364,7 @@ void SdlDrawer::DrawRoundedRect(const DrawCommand& c) {
     auto it = panels_.find(key);
     if (it == panels_.end()) {
         Bitmap img = Bitmap::RoundedRect(s);
-        SDL_Surface* surface = SurfaceFromImage(img);
+        SDL_Surface* surface = WrapImage(img);
         Picture p;
         p.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
         SDL_FreeSurface(surface);
@@ -335,7 +375,7 @@ void SdlDrawer::DrawRoundedRect(const DrawCommand& c) {
         it = panels_.emplace(key, p).first;
     }
     Picture& p = it->second;
-    p.lastUsed = frame_;
+    p.Touch(frame_);
     SDL_SetTextureAlphaMod(p.texture, Byte(fade));
     // The picture has the shadow's margin on each side.
     int mx = (p.w - w) / 2, my = (p.h - h) / 2;

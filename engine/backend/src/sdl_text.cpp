@@ -113,7 +113,7 @@ void SdlDrawer::DrawText(const DrawCommand& c) {
         it = texts_.emplace(key, p).first;
     }
     Picture& p = it->second;
-    p.lastUsed = frame_;
+    p.Touch(frame_);
     float x = c.alignH == TextAlignH::Left     ? c.dst.x
               : c.alignH == TextAlignH::Center ? c.dst.x + (c.dst.w - p.w) / 2
                                                : c.dst.x + c.dst.w - p.w;

@@ -53,6 +53,8 @@ public:
 
     // A finished panel: shadow, fill (or gradient), outline.
     static Bitmap RoundedRect(const RoundedRectStyle& style);
+    // The size of RoundedRect(style) without drawing it.
+    static void RoundedRectSize(const RoundedRectStyle& style, int& width, int& height);
     // A disc of the given diameter (particles, dots).
     static Bitmap Disc(int diameter, Color c);
 

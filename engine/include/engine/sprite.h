@@ -1,6 +1,7 @@
 #pragma once
 // Sprites: a picture by asset path ("Sprite/fruits/7") or made in code, with its size and pivot.
 // Loading reads only the PNG header; the backend decodes and uploads the pixels when first drawn.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,13 +11,14 @@
 namespace eng {
 
 struct Sprite {
-    std::string name;                   // asset path or generated name; what draw commands name as texture
-    std::string file;                   // resolved file (empty for generated pictures)
-    int width = 0, height = 0;          // pixels
-    float pixelsPerUnit = 100;          // pixels per world unit
-    Vec2 pivot{0.5f, 0.5f};             // fraction of the picture, origin bottom left
-    std::shared_ptr<const Bitmap> image; // generated pictures only
-    unsigned version = 0;               // bumped when a generated picture of this name is replaced
+    std::string name;                    // asset path or generated name; what draw commands name as texture
+    std::string file;                    // resolved file (empty for generated pictures)
+    int width = 0, height = 0;           // pixels
+    float pixelsPerUnit = 100;           // pixels per world unit
+    Vec2 pivot{0.5f, 0.5f};              // fraction of the picture, origin bottom left
+    std::shared_ptr<const Bitmap> image; // generated pictures only (or `generate`)
+    std::function<Bitmap()> generate;    // a generated picture made only when drawn
+    unsigned version = 0;                // bumped when a generated picture of this name is replaced
 
     // Size in world units at scale 1.
     Vec2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
@@ -32,10 +34,22 @@ public:
     // The same for a picture kept elsewhere (made once per process and shared by every engine).
     static std::shared_ptr<const Sprite>
     CreateGenerated(const std::string& name, std::shared_ptr<const Bitmap> image, float pixelsPerUnit = 100);
+    // The same, drawn by `make` only when the picture is drawn (and again whenever the drawer needs
+    // its pixels), so pictures of screens not shown cost neither time nor memory. `make` must give a
+    // width × height picture.
+    static std::shared_ptr<const Sprite> CreateGenerated(const std::string& name, int width, int height,
+                                                         std::function<Bitmap()> make,
+                                                         float pixelsPerUnit = 100);
+    // A generated sprite's pixels (made now when it is drawn lazily); nullptr for a file sprite.
+    static std::shared_ptr<const Bitmap> ImageOf(const Sprite& sprite);
     // A generated sprite by name, or nullptr.
     static std::shared_ptr<const Sprite> FindGenerated(const std::string& name);
     // Width and height from a PNG file's header; false when it is not a readable PNG.
     static bool ReadPngSize(const std::string& file, int& width, int& height);
+    // The file to decode for drawing the PNG `file` at w × h: its smallest copy baked at build time
+    // that is still at least that big (engine/rgba_scale.h), else `file` itself. A copy older than
+    // the picture or of the wrong size is ignored.
+    static std::string BakedCopyFor(const std::string& file, int w, int h);
     // Forgets every cached and generated sprite (tests).
     static void Clear();
 };

@@ -43,7 +43,7 @@ struct PointerSink {
 };
 
 class SdlDrawer;
-class SdlAudioDevice;
+class AudioDevice;
 
 class Backend {
 public:
@@ -88,6 +88,8 @@ public:
 protected:
     Backend();
     bool OpenAudio(bool dummyDriver);
+    // Installs a device that opens the mixer on the first sound.
+    void OpenAudioOnFirstSound(bool dummyDriver);
     void ForceRedraw() { forceRedraw_ = true; }
     // Pointer events to the sink, or to the engine's PointerInput when no sink is set.
     void SendPress(int id, Vec2 px);
@@ -96,7 +98,7 @@ protected:
     void SendWheel(float delta);
 
     std::unique_ptr<SdlDrawer> drawer_;
-    std::shared_ptr<SdlAudioDevice> audio_;
+    std::shared_ptr<AudioDevice> audio_;
     PointerSink pointer_;
     BackendSettings settings_;
     Color clearColor_ = Color::Black();
