@@ -7,12 +7,17 @@
 #include <unistd.h>
 
 #include "engine/log.h"
+#include "mixer_library.h"
 
 namespace eng {
 namespace {
+// Only called once Open found the library.
+const MixerLibrary& Mix() {
+    return *MixerLibrary::Get();
+}
 bool TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -37,6 +42,7 @@ int MixVolume(float v) {
 } // namespace
 
 std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(bool dummyDriver) {
+    if (!MixerLibrary::Get()) return nullptr;
     if (dummyDriver || NoSoundHardware()) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!TryOpen()) {
         // No sound card (a server, a container): SDL does not fall back by itself.
@@ -48,18 +54,18 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(bool dummyDriver) {
             return nullptr;
         }
     }
-    Mix_Init(MIX_INIT_OGG);
+    Mix().Init(MIX_INIT_OGG);
     auto device = std::shared_ptr<SdlAudioDevice>(new SdlAudioDevice());
-    device->owner_.assign(static_cast<std::size_t>(Mix_AllocateChannels(32)), 0);
+    device->owner_.assign(static_cast<std::size_t>(Mix().AllocateChannels(32)), 0);
     return device;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HaltChannel(-1);
+    Mix().HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+        if (chunk) Mix().FreeChunk(chunk);
+    Mix().CloseAudio();
+    Mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -71,8 +77,8 @@ std::string SdlAudioDevice::driver() const {
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file.c_str()); // WAV and OGG alike
-    if (!chunk) Log::Error("audio", "cannot decode " + clip.file + ": " + Mix_GetError());
+    Mix_Chunk* chunk = Mix().LoadWAV_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), 1); // WAV and OGG alike
+    if (!chunk) Log::Error("audio", "cannot decode " + clip.file + ": " + SDL_GetError());
     chunks_[clip.file] = chunk;
     return chunk;
 }
@@ -80,15 +86,15 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
 int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = Mix().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0) {
         // Every channel busy: add more rather than cut a sound.
-        int n = Mix_AllocateChannels(static_cast<int>(owner_.size()) * 2);
+        int n = Mix().AllocateChannels(static_cast<int>(owner_.size()) * 2);
         owner_.resize(static_cast<std::size_t>(n), 0);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = Mix().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     }
     if (channel < 0 || channel >= static_cast<int>(owner_.size())) return 0;
-    Mix_Volume(channel, MixVolume(volume));
+    Mix().Volume(channel, MixVolume(volume));
     int voice = nextVoice_++;
     owner_[channel] = voice;
     return voice;
@@ -103,18 +109,18 @@ int SdlAudioDevice::ChannelOf(int voice) const {
 void SdlAudioDevice::Stop(int voice) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    Mix().HaltChannel(channel);
     owner_[channel] = 0;
 }
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
     int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel);
+    return channel >= 0 && Mix().Playing(channel);
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume) {
     int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel >= 0) Mix().Volume(channel, MixVolume(volume));
 }
 
 int LazyAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {

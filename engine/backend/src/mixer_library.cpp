@@ -1,0 +1,57 @@
+#include "mixer_library.h"
+
+#include <string>
+
+#include "engine/log.h"
+
+namespace eng {
+namespace {
+#if defined(__EMSCRIPTEN__)
+const MixerLibrary* Load() {
+    static const MixerLibrary linked{
+        Mix_Init,       Mix_Quit,      Mix_OpenAudio,        Mix_CloseAudio,  Mix_AllocateChannels,
+        Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Playing,
+        Mix_Volume};
+    return &linked;
+}
+#else
+template <class F> bool Find(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return out != nullptr;
+}
+
+const MixerLibrary* Load() {
+    static MixerLibrary mixer;
+    void* library = nullptr;
+    for (const char* file : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"})
+        if ((library = SDL_LoadObject(file))) break;
+    if (!library) {
+        Log::Warning("audio", std::string("no SDL_mixer library (") + SDL_GetError() + "); staying silent");
+        return nullptr;
+    }
+    MixerLibrary& m = mixer;
+    const bool all =
+        Find(library, "Mix_Init", m.Init) && Find(library, "Mix_Quit", m.Quit) &&
+        Find(library, "Mix_OpenAudio", m.OpenAudio) && Find(library, "Mix_CloseAudio", m.CloseAudio) &&
+        Find(library, "Mix_AllocateChannels", m.AllocateChannels) &&
+        Find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) && Find(library, "Mix_FreeChunk", m.FreeChunk) &&
+        Find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+        Find(library, "Mix_HaltChannel", m.HaltChannel) && Find(library, "Mix_Playing", m.Playing) &&
+        Find(library, "Mix_Volume", m.Volume);
+    if (!all) {
+        Log::Warning("audio",
+                     std::string("SDL_mixer lacks a function (") + SDL_GetError() + "); staying silent");
+        SDL_UnloadObject(library);
+        return nullptr;
+    }
+    return &mixer; // stays loaded for the rest of the process
+}
+#endif
+} // namespace
+
+const MixerLibrary* MixerLibrary::Get() {
+    static const MixerLibrary* loaded = Load();
+    return loaded;
+}
+
+} // namespace eng
