@@ -29,15 +29,14 @@ bool FreeItemPopup::ActionAvailable() {
 void FreeItemPopup::TouchWatchAds() {
     SetLock(true);
     AdsGateway::instance().ShowRewardAd_CallBack(
-        this,
-        [this](AdsGateway::ADS_CALLBACK_STATE result) {
-            // Any result gives the popup back: a failed or unfinished video leaves the offer open.
+        this, AdsGateway::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE result) {
+            // Any first result gives the popup back: a failed or unfinished video leaves the offer open.
             SetLock(false);
             if (result != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
             if (btnWatchAds) btnWatchAds->SetInteractable(false);
             WatchAds_Finished();
             AnalyticsGateway::instance().LogShowReward("FreeItem");
-        },
+        }),
         "", 0);
 }
 

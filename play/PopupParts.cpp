@@ -56,14 +56,14 @@ void WatchVideoFor(eng::Component* owner, eng::GameObject* lockGroup, const char
     }
     ads.ShowRewardAd_CallBack(
         owner,
-        [lockGroup, failToast, reward](AdsGateway::ADS_CALLBACK_STATE result) {
+        AdsGateway::FirstAnswerOnly([lockGroup, failToast, reward](AdsGateway::ADS_CALLBACK_STATE result) {
             if (result == AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
                 reward();
                 return;
             }
             SetActive(lockGroup, false);
             Toast(failToast);
-        },
+        }),
         "", 0);
 }
 

@@ -23,7 +23,8 @@ void OpenActionPanel(PopupTimeline& timeline, eng::GameObject* lockGroup, eng::C
                      eng::Component* first, eng::Component* second);
 // A rewarded video for a reward: the touch blocker is on while it plays; with none ready the toast
 // "No Video Available!", on failure `failToast`, each time with the touch given back; the reward
-// only when it was watched to the end. The callback is tied to `owner`.
+// only when it was watched to the end; a later answer for the same video is ignored. The callback is
+// tied to `owner`.
 void WatchVideoFor(eng::Component* owner, eng::GameObject* lockGroup, const char* failToast,
                    std::function<void()> reward);
 } // namespace PopupParts

@@ -38,15 +38,6 @@ void RewardCalls::Toast(const std::string& text) {
     if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(text);
 }
 
-AdsGateway::CallBack RewardCalls::FirstAnswerOnly(AdsGateway::CallBack callBack) {
-    auto answered = std::make_shared<bool>(false);
-    return [answered, callBack = std::move(callBack)](AdsGateway::ADS_CALLBACK_STATE state) {
-        if (*answered) return;
-        *answered = true;
-        callBack(state);
-    };
-}
-
 void RewardCalls::WatchAdsForReward(eng::Component* owner, eng::GameObject* lockGroup,
                                     const std::string& type, std::function<void()> onSuccess) {
     if (lockGroup) lockGroup->SetActive(true);
@@ -57,13 +48,13 @@ void RewardCalls::WatchAdsForReward(eng::Component* owner, eng::GameObject* lock
         return;
     }
     eng::Ref<eng::GameObject> lock = lockGroup ? lockGroup->ref() : eng::Ref<eng::GameObject>();
-    ads.ShowRewardAd_CallBack(
-        owner,
-        FirstAnswerOnly([lock, type, onSuccess = std::move(onSuccess)](AdsGateway::ADS_CALLBACK_STATE state) {
-            if (eng::GameObject* g = lock.get()) g->SetActive(false);
-            if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
-            if (onSuccess) onSuccess();
-            AnalyticsGateway::instance().LogShowReward(type);
-        }),
-        "", 0);
+    ads.ShowRewardAd_CallBack(owner,
+                              AdsGateway::FirstAnswerOnly([lock, type, onSuccess = std::move(onSuccess)](
+                                                              AdsGateway::ADS_CALLBACK_STATE state) {
+                                  if (eng::GameObject* g = lock.get()) g->SetActive(false);
+                                  if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) return;
+                                  if (onSuccess) onSuccess();
+                                  AnalyticsGateway::instance().LogShowReward(type);
+                              }),
+                              "", 0);
 }

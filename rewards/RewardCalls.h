@@ -21,10 +21,6 @@ void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& lis
 void SetUpdate_CountItem();
 // A toast, when the scene has a toast host.
 void Toast(const std::string& text);
-// The advert manager keeps the last callback and may answer it again later (a FAIL after a failed
-// reload): a screen acts on the first answer only, so a late one cannot unlock it mid-spin or while it
-// closes after granting.
-AdsGateway::CallBack FirstAnswerOnly(AdsGateway::CallBack callBack);
 // Collect by video: `lockGroup` on while the video runs and off at its first answer; `onSuccess`, then
 // the analytics hook with `type`, only on SUCCESS. With no video loaded the manager would never answer:
 // a toast says so and the screen unlocks at once.

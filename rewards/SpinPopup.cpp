@@ -171,8 +171,7 @@ void SpinPopup::TouchWatchAds() {
         RewardCalls::Toast("No Video Available!");
         return;
     }
-    ads.ShowRewardAd_CallBack(this,
-                              RewardCalls::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
+    ads.ShowRewardAd_CallBack(this, AdsGateway::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
                                   const bool ok = state == AdsGateway::ADS_CALLBACK_STATE::SUCCESS;
                                   eng::Log::Info(kLog, std::string("SpinPopup TouchWatchAdsTouchWatchAds:") +
                                                            (ok ? "SUCCESS" : "FAIL"));

@@ -1,5 +1,7 @@
 #include "state/AdsGateway.h"
 
+#include <memory>
+
 #include "engine/store.h"
 
 namespace {
@@ -32,6 +34,15 @@ thread_local AdsGateway* liveAds = nullptr;
 thread_local AnalyticsGateway* liveAnalytics = nullptr;
 
 } // namespace
+
+AdsGateway::CallBack AdsGateway::FirstAnswerOnly(CallBack callBack) {
+    auto answered = std::make_shared<bool>(false);
+    return [answered, callBack = std::move(callBack)](ADS_CALLBACK_STATE state) {
+        if (*answered) return;
+        *answered = true;
+        if (callBack) callBack(state);
+    };
+}
 
 AdsGateway& AdsGateway::instance() {
     static NoAdverts none;

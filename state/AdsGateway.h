@@ -26,6 +26,11 @@ public:
     virtual void ShowRewardAd_CallBack(eng::OwnerLink owner, CallBack callBack, const std::string& where,
                                        int level) = 0;
 
+    // The manager keeps the last callback and may answer it again later (a FAIL after a failed
+    // reload, even after a SUCCESS): a screen acts on the first answer only, so a late one cannot
+    // unlock it while it closes after granting, nor say the video failed after it paid.
+    static CallBack FirstAnswerOnly(CallBack callBack);
+
     // The live manager, or a stand-in that has no adverts. Never null.
     static AdsGateway& instance();
     // Called by the manager when it wakes (this) and when it is destroyed (nullptr).

@@ -36,6 +36,10 @@ const PathCase kPaths[] = {
     {Path::Slow, "Slow", "slow"},
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) {
+    *out << c.name << " (--ads " << c.mode << ")";
+}
+
 const char* kNoVideo = "No Video Available!";
 const std::string kWin = "Canvas/WinPopup/";
 const std::string kLose = "Canvas/LosePopup/";
@@ -96,7 +100,8 @@ Holdings Owned(const json& d) {
             v["config.count"]["SHUFFLE"]};
 }
 std::ostream& operator<<(std::ostream& out, const Holdings& h) {
-    return out << h.coins << " coins, " << h.undo << " undo, " << h.hint << " hint, " << h.shuffle << " shuffle";
+    return out << h.coins << " coins, " << h.undo << " undo, " << h.hint << " hint, " << h.shuffle
+               << " shuffle";
 }
 // "+25" -> 25.
 int Amount(const std::string& label) {
@@ -130,9 +135,9 @@ protected:
             for (const auto& [key, value] : keys)
                 save.SetInt(key, value);
         }
-        std::vector<std::string> all = {TILETRIO_BINARY, "--headless", "--fast", "--seed",  "7",
-                                        "--consent",     "accept",     "--ads",  GetParam().mode,
-                                        "--store",       store,        "--script", "-"};
+        std::vector<std::string> all = {TILETRIO_BINARY, "--headless", "--fast", "--seed",        "7",
+                                        "--consent",     "accept",     "--ads",  GetParam().mode, "--store",
+                                        store,           "--script",   "-"};
         all.insert(all.end(), args.begin(), args.end());
         game_ = std::make_unique<GameClient>(all);
         ASSERT_TRUE(game_->running());
@@ -149,7 +154,8 @@ protected:
         if (toasts.is_object()) {
             const int count = toasts["count"], fresh = count - toastCount_;
             const auto& last = toasts["last"];
-            for (int i = std::max(0, static_cast<int>(last.size()) - fresh); i < static_cast<int>(last.size()); ++i)
+            for (int i = std::max(0, static_cast<int>(last.size()) - fresh);
+                 i < static_cast<int>(last.size()); ++i)
                 toasts_.push_back(last[i]);
             toastCount_ = count;
         }
@@ -175,7 +181,8 @@ protected:
     bool TapWhenReady(const std::string& path, double seconds = 4) {
         json d = LookUntil([&](const json& d) { return TakesTaps(d, path) && Locks(d).empty(); }, seconds);
         if (d.is_null() || !TakesTaps(d, path) || !Locks(d).empty()) {
-            ADD_FAILURE() << path << " never took taps; locks on: " << (d.is_null() ? "?" : json(Locks(d)).dump());
+            ADD_FAILURE() << path
+                          << " never took taps; locks on: " << (d.is_null() ? "?" : json(Locks(d)).dump());
             return false;
         }
         Wait(0.3); // let it finish popping in
@@ -204,7 +211,8 @@ protected:
         const json d = Look();
         EXPECT_EQ(Advert(d), nullptr) << "an advert is on screen";
         if (const char* expected = videoLoads() ? failToast : kNoVideo) {
-            EXPECT_TRUE(Toasted(expected)) << "no toast \"" << expected << "\"; toasts: " << json(toasts_).dump();
+            EXPECT_TRUE(Toasted(expected))
+                << "no toast \"" << expected << "\"; toasts: " << json(toasts_).dump();
         }
         EXPECT_EQ(Locks(d), std::vector<std::string>{}) << "the screen is left locked";
     }
@@ -412,7 +420,8 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
                         (after.shuffle != won.shuffle);
     EXPECT_EQ(changed, 1) << "one prize, collected once: " << won << " -> " << after;
     ASSERT_TRUE(TapWhenReady(kSpin + "btnClose"));
-    d = LookUntil([](const json& d) { return d["values"]["rewards.open"].empty() && State(d) == "PLAYING"; }, 2);
+    d = LookUntil([](const json& d) { return d["values"]["rewards.open"].empty() && State(d) == "PLAYING"; },
+                  2);
     EXPECT_EQ(d["values"]["rewards.open"], json::array());
     EXPECT_EQ(State(d), "PLAYING");
     EXPECT_EQ(Locks(d), std::vector<std::string>{});
@@ -475,9 +484,10 @@ TEST_P(AdvertFailure, LevelListPick) {
     json d = Look();
     std::string cell;
     for (const auto& o : d["objects"])
-        if (o["path"].get<std::string>().find("LevelPopup") != std::string::npos && o.value("text", "") == "6" &&
-            o["active"].get<bool>())
-            cell = std::to_string(o["tapPoint"][0].get<float>()) + " " + std::to_string(o["tapPoint"][1].get<float>());
+        if (o["path"].get<std::string>().find("LevelPopup") != std::string::npos &&
+            o.value("text", "") == "6" && o["active"].get<bool>())
+            cell = std::to_string(o["tapPoint"][0].get<float>()) + " " +
+                   std::to_string(o["tapPoint"][1].get<float>());
     ASSERT_FALSE(cell.empty());
     game_->Send("tap " + cell);
     Wait(0.8); // the list closes, then asks

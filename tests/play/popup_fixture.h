@@ -33,7 +33,12 @@ public:
         ASSERT_FALSE(pending_.empty()) << "no advert on screen";
         Pending p = pending_.front();
         pending_.erase(pending_.begin());
+        last_ = p;
         if (p.owner.Alive()) p.cb(result);
+    }
+    // The manager answers the last finished advert's callback again, as it does after a failed reload.
+    void AnswerAgain(ADS_CALLBACK_STATE result) {
+        if (last_.cb && last_.owner.Alive()) last_.cb(result);
     }
     bool Showing() const { return !pending_.empty(); }
 
@@ -43,6 +48,7 @@ private:
         CallBack cb;
     };
     std::vector<Pending> pending_;
+    Pending last_;
 };
 
 class PopupTest : public PlaySceneTest {
