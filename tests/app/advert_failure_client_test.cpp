@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "client_moves.h"
 #include "engine/store.h"
 #include "game_client.h"
 
@@ -179,7 +179,8 @@ protected:
     // Taps the object once it takes taps and nothing blocks the screen; false when that never comes.
     // The toasts are counted afresh from the tap on.
     bool TapWhenReady(const std::string& path, double seconds = 4) {
-        json d = LookUntil([&](const json& d) { return TakesTaps(d, path) && Locks(d).empty(); }, seconds);
+        json d =
+            LookUntil([&](const json& d) { return TakesTaps(d, path) && Locks(d).empty(); }, seconds, 0.3);
         if (d.is_null() || !TakesTaps(d, path) || !Locks(d).empty()) {
             ADD_FAILURE() << path
                           << " never took taps; locks on: " << (d.is_null() ? "?" : json(Locks(d)).dump());
@@ -190,20 +191,24 @@ protected:
         Tap(path);
         return true;
     }
-    json Playing() {
-        Wait(0.5);
+    // Play is on (after `settle` seconds: the board's flight in takes about two).
+    json Playing(double settle = 0.5) {
+        Wait(settle);
         return LookUntil([](const json& d) { return d["scene"] == "Play" && State(d) == "PLAYING"; }, 8, 0.5);
     }
 
     // Right after a tap on a video button: the advert lets the screen down this path's way; the
     // screen then says so and is left with nothing on screen or locked. `failToast`: the screen's
     // message for a video that did not pay (null when the screen has none).
-    void VideoFails(const char* failToast) {
+    json VideoFails(const char* failToast) {
         Wait(0.5); // the button's press, then the advert's answer
         if (path() == Path::ClosedEarly) {
             const json shown = Look();
             const json* ad = Advert(shown);
-            ASSERT_TRUE(ad && (*ad)["ad"] == "rewarded") << "no video came";
+            if (!ad || (*ad)["ad"] != "rewarded") {
+                ADD_FAILURE() << "no video came";
+                return shown;
+            }
             EXPECT_FALSE((*ad)["earned"].get<bool>());
             Tap((*ad)["path"].get<std::string>() + "/btnCloseAd");
             Wait(0.5);
@@ -215,17 +220,18 @@ protected:
                 << "no toast \"" << expected << "\"; toasts: " << json(toasts_).dump();
         }
         EXPECT_EQ(Locks(d), std::vector<std::string>{}) << "the screen is left locked";
+        return d;
     }
     // Slow: the load under way arrives by itself later (20 s after the last ask), showing nothing.
     void WaitForTheSlowVideo() {
-        Wait(15);
-        json d = LookUntil([](const json& d) { return d["values"]["ads.rewardedAvailable"] == true; }, 10, 1);
+        Wait(19);
+        json d = LookUntil([](const json& d) { return d["values"]["ads.rewardedAvailable"] == true; }, 6, 1);
         ASSERT_EQ(d["values"]["ads.rewardedAvailable"], true) << "the slow video never loaded";
         EXPECT_EQ(Advert(d), nullptr);
     }
     // The video plays to its end and is closed; false when none came.
     bool WatchTheVideo() {
-        Wait(2);
+        Wait(2.2);
         json d = LookUntil(
             [](const json& d) {
                 const json* ad = Advert(d);
@@ -246,11 +252,11 @@ protected:
             EXPECT_EQ(Advert(Look()), nullptr) << "an interstitial showed";
             return;
         }
-        json d = LookUntil([](const json& d) { return Advert(d) != nullptr; }, 1.5);
+        json d = LookUntil([](const json& d) { return Advert(d) != nullptr; }, 1.5, 0.5);
         const json* ad = Advert(d);
         ASSERT_TRUE(ad && (*ad)["ad"] == "interstitial") << "no interstitial came";
         const std::string close = (*ad)["path"].get<std::string>() + "/btnCloseAd";
-        Wait(1);
+        Wait(1.1);
         d = LookUntil([&](const json& d) { return Active(d, close); }, 2);
         ASSERT_TRUE(Active(d, close));
         Wait(0.2); // a button that has just appeared takes taps from its next frame on
@@ -264,7 +270,7 @@ protected:
 
 TEST_P(AdvertFailure, WinPopupMultiplierThenNextLevel) {
     Launch({"--level", "6"}, {{"CURR_LEVEL", 6}});
-    ASSERT_EQ(State(Playing()), "PLAYING");
+    ASSERT_EQ(State(Playing(2)), "PLAYING");
     for (int i = 0; i < 3; ++i) {
         Tap("Level6/Floors/Floor1/" + std::to_string(i));
         Wait(0.6);
@@ -274,8 +280,7 @@ TEST_P(AdvertFailure, WinPopupMultiplierThenNextLevel) {
     const Holdings before = Owned(d);
     const std::string claimX = kWin + "popupReward/Content/btnClaimxReward";
     ASSERT_TRUE(TapWhenReady(claimX));
-    VideoFails("Claim Reward Fail!");
-    d = Look();
+    d = VideoFails("Claim Reward Fail!");
     EXPECT_EQ(Owned(d), before) << "paid for a video that did not play";
     EXPECT_TRUE(TakesTaps(d, claimX)) << "both claims stay for another try";
 
@@ -301,12 +306,23 @@ TEST_P(AdvertFailure, WinPopupMultiplierThenNextLevel) {
 
 TEST_P(AdvertFailure, LosePopupReviveThenRestart) {
     Launch({"--level", "7"}, {{"CURR_LEVEL", 7}});
-    ASSERT_EQ(State(Playing()), "PLAYING");
-    ASSERT_EQ(PlayToTheEnd(*game_, LosingMove), "LOSE");
+    json d = Playing(2);
+    ASSERT_EQ(State(d), "PLAYING");
+    // Every tile lies open on one floor: two of each kind fill the bar without a triple.
+    std::map<int, int> taken;
+    int taps = 0;
+    for (const auto& o : d["objects"])
+        if (o.contains("tileState") && o["touchable"].get<bool>() && taps < 7 &&
+            ++taken[o["itemType"].get<int>()] <= 2) {
+            Tap(o["path"]);
+            Wait(0.4);
+            ++taps;
+        }
+    d = LookUntil([](const json& d) { return State(d) == "LOSE"; }, 3, 0.5);
+    ASSERT_EQ(State(d), "LOSE");
     const std::string revive = kLose + "popupReward/Content/btnContinue_Video";
     ASSERT_TRUE(TapWhenReady(revive));
-    VideoFails("Revive Fail!");
-    json d = Look();
+    d = VideoFails("Revive Fail!");
     EXPECT_EQ(State(d), "LOSE");
     EXPECT_EQ(d["values"]["play.isRevive"], false);
     EXPECT_TRUE(TakesTaps(d, revive)) << "the offer stays for another try";
@@ -331,7 +347,7 @@ TEST_P(AdvertFailure, LosePopupReviveThenRestart) {
 
 TEST_P(AdvertFailure, PausePopupHome) {
     Launch({"--level", "7"}, {{"CURR_LEVEL", 7}});
-    ASSERT_EQ(State(Playing()), "PLAYING");
+    ASSERT_EQ(State(Playing(2)), "PLAYING");
     ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/Top/btnPause"));
     ASSERT_TRUE(TapWhenReady("Canvas/PausePopup/popup/Content/btnHome"));
     PastTheInterstitial();
@@ -346,7 +362,7 @@ TEST_P(AdvertFailure, FreeItemPopup) {
     const std::string hint = "Canvas/SafeArea/ItemGroup/btnSuggest";
     const std::string free = "Canvas/FreeItemPopup/";
     Launch({"--level", "7"}, {{"CURR_LEVEL", 7}, {"SUGGEST", 0}, {"coin", 40}});
-    ASSERT_EQ(State(Playing()), "PLAYING");
+    ASSERT_EQ(State(Playing(2)), "PLAYING");
     const Holdings before = Owned(Look());
     ASSERT_TRUE(TapWhenReady(hint));
     if (!videoLoads()) {
@@ -368,8 +384,7 @@ TEST_P(AdvertFailure, FreeItemPopup) {
         return;
     }
     ASSERT_TRUE(TapWhenReady(free + "popup/Content/btnWatchAds"));
-    VideoFails(nullptr);
-    json d = Look();
+    json d = VideoFails(nullptr);
     EXPECT_EQ(Owned(d), before);
     EXPECT_TRUE(TakesTaps(d, free + "popup/Content/btnWatchAds")) << "the offer stays for another try";
     ASSERT_TRUE(TapWhenReady(free + "popup/btnClose"));
@@ -383,11 +398,10 @@ TEST_P(AdvertFailure, FreeItemPopup) {
 // collect-twice video fails too.
 TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
     Launch({"--level", "7"}, {{"CURR_LEVEL", 7}, {"coin", 400}});
-    ASSERT_EQ(State(Playing()), "PLAYING");
+    ASSERT_EQ(State(Playing(2)), "PLAYING");
     ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/Top/btnWatchVideo"));
     ASSERT_TRUE(TapWhenReady(kSpin + "btnWatchAds"));
-    VideoFails(nullptr);
-    json d = Look();
+    json d = VideoFails(nullptr);
     EXPECT_EQ(d["values"]["rewards.spin"]["isSpin"], false) << "a spin without a video";
     EXPECT_EQ(d["values"]["config.spin"]["lastTime"], 0);
     EXPECT_EQ(Owned(d).coins, 400);
@@ -410,8 +424,7 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
     EXPECT_EQ(won.coins, path() == Path::Slow ? 400 : 250);
 
     ASSERT_TRUE(TapWhenReady(kReward + "btnWatchAds"));
-    VideoFails(nullptr); // slow: the reload after the wheel's video is still under way
-    d = Look();
+    d = VideoFails(nullptr); // slow: the reload after the wheel's video is still under way
     EXPECT_EQ(Owned(d), won) << "doubled without a video";
     ASSERT_TRUE(TapWhenReady(kReward + "btnClose"));
     d = LookUntil([](const json& d) { return !Open(d, "RewardPopup"); }, 2);
@@ -435,8 +448,7 @@ TEST_P(AdvertFailure, StarChestInTheMenu) {
     const Holdings before = Owned(d);
     if (videoLoads()) {
         ASSERT_TRUE(TapWhenReady(kChest + "btnWatchAds"));
-        VideoFails(nullptr);
-        d = Look();
+        d = VideoFails(nullptr);
         EXPECT_EQ(Owned(d), before);
         EXPECT_TRUE(TakesTaps(d, kChest + "btnWatchAds")) << "the video can be tried again";
     } else {
@@ -455,8 +467,7 @@ TEST_P(AdvertFailure, CoinShopVideoCoins) {
     Launch({"--scene", "Menu"}, {{"CURR_LEVEL", 7}});
     ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/btnShop"));
     ASSERT_TRUE(TapWhenReady(kVideoCoinRow + "btnBuy"));
-    VideoFails("Claim Reward Fail!");
-    json d = Look();
+    json d = VideoFails("Claim Reward Fail!");
     EXPECT_EQ(Owned(d).coins, 100);
     EXPECT_EQ(d["values"]["config.daily"]["videoCoinCount"], 10) << "a claim used up by a failed video";
     EXPECT_TRUE(TakesTaps(d, kVideoCoinRow + "btnBuy"));
