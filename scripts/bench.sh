@@ -4,7 +4,7 @@
 # Usage: scripts/bench.sh [--window] [--rounds N] [--table-only] [benchmark options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+case " $* " in *" --window "*) bash scripts/setup.sh window ;; *) bash scripts/setup.sh ;; esac
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j 6
 table=() rest=() only=0

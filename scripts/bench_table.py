@@ -41,6 +41,34 @@ def run_timed(cmd, env=None):
     return wall, usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime, out
 
 
+def cpu_seconds(pid):
+    """CPU seconds all threads of a process have run so far (nanosecond counters, not clock ticks)."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that just ended
+    return total / 1e9
+
+
+def run_sampled(cmd, windows, env=None):
+    """Per cent of a core over each (from, to) span of wall seconds after the start, and the peak MB."""
+    start = time.monotonic()
+    p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    shares = []
+    for a, b in windows:
+        time.sleep(max(0.0, start + a - time.monotonic()))
+        c0, t0 = cpu_seconds(p.pid), time.monotonic()
+        time.sleep(max(0.0, start + b - time.monotonic()))
+        shares.append(100 * (cpu_seconds(p.pid) - c0) / (time.monotonic() - t0))
+    _, status, usage = os.wait4(p.pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        raise RuntimeError("failed: " + " ".join(cmd))
+    return shares, usage.ru_maxrss / 1024
+
+
 def main():
     args = sys.argv[1:]
     build = args[0]
@@ -54,14 +82,21 @@ def main():
     xvfb = None
     if window and not os.environ.get("DISPLAY"):
         if shutil.which("Xvfb"):
-            xvfb = subprocess.Popen(["Xvfb", ":97", "-screen", "0", "1080x1920x24"],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.environ["DISPLAY"] = ":97"
-            time.sleep(1)
+            # Xvfb picks a free display and writes its number once it is ready.
+            read_end, write_end = os.pipe()
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1080x1920x24"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as f:
+                os.environ["DISPLAY"] = ":" + f.readline().strip()
         else:
             print("--window: no display and no Xvfb on this machine (apt-get install xvfb): window rows skipped")
             window = False
     rows = {}
+    if window:
+        # Past the first visit of level 5 (consent given, the prize wheel's first showing done).
+        run_timed([game, "--headless", "--fast", "--scene", "Play", "--level", "5", "--consent", "accept",
+                   "--quit-after", "3", "--store", store_db + ".level5"])
 
     def add(key, value):
         rows.setdefault(key, []).append(value)
@@ -89,11 +124,24 @@ def main():
             add("store", run_bench(os.path.join(bench, "engine_bench"), "BM_StoreWriteAndSave") * 1000)
             add("store_bare", float(run_timed([os.path.join(bench, "bare_store"), store_db, "300"])[3]))
             if window:
-                add("wframe_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "200",
+                add("wframe", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrameWindow", "1.0"))
+                add("wframe_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "60",
                                                     "--window"])[3]))
-                wall, _, cpu, _ = run_timed([game, "--scene", "Play", "--level", "5", "--quit-after", "3",
-                                             "--store", store_db + ".w"])
-                add("idle_window", 100 * cpu / (wall / 1000))
+                # Level 5 as a returning player sees it (the first visit opens the prize wheel): the
+                # board at rest, then the star meter draining (from 5 s of play), then the idle hand
+                # (from 10 s). Spans are wall seconds from the start, with a margin for start-up.
+                level5 = store_db + ".w%d" % r
+                shutil.copy(store_db + ".level5", level5)
+                shares, _ = run_sampled([game, "--scene", "Play", "--level", "5", "--quit-after", "17",
+                                         "--store", level5], [(3, 5.5), (8.5, 11), (13.5, 16.5)])
+                add("idle_window", shares[0])
+                add("meter_window", shares[1])
+                add("hand_window", shares[2])
+                add("idle_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, "300", "--window",
+                                              "--idle"], [(1.5, 4)])[0][0])
+                add("wmem", run_sampled([game, "--scene", "Play", "--level", "1000", "--consent", "accept",
+                                         "--quit-after", "1.5", "--store", store_db + ".wm%d" % r], [])[1])
+                add("wmem_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, "30", "--window"], [])[1])
             print("round %d of %d done" % (r + 1, rounds), file=sys.stderr)
     finally:
         if xvfb:
@@ -116,10 +164,14 @@ def main():
     print("| headless frame, play scene level 975 (draw only) | %.2f ms | no anchor yet (the list holds shapes and texts) | — | |"
           % med["play_frame"])
     if window:
-        print("| window frame | not measured yet (no engine window frame benchmark) | %.2f ms (bare draw, same list) | — | <= 1.2 |"
-              % med["wframe_bare"])
-        print("| idle window, level 5 | %.1f %% of a core | no anchor yet (bare redraw-on-change loop not written) | — | <= 2 %% |"
-              % med["idle_window"])
+        print("| window frame, bench board (Xvfb) | %.2f ms | %.2f ms (bare draw, same list) | %s | <= 1.2 |"
+              % (med["wframe"], med["wframe_bare"], ratio("wframe", "wframe_bare")))
+        print("| idle window, level 5 (board at rest, the wheel button breathing) | %.1f %% of a core | %.1f %% (bare redraw-on-change loop) | — | <= 2 %% |"
+              % (med["idle_window"], med["idle_bare"]))
+        print("| window while the star meter drains / with the idle hand bobbing | %.1f %% / %.1f %% of a core | — | | <= 5 %% / <= 15 %% |"
+              % (med["meter_window"], med["hand_window"]))
+        print("| peak memory, level 1000, window | %.0f MB | %.0f MB (bare replay) | %s | <= 1.1 |"
+              % (med["wmem"], med["wmem_bare"], ratio("wmem", "wmem_bare")))
     else:
         print("| window frame / idle window | skipped: run with --window | | | |")
     print("| idle headless real time, level 5 (whole process, 3 s) | %.1f %% of a core | — | | |" % med["idle_headless"])
@@ -132,7 +184,6 @@ def main():
     print("| stored setting written and committed (WAL) | %.0f us | %.0f us (bare SQLite WAL commit) | %s | about 1 |"
           % (med["store"], med["store_bare"], ratio("store", "store_bare")))
     shutil.rmtree(dump, ignore_errors=True)
-    print("| star meter draining / idle hand bobbing (window) | not measured yet | | | <= 5 % / <= 15 % |")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. Safe to run again: it only installs what is missing.
-# Usage: scripts/setup.sh [play]   (play: only what building and running the game needs, no test tools)
+# Usage: scripts/setup.sh [play|window]   (play: only what building and running the game needs, no test
+# tools; window: also a virtual display for the window benchmarks)
 # One line per step; apt's own output goes to a log that is shown only when a step fails.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ PACKAGES=(
   fonts-noto-color-emoji fonts-quicksand
 )
 [ "${1:-}" = "play" ] || PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev)
+if [ "${1:-}" = "window" ]; then PACKAGES+=(xvfb); fi # a virtual display for the window benchmarks
 
 missing=()
 for p in "${PACKAGES[@]}"; do

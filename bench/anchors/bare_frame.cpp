@@ -1,6 +1,8 @@
 // Anchor: a bare SDL2 program (not linked to the engine) replaying a dumped draw list, to show what
-// the same frame costs without the engine. Usage: bare_frame DUMP_DIR FRAMES [--window]
-// Prints the median milliseconds of one frame (draw + present).
+// the same frame costs without the engine. Usage: bare_frame DUMP_DIR FRAMES [--window [--idle]]
+// Prints the median milliseconds of one frame (draw + present). Opaque pictures and fills are copied
+// without blending, as any careful program would. --idle: a redraw-on-change loop with nothing
+// changing (draws once, then waits on events with a frame's timeout) for FRAMES frames' time.
 #include <SDL.h>
 
 #include <algorithm>
@@ -19,6 +21,18 @@ struct Command {
     SDL_Color color{};
 };
 
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+};
+
+bool Opaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (static_cast<const Uint8*>(s->pixels)[y * s->pitch + x * 4 + 3] != 255) return false;
+    return true;
+}
+
 std::vector<unsigned char> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
@@ -29,14 +43,35 @@ SDL_Surface* Wrap(int w, int h, unsigned char* rgba) {
 }
 
 // Each picture scaled once to the size it is drawn at, so every frame copies 1:1.
-SDL_Texture* Upload(SDL_Renderer* r, SDL_Surface* src, int w, int h) {
+Picture Upload(SDL_Renderer* r, SDL_Surface* src, int w, int h) {
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
     SDL_BlitScaled(src, nullptr, scaled, nullptr);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, scaled);
+    Picture p{SDL_CreateTextureFromSurface(r, scaled), Opaque(scaled)};
     SDL_FreeSurface(scaled);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    SDL_SetTextureBlendMode(p.texture, p.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return p;
+}
+
+void DrawAll(SDL_Renderer* r, const std::vector<Command>& commands, const std::vector<Picture>& pictures) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const Command& c : commands) {
+        if (c.texture < 0) {
+            SDL_SetRenderDrawBlendMode(r, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(r, &c.dst);
+            continue;
+        }
+        const Picture& p = pictures[size_t(c.texture)];
+        SDL_SetTextureColorMod(p.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(p.texture, c.color.a);
+        SDL_SetTextureBlendMode(p.texture,
+                                p.opaque && c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect dst{int(c.dst.x + 0.5f), int(c.dst.y + 0.5f), int(c.dst.w + 0.5f),
+                           int(c.dst.h + 0.5f)};
+        SDL_RenderCopy(r, p.texture, nullptr, &dst);
+    }
 }
 } // namespace
 
@@ -48,6 +83,7 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     const int frames = std::max(1, std::atoi(argv[2]));
     const bool window = argc > 3 && std::string(argv[3]) == "--window";
+    const bool idle = window && argc > 4 && std::string(argv[4]) == "--idle";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
@@ -79,7 +115,7 @@ int main(int argc, char** argv) {
         if (pixels.back().size() < static_cast<size_t>(w) * h * 4) return 1;
         sources.push_back(Wrap(w, h, pixels.back().data()));
     }
-    std::vector<SDL_Texture*> pictures;
+    std::vector<Picture> pictures;
     std::map<std::tuple<int, int, int>, int> scaled;
     list >> count;
     std::vector<Command> commands;
@@ -116,31 +152,30 @@ int main(int argc, char** argv) {
     }
     std::vector<double> times;
     const double freq = double(SDL_GetPerformanceFrequency());
+    bool dirty = true;
     for (int f = 0; f < frames; ++f) {
         Uint64 start = SDL_GetPerformanceCounter();
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const Command& c : commands) {
-            if (c.texture < 0) {
-                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-                SDL_RenderFillRectF(r, &c.dst);
-                continue;
+        if (idle) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
+            if (dirty) {
+                DrawAll(r, commands, pictures);
+                SDL_RenderPresent(r);
+                dirty = false;
             }
-            SDL_Texture* t = pictures[size_t(c.texture)];
-            SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
-            SDL_SetTextureAlphaMod(t, c.color.a);
-            const SDL_Rect dst{int(c.dst.x + 0.5f), int(c.dst.y + 0.5f), int(c.dst.w + 0.5f),
-                               int(c.dst.h + 0.5f)};
-            SDL_RenderCopy(r, t, nullptr, &dst);
+            SDL_WaitEventTimeout(nullptr, 16);
+            continue;
         }
+        DrawAll(r, commands, pictures);
         SDL_RenderPresent(r);
         if (window) SDL_PumpEvents();
         times.push_back((SDL_GetPerformanceCounter() - start) * 1000.0 / freq);
     }
     std::sort(times.begin(), times.end());
-    std::printf("%.3f\n", times[times.size() / 2]);
-    for (SDL_Texture* t : pictures)
-        SDL_DestroyTexture(t);
+    std::printf("%.3f\n", times.empty() ? 0.0 : times[times.size() / 2]);
+    for (const Picture& p : pictures)
+        SDL_DestroyTexture(p.texture);
     for (SDL_Surface* s : sources)
         SDL_FreeSurface(s);
     SDL_DestroyRenderer(r);

@@ -11,6 +11,7 @@
 #include "engine/headless_backend.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/window_backend.h"
 
 using namespace eng;
 
@@ -147,6 +148,33 @@ void BM_RenderBoardFrame(benchmark::State& state) {
     state.counters["textures"] = backend->stats().textures;
 }
 BENCHMARK(BM_RenderBoardFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame in a window (scripts/bench.sh --window runs it on Xvfb: OpenGL on llvmpipe), every
+// frame drawn in full and presented.
+void BM_RenderBoardFrameWindow(benchmark::State& state) {
+    Log::SetPrintLevel(LogLevel::Error);
+    Engine engine;
+    WindowBackend backend;
+    BackendSettings s;
+    s.audio = false;
+    s.resizable = false;
+    s.skipUnchangedFrames = false;
+    if (!backend.Open(s)) {
+        state.SkipWithError("no display");
+        return;
+    }
+    MakePictures();
+    DrawList list = BoardFrame();
+    backend.Render(list);
+    backend.Present();
+    for (auto _ : state) {
+        backend.PumpEvents();
+        backend.Render(list);
+        backend.Present();
+    }
+    state.counters["commands"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_RenderBoardFrameWindow)->Unit(benchmark::kMillisecond);
 
 void BM_RenderClearOnly(benchmark::State& state) {
     auto backend = OpenBackend();

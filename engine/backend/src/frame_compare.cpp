@@ -1,5 +1,7 @@
 #include "frame_compare.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 bool SameVertex(const Vertex& a, const Vertex& b) {
@@ -31,11 +33,15 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
 }
 } // namespace
 
+std::size_t FirstDifference(const DrawList& a, const DrawList& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (!SameCommand(a.commands()[i], b.commands()[i])) return i;
+    return n;
+}
+
 bool SameFrame(const DrawList& a, const DrawList& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!SameCommand(a.commands()[i], b.commands()[i])) return false;
-    return true;
+    return a.size() == b.size() && FirstDifference(a, b) == a.size();
 }
 
 } // namespace eng

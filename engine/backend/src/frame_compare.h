@@ -3,5 +3,7 @@
 #include "engine/draw_list.h"
 
 namespace eng {
+// Index of the first command that differs (the shorter size when one list begins the other).
+std::size_t FirstDifference(const DrawList& a, const DrawList& b);
 bool SameFrame(const DrawList& a, const DrawList& b);
 } // namespace eng
