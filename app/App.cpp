@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "engine/store.h"
 #include "engine/time.h"
+#include "engine/tween.h"
 #include "scenes/GameSetup.h"
 #include "state/AdsGateway.h"
 #include "state/Config.h"
@@ -71,10 +72,13 @@ bool App::Start() {
     eng::Store::Open(o.storePath.empty() ? eng::KeyValueStore::DefaultPath() : o.storePath);
 
     engine_ = std::make_unique<eng::Engine>();
+    // In a window every frame a decoration moves is drawn and shown again: half the rate is smooth enough.
+    if (!o.headless) eng::Tweens::SetDecorativeRate(30);
     backend_ = o.headless ? eng::CreateHeadlessBackend() : eng::CreateWindowBackend();
     eng::BackendSettings settings;
     settings.width = o.width;
     settings.height = o.height;
+    settings.partialRedraw = !o.headless; // screenshots keep the plain full draw
     if (!backend_->Open(settings)) {
         std::cerr << "tiletrio: cannot open the " << (o.headless ? "headless surface" : "window") << "\n";
         return Stop(1);

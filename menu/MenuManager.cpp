@@ -84,7 +84,8 @@ void MenuManager::StartIdleAnimations() {
         .SetRelative(true)
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1, eng::LoopType::Yoyo)
-        .SetTarget(logo);
+        .SetTarget(logo)
+        .SetDecorative();
 }
 
 void MenuManager::OpenPopupLevel() {

@@ -18,7 +18,8 @@ eng::GameObject* BuildHandGuide2(eng::Transform* parent) {
     img->raycastTarget = false;
     eng::DOScale(root->transform(), 0.85f, 0.45f)
         .SetEase(eng::Ease::InOutSine)
-        .SetLoops(-1, eng::LoopType::Yoyo);
+        .SetLoops(-1, eng::LoopType::Yoyo)
+        .SetDecorative();
     return root;
 }
 } // namespace

@@ -49,7 +49,8 @@ eng::Tween RewardRow::SetRotateLight(eng::Transform* objLight) {
     eng::Tweens::Kill(objLight);
     return eng::DOLocalRotate(objLight, {0, 0, -90}, 1, eng::RotateMode::LocalAxisAdd)
         .SetEase(eng::Ease::Linear)
-        .SetLoops(-1, eng::LoopType::Incremental);
+        .SetLoops(-1, eng::LoopType::Incremental)
+        .SetDecorative();
 }
 
 void RewardRow::Grant(const std::vector<std::shared_ptr<ConfigItemShopData>>& listDatas) {

@@ -73,6 +73,6 @@ void SpinButtonManager::ShowSpinButtonAvaiable() {
     s.Insert(2, eng::DOScale(t, 1.1f, eng::Random::Range(0.5f, 1.0f))
                     .SetEase(eng::Ease::Linear)
                     .SetLoops(eng::Random::Range(2, 4), eng::LoopType::Yoyo));
-    s.SetLoops(-1, eng::LoopType::Yoyo);
+    s.SetLoops(-1, eng::LoopType::Yoyo).SetDecorative();
     sequence_SpinButton = s;
 }

@@ -67,7 +67,8 @@ void StarChestButton::SetAnimation() {
     eng::DOScale(btnChest->transform(), 0.1f, 0.3f)
         .SetRelative()
         .SetEase(eng::Ease::Linear)
-        .SetLoops(-1, eng::LoopType::Yoyo);
+        .SetLoops(-1, eng::LoopType::Yoyo)
+        .SetDecorative();
 }
 
 void StarChestButton::TouchChest() {

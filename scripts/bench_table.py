@@ -125,6 +125,8 @@ def main():
             add("store_bare", float(run_timed([os.path.join(bench, "bare_store"), store_db, "300"])[3]))
             if window:
                 add("wframe", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrameWindow", "1.0"))
+                add("wsmall", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderSmallChangeWindow/1", "0.5"))
+                add("wsmall_whole", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderSmallChangeWindow/0", "0.5"))
                 add("wframe_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "60",
                                                     "--window"])[3]))
                 # Level 5 as a returning player sees it (the first visit opens the prize wheel): the
@@ -166,6 +168,8 @@ def main():
     if window:
         print("| window frame, bench board (Xvfb) | %.2f ms | %.2f ms (bare draw, same list) | %s | <= 1.2 |"
               % (med["wframe"], med["wframe_bare"], ratio("wframe", "wframe_bare")))
+        print("| window, a small change over the bench board (kept frame, only its part drawn again) | %.2f ms | %.2f ms (the whole list drawn again) | %s | |"
+              % (med["wsmall"], med["wsmall_whole"], ratio("wsmall", "wsmall_whole")))
         print("| idle window, level 5 (board at rest, the wheel button breathing) | %.1f %% of a core | %.1f %% (bare redraw-on-change loop) | — | <= 2 %% |"
               % (med["idle_window"], med["idle_bare"]))
         print("| window while the star meter drains / with the idle hand bobbing | %.1f %% / %.1f %% of a core | — | | <= 5 %% / <= 15 %% |"

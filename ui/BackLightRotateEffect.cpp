@@ -12,7 +12,8 @@ void BackLightRotateEffect::Play() {
     tween_ = eng::DOLocalRotate(objBackLight, {0, 0, 90}, 1, eng::RotateMode::FastBeyond360)
                  .SetRelative(true)
                  .SetEase(eng::Ease::Linear)
-                 .SetLoops(-1, eng::LoopType::Incremental);
+                 .SetLoops(-1, eng::LoopType::Incremental)
+                 .SetDecorative();
 }
 
 void BackLightRotateEffect::OnDestroy() {

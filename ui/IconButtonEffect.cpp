@@ -20,7 +20,7 @@ void IconButtonEffect::Play() {
     sequence_.Insert(2, eng::DOPunchRotation(iconEffect, {0, 0, 20}, 1, 6, 2).SetEase(eng::Ease::OutQuart));
     sequence_.Insert(2,
                      eng::DOPunchScale(iconEffect, {0.1f, 0.1f, 0.1f}, 1, 2, 1).SetEase(eng::Ease::OutQuart));
-    sequence_.SetLoops(-1, eng::LoopType::Yoyo);
+    sequence_.SetLoops(-1, eng::LoopType::Yoyo).SetDecorative();
 }
 
 void IconButtonEffect::OnDestroy() {

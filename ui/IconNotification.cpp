@@ -20,5 +20,5 @@ void IconNotification::ShowAnimation() {
                                 .SetRelative(true)
                                 .SetEase(eng::Ease::Linear)
                                 .SetLoops(bounces, eng::LoopType::Yoyo));
-    sequence_.SetLoops(-1, eng::LoopType::Restart);
+    sequence_.SetLoops(-1, eng::LoopType::Restart).SetDecorative();
 }

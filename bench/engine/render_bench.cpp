@@ -149,21 +149,27 @@ void BM_RenderBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBoardFrame)->Unit(benchmark::kMillisecond);
 
+// A window for the benchmark, with the bench pictures; false (the benchmark skipped) without a display.
+bool OpenWindow(WindowBackend& backend, benchmark::State& state, BackendSettings s) {
+    Log::SetPrintLevel(LogLevel::Error);
+    s.audio = false;
+    s.resizable = false;
+    if (!backend.Open(s)) {
+        state.SkipWithError("no display");
+        return false;
+    }
+    MakePictures();
+    return true;
+}
+
 // The same frame in a window (scripts/bench.sh --window runs it on Xvfb: OpenGL on llvmpipe), every
 // frame drawn in full and presented.
 void BM_RenderBoardFrameWindow(benchmark::State& state) {
-    Log::SetPrintLevel(LogLevel::Error);
     Engine engine;
     WindowBackend backend;
     BackendSettings s;
-    s.audio = false;
-    s.resizable = false;
     s.skipUnchangedFrames = false;
-    if (!backend.Open(s)) {
-        state.SkipWithError("no display");
-        return;
-    }
-    MakePictures();
+    if (!OpenWindow(backend, state, s)) return;
     DrawList list = BoardFrame();
     backend.Render(list);
     backend.Present();
@@ -175,6 +181,27 @@ void BM_RenderBoardFrameWindow(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(list.size());
 }
 BENCHMARK(BM_RenderBoardFrameWindow)->Unit(benchmark::kMillisecond);
+
+// A small change over the resting board (a hand moving by a pixel): with partial redraw (arg 1) only
+// the part it touches is drawn again over the kept frame; arg 0 draws the whole list every frame.
+void BM_RenderSmallChangeWindow(benchmark::State& state) {
+    Engine engine;
+    WindowBackend backend;
+    BackendSettings s;
+    s.partialRedraw = state.range(0) != 0;
+    if (!OpenWindow(backend, state, s)) return;
+    DrawList board = BoardFrame();
+    int n = 0;
+    for (auto _ : state) {
+        DrawList list = board;
+        list.Add(Quad("bench/icon3", {300.0f + static_cast<float>(n++ % 2), 700, 85, 80}));
+        backend.PumpEvents();
+        backend.Render(list);
+        backend.Present();
+    }
+    state.SetLabel(state.range(0) ? "partial redraw" : "whole list");
+}
+BENCHMARK(BM_RenderSmallChangeWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RenderClearOnly(benchmark::State& state) {
     auto backend = OpenBackend();

@@ -72,6 +72,7 @@ struct SpriteCache {
     std::map<std::string, std::shared_ptr<const Sprite>> loaded;
     std::map<std::string, std::shared_ptr<const Sprite>> generated;
     std::set<std::string> reportedMissing;
+    unsigned generatedChanges = 0; // Sprites::GeneratedChanges()
 };
 
 struct SortingLayerState {

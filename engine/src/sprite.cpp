@@ -81,6 +81,7 @@ Sprites::CreateGenerated(const std::string& name, std::shared_ptr<const Bitmap> 
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
     sprite->image = std::move(image);
     sprite->version = NextSpriteVersion();
+    ++Cache().generatedChanges;
     Cache().generated[name] = sprite;
     return sprite;
 }
@@ -94,6 +95,7 @@ std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, 
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
     sprite->generate = std::move(make);
     sprite->version = NextSpriteVersion();
+    ++Cache().generatedChanges;
     Cache().generated[name] = sprite;
     return sprite;
 }
@@ -119,6 +121,11 @@ void Sprites::Clear() {
     c.loaded.clear();
     c.generated.clear();
     c.reportedMissing.clear();
+    ++c.generatedChanges;
+}
+
+unsigned Sprites::GeneratedChanges() {
+    return Cache().generatedChanges;
 }
 
 } // namespace eng

@@ -79,6 +79,11 @@ Tween& Tween::SetUpdate(bool independentOfTimeScale) {
     d->independent = independentOfTimeScale;
     return *this;
 }
+Tween& Tween::SetDecorative(bool decorative) {
+    TWEEN_DATA_OR_RETURN(*this);
+    d->decorative = decorative;
+    return *this;
+}
 Tween& Tween::Set(const TweenSettings& s) {
     SetEase(s.ease).SetDelay(s.delay).SetLoops(s.loops, s.loopType);
     return SetRelative(s.relative).SetUpdate(s.independentUpdate);
@@ -259,6 +264,10 @@ bool Tweens::IsTweening(const void* target) {
 }
 int Tweens::ActiveCount() {
     return Engine::Exists() ? Tweening().activeCount() : 0;
+}
+
+void Tweens::SetDecorativeRate(float perSecond) {
+    if (Engine::Exists()) Tweening().decorativeRate = perSecond > 0 ? perSecond : 0;
 }
 
 } // namespace eng

@@ -126,6 +126,14 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
     ++depth_;
     const long long frame = Time::frameCount();
     const std::size_t n = active_.size(); // tweens created by callbacks wait for the next frame
+    // Decorations all move on the same frames, so together they cost no more shown frames than one.
+    // Three quarters of the period, so a frame a little short of it does not hold them back again.
+    bool decorationsDue = true;
+    if (decorativeRate > 0) {
+        decorativeClock_ += unscaledDeltaTime;
+        decorationsDue = decorativeClock_ >= 0.75 / decorativeRate;
+        if (decorationsDue) decorativeClock_ = 0;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const Entry e = active_[i];
         TweenData* d = Get(e.index, e.generation);
@@ -135,6 +143,13 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         double step = d->independent ? unscaledDeltaTime : deltaTime;
+        if (d->decorative && decorativeRate > 0) {
+            // Played at the lower rate: what the frames in between would show is held back.
+            d->heldBack += step;
+            if (!decorationsDue) continue;
+            step = d->heldBack;
+            d->heldBack = 0;
+        }
         if (step > 0) Advance(e.index, step);
     }
     std::size_t kept = 0;

@@ -46,6 +46,7 @@ struct TweenData {
     bool paused = false;
     bool relative = false;
     bool independent = false;
+    bool decorative = false;
     bool punch = false;
     RotateMode rotate = RotateMode::FastBeyond360; // Fast only for rotations asked so
     bool rotation = false;
@@ -58,6 +59,7 @@ struct TweenData {
     float delay = 0;
     float delayLeft = 0;
     double position = 0; // seconds played after the delay, all loops
+    double heldBack = 0; // decorative: seconds not yet played, waiting for the decorative rate
     long long bornFrame = 0;
     std::uint32_t parent = 0;
     TweenValue start, endInput, change;
@@ -105,6 +107,7 @@ public:
     int Kill(const std::function<bool(const TweenData&)>& match, bool complete);
     bool Any(const std::function<bool(const TweenData&)>& match);
     int activeCount() const { return liveTopLevel_; }
+    float decorativeRate = 0; // Tweens::SetDecorativeRate
 
 private:
     struct Entry {
@@ -137,6 +140,7 @@ private:
     int liveTopLevel_ = 0;
     std::vector<std::uint32_t> pending_; // freed while stepping, released when the step ends
     int depth_ = 0;                      // inside Step or a Complete
+    double decorativeClock_ = 0;         // unscaled seconds since decorations last moved
 };
 
 TweenSystemImpl& Tweening(); // the engine's tween system

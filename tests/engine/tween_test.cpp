@@ -433,3 +433,33 @@ TEST_F(TweenFixture, HandlesAndMisuseAreSafe) {
     s.Kill();
     EXPECT_FALSE(t.IsActive());
 }
+
+// A window steps decorations at a lower rate: they move together on every other frame, each step
+// catching up the time held back, while other tweens go on every frame.
+TEST_F(TweenFixture, DecorationsMoveTogetherAtTheDecorativeRate) {
+    float other = 0, second = 0;
+    Tween breathing = FloatTo(6, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).SetDecorative();
+    engine.StepFrames(1); // the hand appears a frame later, out of step with the first decoration
+    Tweens::To([&] { return second; }, [&](float v) { second = v; }, 6, 1)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetDecorative();
+    Tweens::To([&] { return other; }, [&](float v) { other = v; }, 6, 1).SetEase(Ease::Linear);
+    Tweens::SetDecorativeRate(30);
+    std::vector<int> moved;
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = value, secondBefore = second, otherBefore = other;
+        engine.StepFrames(1);
+        EXPECT_GT(other, otherBefore) << "an ordinary tween moves every frame";
+        EXPECT_EQ(value != before, second != secondBefore) << "frame " << frame;
+        if (value != before) moved.push_back(frame);
+    }
+    EXPECT_EQ(moved.size(), 6u);
+    for (std::size_t i = 1; i < moved.size(); ++i)
+        EXPECT_EQ(moved[i] - moved[i - 1], 2);
+    // Nothing is lost: after the held-back time is caught up, a decoration is where it would be.
+    Tweens::SetDecorativeRate(0);
+    engine.StepFrames(1);
+    EXPECT_NEAR(value, 6.0f * static_cast<float>(breathing.Elapsed()), 1e-3f);
+    EXPECT_NEAR(breathing.Elapsed(), 14 * kStep, 1e-6);
+}

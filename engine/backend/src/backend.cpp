@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/pointer_input.h"
 #include "engine/screen.h"
+#include "engine/sprite.h"
 #include "frame_compare.h"
 #include "sdl_audio_device.h"
 #include "sdl_drawer.h"
@@ -42,14 +43,23 @@ void Backend::OpenAudioOnFirstSound(bool dummyDriver) {
 
 bool Backend::Render(const DrawList& list) {
     if (!drawer_) return false;
-    bool same = !forceRedraw_ && settings_.skipUnchangedFrames && lastList_ &&
-                lastScreen_ == Screen::version() && SameFrame(*lastList_, list);
+    // The last frame's pixels are known only while the screen and the generated pictures are as they were.
+    const bool known = !forceRedraw_ && settings_.skipUnchangedFrames && lastList_ &&
+                       lastScreen_ == Screen::version() && lastPictures_ == Sprites::GeneratedChanges();
+    std::vector<SDL_Rect> areas;
+    const bool partial = known && settings_.partialRedraw && drawer_->ChangedAreas(*lastList_, list, areas);
+    const bool same = known && (partial ? areas.empty() : SameFrame(*lastList_, list));
     skippedLast_ = same;
     if (same) return false;
-    drawer_->Draw(list, clearColor_);
+    if (settings_.partialRedraw) {
+        drawer_->DrawKept(list, clearColor_, partial ? &areas : nullptr);
+    } else {
+        drawer_->Draw(list, clearColor_);
+    }
     if (!lastList_) lastList_ = std::make_unique<DrawList>();
     *lastList_ = list;
     lastScreen_ = Screen::version();
+    lastPictures_ = Sprites::GeneratedChanges();
     forceRedraw_ = false;
     return true;
 }

@@ -36,7 +36,7 @@ bool HeadlessBackend::Open(const BackendSettings& settings) {
         surface_ = nullptr;
         return false;
     }
-    drawer_ = std::make_unique<SdlDrawer>(renderer);
+    drawer_ = std::make_unique<SdlDrawer>(renderer, SDL_PIXELFORMAT_RGBA32);
     Screen::SetSize(settings.width, settings.height);
     if (settings.audio) OpenAudioOnFirstSound(true);
     return true;

@@ -10,6 +10,7 @@
 #include "engine/bitmap.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "frame_compare.h"
 #include "picture_scale.h"
 
 namespace eng {
@@ -61,11 +62,13 @@ template <class Map> void EvictOld(Map& map, unsigned long long frame) {
 }
 } // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat)
+    : renderer_(renderer), keptFormat_(keptFormat) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlDrawer::~SdlDrawer() {
+    if (kept_) SDL_DestroyTexture(kept_);
     for (auto& [k, p] : pictures_)
         SDL_DestroyTexture(p.texture);
     for (auto& [k, p] : panels_)
@@ -84,8 +87,47 @@ int SdlDrawer::textureCount() const {
 
 void SdlDrawer::Draw(const DrawList& list, Color clear) {
     ++frame_;
+    DrawCommands(list, clear, nullptr);
+    EndFrame(true);
+}
+
+void SdlDrawer::DrawKept(const DrawList& list, Color clear, const std::vector<SDL_Rect>* areas) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (kept_ && (w != keptW_ || h != keptH_)) {
+        SDL_DestroyTexture(kept_);
+        kept_ = nullptr;
+    }
+    if (!kept_) {
+        kept_ = SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+        keptW_ = w;
+        keptH_ = h;
+        areas = nullptr; // a new texture holds nothing yet
+        // Copied 1:1: nearest gives the same pixels as linear filtering at a fraction of the cost.
+        if (kept_) SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    }
+    if (!kept_ || SDL_SetRenderTarget(renderer_, kept_) != 0) {
+        Draw(list, clear); // no render targets here: draw it all, straight
+        return;
+    }
+    ++frame_;
+    if (areas) {
+        for (const SDL_Rect& area : *areas)
+            DrawCommands(list, clear, &area);
+    } else {
+        DrawCommands(list, clear, nullptr);
+    }
+    EndFrame(!areas);
+    SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+}
+
+void SdlDrawer::DrawCommands(const DrawList& list, Color clear, const SDL_Rect* area) {
+    area_ = area;
     clips_.clear();
+    ApplyClip(nullptr);
     // Whatever lies under the last opaque full-target picture among the leading quads is never seen:
     // neither the clear nor those quads are drawn.
     const auto& commands = list.commands();
@@ -94,12 +136,23 @@ void SdlDrawer::Draw(const DrawList& list, Color clear) {
         if (CoversTarget(commands[i])) first = i + 1;
     if (first == 0) {
         SDL_SetRenderDrawColor(renderer_, Byte(clear.r), Byte(clear.g), Byte(clear.b), Byte(clear.a));
-        SDL_RenderClear(renderer_);
+        if (area) { // a clear ignores the clip
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, area);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
     } else {
         --first; // the covering quad itself is drawn
     }
     for (std::size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
+        const bool clip = c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip;
+        if (area && !clip) {
+            SDL_Rect b = Bounds(c);
+            if (!SDL_HasIntersection(&b, area)) continue; // outside the part drawn again
+        }
         switch (c.kind) {
         case DrawCommand::Kind::Quad:
             DrawQuad(c);
@@ -122,13 +175,132 @@ void SdlDrawer::Draw(const DrawList& list, Color clear) {
         }
     }
     if (!clips_.empty()) Log::Warning("render", "a clip was pushed and never popped this frame");
+    area_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    DropLeftovers();
-    if (frame_ % 60 == 0) {
+}
+
+void SdlDrawer::EndFrame(bool whole) {
+    DropLeftovers(whole);
+    // Only after a whole list, where every picture still drawn has just been used: a partial frame
+    // skips most commands and would drop the pictures of everything at rest.
+    if (whole && frame_ - lastEviction_ >= 60) {
+        lastEviction_ = frame_;
         EvictOld(pictures_, frame_);
         EvictOld(panels_, frame_);
         EvictOld(texts_, frame_);
     }
+}
+
+SDL_Rect SdlDrawer::Bounds(const DrawCommand& c) {
+    const SDL_Rect none{0, 0, 0, 0};
+    float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+    switch (c.kind) {
+    case DrawCommand::Kind::Quad:
+        if (c.dst.w <= 0 || c.dst.h <= 0 || c.color.a <= 0) return none;
+        if (c.rotation != 0) {
+            const Vec2 pivot{c.dst.x + c.pivot.x * c.dst.w, c.dst.y + c.pivot.y * c.dst.h};
+            const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+            x0 = y0 = 1e30f;
+            x1 = y1 = -1e30f;
+            for (const Vec2& k : corners) {
+                const Vec2 p = pivot + Mathf::Rotate(k - pivot, c.rotation);
+                x0 = std::min(x0, p.x);
+                y0 = std::min(y0, p.y);
+                x1 = std::max(x1, p.x);
+                y1 = std::max(y1, p.y);
+            }
+        }
+        break;
+    case DrawCommand::Kind::Triangles:
+        if (c.vertices.size() < 3) return none;
+        x0 = y0 = 1e30f;
+        x1 = y1 = -1e30f;
+        for (const Vertex& v : c.vertices) {
+            x0 = std::min(x0, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            x1 = std::max(x1, v.position.x);
+            y1 = std::max(y1, v.position.y);
+        }
+        break;
+    case DrawCommand::Kind::RoundedRect: {
+        // The picture carries the shadow's margin on each side.
+        const float mx = c.shadowBlur + std::fabs(c.shadowOffset.x) + 1;
+        const float my = c.shadowBlur + std::fabs(c.shadowOffset.y) + 1;
+        x0 -= mx;
+        x1 += mx;
+        y0 -= my;
+        y1 += my;
+        break;
+    }
+    case DrawCommand::Kind::Text: {
+        SDL_Rect dst;
+        if (!TextPicture(c, dst)) return none;
+        x0 = static_cast<float>(dst.x);
+        y0 = static_cast<float>(dst.y);
+        x1 = static_cast<float>(dst.x + dst.w);
+        y1 = static_cast<float>(dst.y + dst.h);
+        break;
+    }
+    case DrawCommand::Kind::PushClip:
+    case DrawCommand::Kind::PopClip:
+        return none;
+    }
+    // A pixel of margin for rounding and filtering.
+    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    const int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+    if (r <= l || b <= t) return none;
+    return {l, t, r - l, b - t};
+}
+
+namespace {
+constexpr std::size_t kMaxAreas = 4; // beyond this, one area around them all
+
+// Adds r to the areas, joining it with any it overlaps.
+void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
+    for (std::size_t i = 0; i < areas.size();) {
+        if (SDL_HasIntersection(&areas[i], &r)) {
+            SDL_UnionRect(&areas[i], &r, &r);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0; // the larger area may now overlap one already passed
+        } else {
+            ++i;
+        }
+    }
+    areas.push_back(r);
+    if (areas.size() > kMaxAreas) {
+        for (std::size_t i = 1; i < areas.size(); ++i)
+            SDL_UnionRect(&areas[0], &areas[i], &areas[0]);
+        areas.resize(1);
+    }
+}
+} // namespace
+
+bool SdlDrawer::ChangedAreas(const DrawList& before, const DrawList& after, std::vector<SDL_Rect>& areas) {
+    areas.clear();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect target{0, 0, w, h};
+    auto add = [&](const DrawCommand& c) {
+        // A clip pushed or popped elsewhere changes what every later command shows.
+        if (c.kind == DrawCommand::Kind::PushClip || c.kind == DrawCommand::Kind::PopClip) return false;
+        SDL_Rect b = Bounds(c);
+        if (SDL_IntersectRect(&b, &target, &b)) AddArea(areas, b);
+        return true;
+    };
+    const ChangedRange range = ChangedCommands(before, after);
+    const auto& x = before.commands();
+    const auto& y = after.commands();
+    if (x.size() == y.size()) {
+        // Command by command: two changes far apart in the list stay two small areas.
+        for (std::size_t i = range.prefix; i < x.size() - range.suffix; ++i)
+            if (!SameCommand(x[i], y[i]) && (!add(x[i]) || !add(y[i]))) return false;
+        return true;
+    }
+    for (std::size_t i = range.prefix; i < x.size() - range.suffix; ++i)
+        if (!add(x[i])) return false;
+    for (std::size_t i = range.prefix; i < y.size() - range.suffix; ++i)
+        if (!add(y[i])) return false;
+    return true;
 }
 
 SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsigned& version) {
@@ -183,7 +355,7 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
     return source.surface;
 }
 
-void SdlDrawer::DropLeftovers() {
+void SdlDrawer::DropLeftovers(bool whole) {
     // Decoded pixels are only needed while pictures are being made from them (an animated size asks
     // every frame); the pictures themselves stay cached.
     for (auto it = sources_.begin(); it != sources_.end();)
@@ -193,6 +365,7 @@ void SdlDrawer::DropLeftovers() {
         } else {
             ++it;
         }
+    if (!whole) return; // the pictures a partial frame skipped were not used, yet are still shown
     EvictIf(pictures_,
             [this](const Picture& p) { return p.lastUsed + 1 == frame_ && p.firstUsed == p.lastUsed; });
     EvictIf(panels_,
@@ -256,6 +429,17 @@ bool SdlDrawer::CoversTarget(const DrawCommand& c) {
     if (x > 0 || y > 0 || x + pw < w || y + ph < h) return false;
     Picture* p = PictureAt(c.texture, std::max(pw, 1), std::max(ph, 1));
     return p && p->opaque;
+}
+
+void SdlDrawer::ApplyClip(const SDL_Rect* r) {
+    SDL_Rect within;
+    if (r && area_) {
+        if (!SDL_IntersectRect(r, area_, &within)) within = {-2, -2, 1, 1};
+        r = &within;
+    } else if (!r) {
+        r = area_;
+    }
+    SDL_RenderSetClipRect(renderer_, r);
 }
 
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
@@ -396,9 +580,9 @@ void SdlDrawer::PushClip(const Rect& r) {
     if (rect.w <= 0 || rect.h <= 0) {
         // SDL treats an empty clip as "no clip"; clip to a single pixel off the surface instead.
         SDL_Rect none{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &none);
+        ApplyClip(&none);
     } else {
-        SDL_RenderSetClipRect(renderer_, &rect);
+        ApplyClip(&rect);
     }
 }
 
@@ -408,11 +592,7 @@ void SdlDrawer::PopClip() {
         return;
     }
     clips_.pop_back();
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    } else {
-        SDL_RenderSetClipRect(renderer_, &clips_.back());
-    }
+    ApplyClip(clips_.empty() ? nullptr : &clips_.back());
 }
 
 } // namespace eng

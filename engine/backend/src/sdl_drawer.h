@@ -18,13 +18,21 @@ namespace eng {
 
 class SdlDrawer {
 public:
-    explicit SdlDrawer(SDL_Renderer* renderer);
+    // keptFormat: the kept frame's pixels (DrawKept), best the target's own, so blending rounds alike.
+    explicit SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     // Clears to `clear` and draws every command in order.
     void Draw(const DrawList& list, Color clear);
+    // The same into a frame kept in a texture of its own, then copied to the target. With `areas`,
+    // only those parts of the kept frame are drawn again (the rest still shows the last call's list);
+    // without, or when there is no kept frame yet, all of it.
+    void DrawKept(const DrawList& list, Color clear, const std::vector<SDL_Rect>* areas);
+    // The parts of the target where `after` may draw other pixels than `before` (the last list drawn)
+    // did; none when they draw the same. False when that cannot be bounded (clips changed).
+    bool ChangedAreas(const DrawList& before, const DrawList& after, std::vector<SDL_Rect>& areas);
     SDL_Renderer* renderer() const { return renderer_; }
     int textureCount() const;
 
@@ -40,6 +48,11 @@ private:
             lastUsed = frame;
         }
     };
+    void DrawCommands(const DrawList& list, Color clear, const SDL_Rect* area);
+    // Cache upkeep after a frame (whole: every command was drawn).
+    void EndFrame(bool whole);
+    // Where a command may paint, with a pixel of margin; empty when it paints nothing.
+    SDL_Rect Bounds(const DrawCommand& c);
     void DrawQuad(const DrawCommand& c);
     // Whether c is drawn opaque over the whole target, so nothing before it (the clear included)
     // can show.
@@ -47,8 +60,12 @@ private:
     void DrawTriangles(const DrawCommand& c);
     void DrawRoundedRect(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
+    // The rendered text of a command (cached) and where it goes.
+    Picture* TextPicture(const DrawCommand& c, SDL_Rect& dst);
     void PushClip(const Rect& r);
     void PopClip();
+    // Clips to `r` (nullptr: none) within the area being drawn again.
+    void ApplyClip(const SDL_Rect* r);
 
     // A picture at a drawn size (pre-scaled once, so the software renderer copies without scaling).
     Picture* PictureAt(const std::string& name, int w, int h);
@@ -56,7 +73,7 @@ private:
     SDL_Surface* LoadSource(const std::string& name, int w, int h, unsigned& version);
     // Frees what only the frame before needed: decoded sources, and pictures drawn in a single frame
     // (the passing sizes of a growing popup), so an animation does not pile up a copy per frame.
-    void DropLeftovers();
+    void DropLeftovers(bool whole);
     // A font by asset path or file ("" = the default font) at a pixel size, with a glyph outline.
     TTF_Font* FontFor(const std::string& path, int size, int outline);
     std::string FontFile(const std::string& path);
@@ -76,7 +93,12 @@ private:
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::set<std::string> missingReported_;
     std::vector<SDL_Rect> clips_;
+    const SDL_Rect* area_ = nullptr; // the part drawn again this frame (nullptr: all)
+    SDL_Texture* kept_ = nullptr;    // the frame DrawKept draws into
+    int keptW_ = 0, keptH_ = 0;
+    Uint32 keptFormat_;
     unsigned long long frame_ = 0;
+    unsigned long long lastEviction_ = 0;
 };
 
 } // namespace eng

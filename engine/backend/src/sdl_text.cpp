@@ -65,7 +65,16 @@ TTF_Font* SdlDrawer::FontFor(const std::string& path, int size, int outline) {
 }
 
 void SdlDrawer::DrawText(const DrawCommand& c) {
-    if (c.text.empty() || c.color.a <= 0) return;
+    SDL_Rect dst;
+    Picture* p = TextPicture(c, dst);
+    if (!p) return;
+    p->Touch(frame_);
+    SDL_SetTextureAlphaMod(p->texture, static_cast<Uint8>(std::clamp(c.color.a, 0.0f, 1.0f) * 255 + 0.5f));
+    SDL_RenderCopy(renderer_, p->texture, nullptr, &dst);
+}
+
+SdlDrawer::Picture* SdlDrawer::TextPicture(const DrawCommand& c, SDL_Rect& dst) {
+    if (c.text.empty() || c.color.a <= 0) return nullptr;
     int size = std::max(1, static_cast<int>(std::lround(c.fontSize)));
     int outline = c.outlineText > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineText))) : 0;
     int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.dst.w))) : 0;
@@ -77,7 +86,7 @@ void SdlDrawer::DrawText(const DrawCommand& c) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* font = FontFor(c.font, size, 0);
-        if (!font) return;
+        if (!font) return nullptr;
         int align = c.alignH == TextAlignH::Left     ? TTF_WRAPPED_ALIGN_LEFT
                     : c.alignH == TextAlignH::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                      : TTF_WRAPPED_ALIGN_RIGHT;
@@ -85,7 +94,7 @@ void SdlDrawer::DrawText(const DrawCommand& c) {
         SDL_Color fg{static_cast<Uint8>(c.color.r * 255 + 0.5f), static_cast<Uint8>(c.color.g * 255 + 0.5f),
                      static_cast<Uint8>(c.color.b * 255 + 0.5f), 255};
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(font, c.text.c_str(), fg, wrap);
-        if (!glyphs) return;
+        if (!glyphs) return nullptr;
         SDL_Surface* surface = glyphs;
         if (outline > 0) {
             // The dark outline behind, the glyphs on top, both on one surface.
@@ -108,21 +117,20 @@ void SdlDrawer::DrawText(const DrawCommand& c) {
         p.w = surface->w;
         p.h = surface->h;
         SDL_FreeSurface(surface);
-        if (!p.texture) return;
+        if (!p.texture) return nullptr;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        p.Touch(frame_);
         it = texts_.emplace(key, p).first;
     }
     Picture& p = it->second;
-    p.Touch(frame_);
     float x = c.alignH == TextAlignH::Left     ? c.dst.x
               : c.alignH == TextAlignH::Center ? c.dst.x + (c.dst.w - p.w) / 2
                                                : c.dst.x + c.dst.w - p.w;
     float y = c.alignV == TextAlignV::Top      ? c.dst.y
               : c.alignV == TextAlignV::Middle ? c.dst.y + (c.dst.h - p.h) / 2
                                                : c.dst.y + c.dst.h - p.h;
-    SDL_SetTextureAlphaMod(p.texture, static_cast<Uint8>(std::clamp(c.color.a, 0.0f, 1.0f) * 255 + 0.5f));
-    SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p.w, p.h};
-    SDL_RenderCopy(renderer_, p.texture, nullptr, &dst);
+    dst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p.w, p.h};
+    return &p;
 }
 
 } // namespace eng

@@ -108,6 +108,10 @@ public:
     Tween& SetRelative(bool relative = true);
     // true: advances by unscaled time, ignoring the time scale (sequences pass this to nothing inside).
     Tween& SetUpdate(bool independentOfTimeScale);
+    // A decoration nothing waits on (a breathing button, a bobbing hand, a turning glow): played at
+    // Tweens::SetDecorativeRate when one is set, each step catching up what the frames between held
+    // back. Top-level tweens and sequences only.
+    Tween& SetDecorative(bool decorative = true);
     Tween& Set(const TweenSettings& settings);
     // Runs after every step that moved the tween.
     Tween& OnUpdate(std::function<void()> callback);
@@ -200,6 +204,9 @@ struct Tweens {
     static bool IsTweening(const void* target);
     // Live top-level tweens and sequences (tweens inside sequences are not counted).
     static int ActiveCount();
+    // Steps per second of decorative tweens (0, the default: every frame). A window sets a lower
+    // rate: each frame a decoration moves is a frame drawn and shown again.
+    static void SetDecorativeRate(float perSecond);
 };
 
 // Transform shortcuts: bound to the transform's object, target = the transform.

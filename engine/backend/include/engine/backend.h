@@ -30,6 +30,9 @@ struct BackendSettings {
     bool audio = true;               // open the mixer; the headless backend uses SDL's dummy audio driver
     bool vsync = false;              // the frame cap of WaitForNextFrame does the pacing
     bool skipUnchangedFrames = true; // Render draws nothing when the list equals the last frame's
+    // Keep the frame in a texture and draw again only the part a change touches (the rest of the
+    // list is skipped there); needs skipUnchangedFrames to find that part.
+    bool partialRedraw = false;
 };
 
 // Where pointer input goes; positions in screen pixels (origin top left, y down), the same space as
@@ -106,7 +109,8 @@ protected:
     bool forceRedraw_ = true;
     bool skippedLast_ = false;
     std::unique_ptr<DrawList> lastList_;
-    unsigned lastScreen_ = 0; // Screen::version() of the last frame drawn
+    unsigned lastScreen_ = 0;   // Screen::version() of the last frame drawn
+    unsigned lastPictures_ = 0; // Sprites::GeneratedChanges() then
 };
 
 // A resizable, high-DPI aware window titled "Tiletrio".
