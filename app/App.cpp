@@ -9,6 +9,7 @@
 #include "ads/sdk/MobileAds.h"
 #include "app/LevelFileStart.h"
 #include "app/ScriptRunner.h"
+#include "app/StoreJournal.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/pointer_input.h"
@@ -27,6 +28,8 @@ std::string StartScene(const Options& o) {
     if (o.level > 0) return StartSceneForLevel(o.level);
     if (!o.levelFile.empty()) return StartSceneForLevel(kLevelFileLevel);
     if (!o.scene.empty()) return o.scene;
+    // The demo goes straight to play on the stored level.
+    if (o.autoplay) return "Play";
     // A plain start begins at the splash, scene 0.
     auto names = eng::SceneManager::SceneNames();
     return names.empty() ? "" : names.front();
@@ -74,6 +77,13 @@ bool App::Start() {
     engine_ = std::make_unique<eng::Engine>();
     // In a window every frame a decoration moves is drawn and shown again: half the rate is smooth enough.
     if (!o.headless) eng::Tweens::SetDecorativeRate(30);
+    if (!o.storeJournal.empty()) {
+        std::string error;
+        if (!StartStoreJournal(eng::Store::Current(), o.storeJournal, &error)) {
+            std::cerr << "tiletrio: " << error << "\n";
+            return Stop(2);
+        }
+    }
     backend_ = o.headless ? eng::CreateHeadlessBackend() : eng::CreateWindowBackend();
     eng::BackendSettings settings;
     settings.width = o.width;
@@ -108,6 +118,7 @@ bool App::Start() {
         return Stop(2);
     }
     eng::SceneManager::LoadScene(scene);
+    if (o.autoplay) autoPlay_.Start(o.headless && o.fast, o.autoplayLevels);
 
     if (!o.script.empty()) {
         std::istream* in = &std::cin;
@@ -143,6 +154,8 @@ bool App::Tick() {
     backend_->PumpEvents();
     engine_->Frame(clock_.NextFrame(*backend_));
     ++frames_;
+    bool autoPlayFailed = false;
+    if (!autoPlay_.Check(options_.headless, &autoPlayFailed)) return Stop(autoPlayFailed ? 2 : 0);
     if (script_ && !script_->Tick()) {
         std::cerr << "tiletrio: script " << script_->error() << "\n";
         return Stop(1);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AutoPlayRun.h"
 #include "app/FrameClock.h"
 #include "app/Options.h"
 #include "engine/draw_list.h"
@@ -52,6 +53,7 @@ private:
     std::string pendingShot_;
     eng::DrawList list_;
     FrameClock clock_;
+    AutoPlayRun autoPlay_;
     int frames_ = 0;
     int exitCode_ = 0;
     bool running_ = false;

@@ -29,6 +29,9 @@ std::string UsageText() {
            "  --fair-deals on|off   store the setting \"Always winnable deals\" (default on)\n"
            "  --ads-no-thread       start the advertising SDK without a thread of its own\n"
            "  --analytics           record the analytics hooks in the save file\n"
+           "  --autoplay            the bot plays the game, level after level, as a demo\n"
+           "  --autoplay-levels N   autoplay N games (won or lost), then print a summary and exit\n"
+           "  --store-journal FILE  write a line to FILE before and after each commit of the save\n"
            "  --help                show this text\n";
 }
 
@@ -116,6 +119,22 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.adsThread = false;
         } else if (a == "--analytics") {
             o.analytics = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--autoplay-levels") {
+            if (!need(i, a, v)) break;
+            if (!ToInt(v, n) || n < 1 || n > 1000000)
+                p.error = "--autoplay-levels takes a number of games from 1 to 1000000, not \"" + v + "\"";
+            else {
+                o.autoplay = true;
+                o.autoplayLevels = static_cast<int>(n);
+            }
+        } else if (a == "--store-journal") {
+            if (!need(i, a, v)) break;
+            if (v.empty())
+                p.error = "--store-journal needs a file name";
+            else
+                o.storeJournal = v;
         } else if (a == "--script") {
             if (!need(i, a, v)) break;
             if (v.empty())

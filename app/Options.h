@@ -22,7 +22,10 @@ struct Options {
     int consent = -1;              // pre-answered consent: 0 accept, 1 decline, -1 ask as usual
     bool adsThread = true;         // the advertising SDK starts on a thread of its own
     bool analytics = false;        // record the analytics hooks in the store's event table
-    int fairDeals = -1; // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
+    int fairDeals = -1;       // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
+    bool autoplay = false;    // the bot plays, level after level (a demo)
+    int autoplayLevels = 0;   // > 0: end the run after this many games with a summary
+    std::string storeJournal; // a file that gets a line per commit of the save (the kill test)
     bool help = false;
 };
 

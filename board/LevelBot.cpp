@@ -108,6 +108,10 @@ bool HasSafeFollowUp(const std::map<int, int>& bar, int barSize, const std::map<
 
 LevelBot::LevelBot(const LevelBotOptions& options) : options_(options), left_(options.budget) {}
 
+void LevelBot::Avoid(ItemTile* tile) {
+    avoid_ = tile ? tile->ref<ItemTile>() : eng::Ref<ItemTile>();
+}
+
 LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
     const View v = Look(board);
     LevelBotChoice best;

@@ -54,6 +54,9 @@ public:
     // and the floors show most of; never picks a fatal tap while another tap exists.
     LevelBotChoice Choose(const GameLevelManager& board) const;
 
+    // The tile just undone is not taken straight back by the next Choose (nullptr: none).
+    void Avoid(ItemTile* tile);
+
     // Plays the board (in play already) until the game is won or lost, stepping `engine`.
     LevelBotResult Play(eng::Engine& engine, GameLevelManager& board);
 

@@ -206,11 +206,13 @@ bool KeyValueStore::Save() {
     if (detached_) return SaveDetached();
     const bool file = openResult_ == OpenResult::Opened || openResult_ == OpenResult::Recovered;
     if (sqlite3_get_autocommit(impl_->db)) return !CannotSave();
+    if (watchCommits_ && file) watchCommits_(false);
     impl_->commit.Reset();
     int rc = sqlite3_step(impl_->commit.get());
     impl_->commit.Reset();
     if (rc == SQLITE_DONE) {
         unsaved_->ops.clear();
+        if (watchCommits_ && file) watchCommits_(true);
         return !CannotSave();
     }
     Log::Error("store", std::string("saving failed: ") + sqlite3_errmsg(impl_->db));
@@ -246,6 +248,8 @@ bool KeyValueStore::SaveDetached() {
     bool ok = BeginWrite(file);
     for (std::size_t i = 0; ok && i < unsaved_->ops.size(); ++i)
         ok = unsaved_->ops[i](file);
+    // The memory copy holds what the file is about to.
+    if (ok && watchCommits_) watchCommits_(false);
     if (ok) {
         file.commit.Reset();
         ok = sqlite3_step(file.commit.get()) == SQLITE_DONE;
@@ -257,6 +261,7 @@ bool KeyValueStore::SaveDetached() {
     }
     // The file holds everything again: go back to it.
     unsaved_->ops.clear();
+    if (watchCommits_) watchCommits_(true);
     auto reopened = std::make_unique<detail::StoreConnection>();
     file.Close();
     if (OpenStoreDatabase(path_, false, reopened.get(), &error) != SQLITE_OK)

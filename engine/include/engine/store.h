@@ -14,8 +14,10 @@
 // file that cannot be opened at all (no directory, no permission to read)
 // leaves everything on disk untouched and the store runs in memory, empty, for this run.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -89,6 +91,10 @@ public:
     // false when the file could not be written, though the writes are kept for this run).
     bool Save();
 
+    // Called around each commit to the file: just before it (false; reads see what it will hold) and
+    // once it is on disk (true). The kill test learns from it which values the game may count on.
+    void WatchCommits(std::function<void(bool onDisk)> watch) { watchCommits_ = std::move(watch); }
+
     const std::string& path() const { return path_; }
     OpenResult openResult() const { return openResult_; }
     // Key-value rows read back from a damaged file into the fresh store (OpenResult::Recovered).
@@ -133,6 +139,7 @@ private:
     OpenResult openResult_ = OpenResult::Memory;
     std::string damagedCopyPath_;
     bool cannotSaveNoticeTaken_ = false;
+    std::function<void(bool onDisk)> watchCommits_;
 };
 
 // The store of the running program, kept by its engine (one per thread) and closed with it. The program

@@ -1,0 +1,57 @@
+#include "app/AutoPlayRun.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/game_object.h"
+#include "play/AutoPlayer.h"
+#include "play/GamePlayManager.h"
+#include "state/Config.h"
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+void AutoPlayRun::Start(bool fast, int levelLimit) {
+    limit_ = levelLimit;
+    eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
+    eng::DontDestroyOnLoad(go);
+    player_ = go->AddComponent<AutoPlayer>();
+    if (fast) {
+        // As fast as the fixed step allows; a screenshot of a fast run still shows a readable board.
+        player_->moveInterval = 0;
+        player_->popupDelay = 0.1f;
+    }
+}
+
+std::string AutoPlayRun::Summary() const {
+    const AutoPlayStats& s = player_->stats();
+    return "autoplay: " + std::to_string(s.games()) + " levels played, " + std::to_string(s.won) + " won, " +
+           std::to_string(s.lost) + " lost, next level " + std::to_string(Config::currLevel);
+}
+
+bool AutoPlayRun::Check(bool headless, bool* failed) {
+    if (!player_) return true;
+    const eng::GameObject* consent = eng::GameObject::Find("ConsentCanvas/GDPR");
+    if (headless && consent && consent->activeInHierarchy()) {
+        std::cerr << "tiletrio: autoplay does not answer the consent question; pass --consent accept|decline "
+                     "or --ads off\n";
+        *failed = true;
+        return false;
+    }
+    const AutoPlayStats& s = player_->stats();
+    if (s.games() >= reported_ + kReportEvery) {
+        reported_ = s.games() / kReportEvery * kReportEvery;
+        std::cerr << Summary() << ", rss " << ResidentKilobytes() << " kB\n";
+    }
+    const bool allWon = s.lastWon && s.lastLevel >= GamePlayManager::LEVEL_MAX;
+    if ((limit_ > 0 && s.games() >= limit_) || allWon) {
+        std::cout << Summary() << std::endl;
+        return false;
+    }
+    return true;
+}

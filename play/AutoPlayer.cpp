@@ -1,0 +1,174 @@
+#include "play/AutoPlayer.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "board/GameLevelManager.h"
+#include "board/ItemTile.h"
+#include "board/ItemTileSlot.h"
+#include "engine/game_object.h"
+#include "engine/harness.h"
+#include "engine/time.h"
+#include "engine/transform.h"
+#include "menu/MenuManager.h"
+#include "play/GamePlayManager.h"
+#include "play/LosePopup2.h"
+#include "play/WinPopup2.h"
+#include "state/Config.h"
+#include "ui/TalUIButton.h"
+
+namespace {
+using H = Config::ITEMHELP_TYPE;
+using State = Config::ITEMTILE_STATE;
+// The demo's finger; the mouse (0) stays the player's.
+constexpr int kFinger = 7;
+// Popups the demo only closes: it spins no wheel, buys nothing and rates nothing.
+constexpr const char* kClosedPopups[] = {"RatePopup",   "PausePopup", "BuyItemPopup", "FreeItemPopup",
+                                         "RewardPopup", "SpinPopup",  "ChestPopup",   "ShopPopup2"};
+
+bool Shown(const eng::GameObject* go) {
+    return go && go->activeInHierarchy();
+}
+
+eng::GameObject* Descendant(eng::GameObject* go, const std::string& name) {
+    for (eng::Transform* child : go->transform()->children()) {
+        eng::GameObject* c = child->gameObject();
+        if (c->name == name) return c;
+        if (eng::GameObject* found = Descendant(c, name)) return found;
+    }
+    return nullptr;
+}
+
+// A tile or a bar entry still flying: the board the bot looks at is not final yet.
+bool Moving(const GameLevelManager& board) {
+    for (ItemTile* t : board.BoardTiles())
+        if (t->itemTileState != State::FLOOR) return true;
+    for (ItemTileSlot* entry : board.listItemSlots)
+        if (entry->itemTile && entry->itemTile->itemTileState != State::SLOT) return true;
+    return false;
+}
+
+// A power-up the player owns and the level allows (a locked button takes no taps).
+bool Usable(TalUIButton* button, H type) {
+    return button && Shown(button->gameObject()) && button->Interactable() &&
+           Config::GetCount_ItemHelp(type) > 0;
+}
+} // namespace
+
+void AutoPlayer::Update() {
+    if (releasePending_) {
+        // The press went out last frame; lifting the finger at the same place makes the tap.
+        eng::Harness::Release(pressedAt_, kFinger);
+        releasePending_ = false;
+        return;
+    }
+    CountGameEnd();
+    wait_ -= eng::Time::unscaledDeltaTime();
+    if (wait_ > 0) return;
+    if (Act()) wait_ = moveInterval;
+}
+
+void AutoPlayer::CountGameEnd() {
+    GamePlayManager* gpm = GamePlayManager::instance;
+    if (!gpm || counted_.get() == gpm) return;
+    const bool won =
+        Config::gameState == Config::GAME_STATE::WIN && WinPopup2::instance && WinPopup2::instance->IsOpen();
+    const bool lost = Config::gameState == Config::GAME_STATE::LOSE;
+    if (!won && !lost) return;
+    counted_ = gpm->ref<GamePlayManager>();
+    ++(won ? stats_.won : stats_.lost);
+    stats_.lastLevel = gpm->level;
+    stats_.lastWon = won;
+}
+
+bool AutoPlayer::PressOn(eng::GameObject* object) {
+    eng::Vec2 px;
+    if (!Shown(object) || !eng::Harness::ScreenPositionOf(object, px)) return false;
+    eng::Harness::Press(px, kFinger);
+    pressedAt_ = px;
+    releasePending_ = true;
+    return true;
+}
+
+bool AutoPlayer::PressButton(TalUIButton* button) {
+    return button && button->Interactable() && PressOn(button->gameObject());
+}
+
+bool AutoPlayer::Act() {
+    bool shown = false;
+    eng::GameObject* tap = PopupTap(shown);
+    if (shown) {
+        // A popup that just came is read before it is tapped; so is each next step of it.
+        if (popupFront_ && tap) PressOn(tap);
+        popupFront_ = true;
+        wait_ = popupDelay;
+        return false;
+    }
+    popupFront_ = false;
+    GamePlayManager* gpm = GamePlayManager::instance;
+    GameLevelManager* board = GameLevelManager::instance;
+    if (gpm && board && Config::gameState == Config::GAME_STATE::PLAYING) return ActInPlay(*gpm, *board);
+    // Back on the menu (a level that could not load, or the home button): play on.
+    if (!gpm && MenuManager::instance) return PressButton(MenuManager::instance->btnPlay);
+    return false;
+}
+
+eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
+    auto button = [](TalUIButton* b) {
+        return b && Shown(b->gameObject()) && b->Interactable() ? b->gameObject() : nullptr;
+    };
+    shown = true;
+    // An interstitial over everything: its close button comes after a few seconds.
+    for (const char* name : {"InterstitialAd", "RewardedAd"})
+        if (eng::GameObject* ad = eng::GameObject::Find(name); Shown(ad)) return Descendant(ad, "btnCloseAd");
+    for (const char* name : kClosedPopups) {
+        eng::GameObject* popup = eng::GameObject::Find(name);
+        if (!Shown(popup)) continue;
+        eng::GameObject* close = Descendant(popup, "btnClose");
+        auto* closeButton = close ? close->GetComponent<TalUIButton>() : nullptr;
+        return closeButton ? button(closeButton) : close;
+    }
+    if (WinPopup2* win = WinPopup2::instance; win && Shown(win->gameObject())) {
+        eng::GameObject* claim = button(win->btnClaim);
+        return claim ? claim : button(win->btnNextLevel);
+    }
+    if (LosePopup2* lose = LosePopup2::instance; lose && Shown(lose->gameObject())) {
+        eng::GameObject* decline = button(lose->btnNoThanks);
+        return decline ? decline : button(lose->btnRestart);
+    }
+    shown = false;
+    return nullptr;
+}
+
+bool AutoPlayer::ActInPlay(GamePlayManager& gpm, GameLevelManager& board) {
+    // A tutorial points at one button: the player does as shown.
+    if (Config::isShowTut2) return PressButton(gpm.btnUndo);
+    if (Config::isShowTut3) return PressButton(gpm.btnSuggest);
+    if (Config::isShowTut4) return PressButton(gpm.btnShuffle);
+    if (!board.listItemTile_Tutorials.empty()) {
+        ItemTile* guided = board.listItemTile_Tutorials.front().get();
+        return guided && PressOn(guided->gameObject());
+    }
+    if (Moving(board) || board.CheckGameFinished() || !board.IsItemTileMoveToSlot()) return false;
+    const LevelBotChoice choice = bot_.Choose(board);
+    if (!choice.tile) return false;
+    if (choice.fatal && UsePowerUp(gpm, board)) return true;
+    bot_.Avoid(nullptr);
+    if (!PressOn(choice.tile->gameObject())) return false;
+    ++stats_.moves;
+    return true;
+}
+
+bool AutoPlayer::UsePowerUp(GamePlayManager& gpm, GameLevelManager& board) {
+    // Stuck: a hint fetches the third of a pair from under the floors.
+    if (Usable(gpm.btnSuggest, H::SUGGEST) && board.CheckSuggestAvaiable())
+        return PressButton(gpm.btnSuggest);
+    // Else take the bad move back, and not straight again.
+    if (Usable(gpm.btnUndo, H::UNDO) && board.CheckUndoAvaiable()) {
+        bot_.Avoid(board.listCheckUndo_ItemTileSlots.back()->itemTile);
+        return PressButton(gpm.btnUndo);
+    }
+    // Else new pictures on the floors.
+    if (Usable(gpm.btnShuffle, H::SHUFFLE)) return PressButton(gpm.btnShuffle);
+    return false;
+}

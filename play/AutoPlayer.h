@@ -1,0 +1,60 @@
+#pragma once
+// The demo player: the level tool's bot plays the real game, level after level, through the real
+// pointer path (a press and a release on a tile or a button, as a finger would). It follows the
+// tutorials, spends power-ups as a player would (a hint when stuck, else an undo of the bad move,
+// else a shuffle), takes the win popup's coins and goes on, and retries a lost level.
+// It lives on a surviving object (DontDestroyOnLoad), so it follows every reload of "Play".
+#include "board/LevelBot.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+
+class GamePlayManager;
+class GameLevelManager;
+class TalUIButton;
+namespace eng {
+class GameObject;
+}
+
+// Games the demo has finished.
+struct AutoPlayStats {
+    int won = 0;
+    int lost = 0;
+    int moves = 0;        // tiles tapped
+    int lastLevel = 0;    // the level of the last finished game
+    bool lastWon = false; // how it ended
+    int games() const { return won + lost; }
+};
+
+class AutoPlayer : public eng::Component {
+public:
+    // Game seconds between two moves; 0 moves as soon as the board has settled (a fast run).
+    float moveInterval = 0.4f;
+    // Game seconds a popup shows before the demo taps it, so a watcher can read it.
+    float popupDelay = 1.0f;
+
+    const AutoPlayStats& stats() const { return stats_; }
+
+    void Update() override;
+
+private:
+    // One step of the demo; true when it pressed something (the release follows next frame).
+    bool Act();
+    // What the popup in front wants tapped (nullptr: wait); `shown` says whether one is in front.
+    eng::GameObject* PopupTap(bool& shown);
+    bool ActInPlay(GamePlayManager& gpm, GameLevelManager& board);
+    bool UsePowerUp(GamePlayManager& gpm, GameLevelManager& board);
+    // Presses at the object's place on screen when it is shown (and its button takes taps).
+    bool PressOn(eng::GameObject* object);
+    bool PressButton(TalUIButton* button);
+    // Counts each game once, when its end is known.
+    void CountGameEnd();
+
+    LevelBot bot_;
+    AutoPlayStats stats_;
+    eng::Ref<GamePlayManager> counted_; // the game already counted
+    bool popupFront_ = false;
+    float wait_ = 0;
+    bool releasePending_ = false;
+    eng::Vec2 pressedAt_;
+};

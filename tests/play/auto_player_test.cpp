@@ -1,0 +1,63 @@
+// The demo player on the real play scene: it plays at the pace it is given, goes on from the win
+// popup to the next level, and retries a lost one.
+#include "play/AutoPlayer.h"
+#include "play/LosePopup2.h"
+#include "play_scene_fixture.h"
+
+class AutoPlayerTest : public PlaySceneTest {
+protected:
+    AutoPlayer* Demo(float moveInterval, float popupDelay) {
+        eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
+        eng::DontDestroyOnLoad(go);
+        auto* demo = go->AddComponent<AutoPlayer>();
+        demo->moveInterval = moveInterval;
+        demo->popupDelay = popupDelay;
+        return demo;
+    }
+    // Steps until `done` or `seconds` of game time have passed.
+    template <typename Done> void AdvanceUntil(double seconds, Done done) {
+        for (double t = 0; t < seconds && !done(); t += kStep)
+            engine->StepFrames(1, kStep);
+    }
+};
+
+TEST_F(AutoPlayerTest, TapsTilesAtTheGivenPace) {
+    LoadPlaying(6);
+    AutoPlayer* demo = Demo(0.4f, 1.0f);
+    Advance(4.0);
+    // One tap per 0.4 s at most; waiting for tiles to land may only make it slower.
+    EXPECT_LE(demo->stats().moves, 11);
+    EXPECT_GE(demo->stats().moves, 5);
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
+}
+
+TEST_F(AutoPlayerTest, WinsAndGoesOnFromTheWinPopupLevelAfterLevel) {
+    LoadPlaying(6);
+    AutoPlayer* demo = Demo(0, 0.1f);
+    AdvanceUntil(300,
+                 [&] { return demo->stats().won >= 2 && Config::gameState == Config::GAME_STATE::PLAYING; });
+    EXPECT_EQ(demo->stats().won, 2);
+    EXPECT_EQ(demo->stats().lost, 0);
+    // The win popup's coins were taken and "Play" was loaded afresh on the next stored level.
+    EXPECT_GT(Config::currCoin, 0);
+    ASSERT_NE(GamePlayManager::instance, nullptr);
+    EXPECT_EQ(GamePlayManager::instance->level, 8);
+    EXPECT_EQ(eng::Store::Current().GetInt("CURR_LEVEL", 0), 8);
+}
+
+TEST_F(AutoPlayerTest, DeclinesTheReviveAndRetriesALostLevel) {
+    Config::SetCurrLevel(6); // a retry plays the stored level
+    LoadPlaying(6);
+    AutoPlayer* demo = Demo(0, 0.1f);
+    const eng::Ref<GamePlayManager> lostGame = gpm->ref<GamePlayManager>();
+    gpm->SetGameLose();
+    AdvanceUntil(30, [&] {
+        return !lostGame.get() && GamePlayManager::instance &&
+               Config::gameState == Config::GAME_STATE::PLAYING;
+    });
+    EXPECT_EQ(demo->stats().lost, 1);
+    EXPECT_EQ(lostGame.get(), nullptr);
+    ASSERT_NE(GamePlayManager::instance, nullptr);
+    EXPECT_EQ(GamePlayManager::instance->level, 6);
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
+}
