@@ -48,6 +48,7 @@ void ApplyAdOptions(const Options& o) {
 // Settings the command line stores before the first scene reads them.
 void ApplySettingOptions(const Options& o) {
     if (o.fairDeals >= 0) Config::SetFairDeals(o.fairDeals == 1);
+    if (o.autoplayCoins >= 0) Config::SetCoin(o.autoplayCoins);
 }
 
 } // namespace

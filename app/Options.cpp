@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --analytics           record the analytics hooks in the save file\n"
            "  --autoplay            the bot plays the game, level after level, as a demo\n"
            "  --autoplay-levels N   autoplay N games (won or lost), then print a summary and exit\n"
+           "  --autoplay-coins N    set the save's coins to N first (long runs on a scratch save)\n"
            "  --store-journal FILE  write a line to FILE before and after each commit of the save\n"
            "  --help                show this text\n";
 }
@@ -129,6 +130,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 o.autoplay = true;
                 o.autoplayLevels = static_cast<int>(n);
             }
+        } else if (a == "--autoplay-coins") {
+            if (!need(i, a, v)) break;
+            if (!ToInt(v, n) || n < 0 || n > 1000000000)
+                p.error = "--autoplay-coins takes a number of coins from 0 to 1000000000, not \"" + v + "\"";
+            else
+                o.autoplayCoins = static_cast<int>(n);
         } else if (a == "--store-journal") {
             if (!need(i, a, v)) break;
             if (v.empty())
@@ -157,5 +164,6 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (p.error.empty() && o.fast && !o.headless) p.error = "--fast needs --headless";
+    if (p.error.empty() && o.autoplayCoins >= 0 && !o.autoplay) p.error = "--autoplay-coins needs --autoplay";
     return p;
 }

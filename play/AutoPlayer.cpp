@@ -1,5 +1,6 @@
 #include "play/AutoPlayer.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -10,12 +11,18 @@
 #include "engine/harness.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "engine/ui/text.h"
 #include "menu/MenuManager.h"
+#include "play/BuyItemPopup.h"
+#include "play/FreeItemPopup.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemOfferPopup.h"
 #include "play/LosePopup2.h"
 #include "play/WinPopup2.h"
+#include "state/AdsGateway.h"
 #include "state/Config.h"
 #include "ui/TalUIButton.h"
+#include "ui/TalUIView.h"
 
 namespace {
 using H = Config::ITEMHELP_TYPE;
@@ -23,8 +30,13 @@ using State = Config::ITEMTILE_STATE;
 // The demo's finger; the mouse (0) stays the player's.
 constexpr int kFinger = 7;
 // Popups the demo only closes: it spins no wheel, buys nothing and rates nothing.
-constexpr const char* kClosedPopups[] = {"RatePopup",   "PausePopup", "BuyItemPopup", "FreeItemPopup",
-                                         "RewardPopup", "SpinPopup",  "ChestPopup",   "ShopPopup2"};
+constexpr const char* kClosedPopups[] = {"RatePopup", "PausePopup", "RewardPopup",
+                                         "SpinPopup", "ChestPopup", "ShopPopup2"};
+
+// The video's countdown once the reward is earned.
+constexpr const char* kVideoEarned = "Reward earned!";
+// A button's press animation runs before its action: pressing again meanwhile does nothing.
+constexpr float kButtonSeconds = 0.6f;
 
 bool Shown(const eng::GameObject* go) {
     return go && go->activeInHierarchy();
@@ -48,10 +60,12 @@ bool Moving(const GameLevelManager& board) {
     return false;
 }
 
-// A power-up the player owns and the level allows (a locked button takes no taps).
+// A power-up the level allows (a locked button takes no taps) that the player owns, or can get: its button
+// then opens the offer to buy one for coins or earn one with a video.
 bool Usable(TalUIButton* button, H type) {
-    return button && Shown(button->gameObject()) && button->Interactable() &&
-           Config::GetCount_ItemHelp(type) > 0;
+    if (!button || !Shown(button->gameObject()) || !button->Interactable()) return false;
+    return Config::GetCount_ItemHelp(type) > 0 || Config::currCoin >= Config::COIN_PRICE_ITEM ||
+           AdsGateway::instance().isRewardAds_Avaiable();
 }
 } // namespace
 
@@ -65,7 +79,8 @@ void AutoPlayer::Update() {
     CountGameEnd();
     wait_ -= eng::Time::unscaledDeltaTime();
     if (wait_ > 0) return;
-    if (Act()) wait_ = moveInterval;
+    pressedButton_ = false;
+    if (Act()) wait_ = pressedButton_ ? std::max(moveInterval, kButtonSeconds) : moveInterval;
 }
 
 void AutoPlayer::CountGameEnd() {
@@ -73,7 +88,10 @@ void AutoPlayer::CountGameEnd() {
     if (!gpm || counted_.get() == gpm) return;
     const bool won =
         Config::gameState == Config::GAME_STATE::WIN && WinPopup2::instance && WinPopup2::instance->IsOpen();
-    const bool lost = Config::gameState == Config::GAME_STATE::LOSE;
+    // A loss is final once the popup offers only the retry (a revive would have played on).
+    const LosePopup2* lose = LosePopup2::instance;
+    const bool lost = Config::gameState == Config::GAME_STATE::LOSE && lose && lose->popupAction &&
+                      Shown(lose->popupAction->gameObject());
     if (!won && !lost) return;
     counted_ = gpm->ref<GamePlayManager>();
     ++(won ? stats_.won : stats_.lost);
@@ -91,7 +109,9 @@ bool AutoPlayer::PressOn(eng::GameObject* object) {
 }
 
 bool AutoPlayer::PressButton(TalUIButton* button) {
-    return button && button->Interactable() && PressOn(button->gameObject());
+    if (!button || !button->Interactable() || !PressOn(button->gameObject())) return false;
+    pressedButton_ = true;
+    return true;
 }
 
 bool AutoPlayer::Act() {
@@ -99,9 +119,14 @@ bool AutoPlayer::Act() {
     eng::GameObject* tap = PopupTap(shown);
     if (shown) {
         // A popup that just came is read before it is tapped; so is each next step of it.
-        if (popupFront_ && tap) PressOn(tap);
+        if (popupFront_ && tap && PressOn(tap)) {
+            pressedButton_ = true;
+            for (ItemOfferPopup* offer : {static_cast<ItemOfferPopup*>(BuyItemPopup::instance),
+                                          static_cast<ItemOfferPopup*>(FreeItemPopup::instance)})
+                if (offer && offer->btnWatchAds && tap == offer->btnWatchAds->gameObject()) bought_ = true;
+        }
         popupFront_ = true;
-        wait_ = popupDelay;
+        wait_ = pressedButton_ ? std::max(popupDelay, kButtonSeconds) : popupDelay;
         return false;
     }
     popupFront_ = false;
@@ -119,8 +144,27 @@ eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
     };
     shown = true;
     // An interstitial over everything: its close button comes after a few seconds.
-    for (const char* name : {"InterstitialAd", "RewardedAd"})
-        if (eng::GameObject* ad = eng::GameObject::Find(name); Shown(ad)) return Descendant(ad, "btnCloseAd");
+    if (eng::GameObject* ad = eng::GameObject::Find("InterstitialAd"); Shown(ad))
+        return Descendant(ad, "btnCloseAd");
+    // A video is watched to its end (closed early it earns nothing).
+    if (eng::GameObject* ad = eng::GameObject::Find("RewardedAd"); Shown(ad)) {
+        eng::GameObject* countdown = Descendant(ad, "Countdown");
+        eng::GameObject* label = countdown ? Descendant(countdown, "Text") : nullptr;
+        auto* text = label ? label->GetComponent<eng::Text>() : nullptr;
+        return text && text->text == kVideoEarned ? Descendant(ad, "btnCloseAd") : nullptr;
+    }
+    // The demo opens these offers when it is stuck without the power-up it wants: one is bought with coins
+    // or earned with a video, once per opening, and the offer is closed.
+    const bool video = AdsGateway::instance().isRewardAds_Avaiable();
+    for (ItemOfferPopup* offer : {static_cast<ItemOfferPopup*>(BuyItemPopup::instance),
+                                  static_cast<ItemOfferPopup*>(FreeItemPopup::instance)}) {
+        if (!offer || !Shown(offer->gameObject())) continue;
+        const bool affordable =
+            offer == FreeItemPopup::instance ? video : Config::currCoin >= Config::COIN_PRICE_ITEM;
+        if (!bought_ && affordable && button(offer->btnWatchAds)) return offer->btnWatchAds->gameObject();
+        return button(offer->btnClose);
+    }
+    bought_ = false;
     for (const char* name : kClosedPopups) {
         eng::GameObject* popup = eng::GameObject::Find(name);
         if (!Shown(popup)) continue;
@@ -129,12 +173,17 @@ eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
         return closeButton ? button(closeButton) : close;
     }
     if (WinPopup2* win = WinPopup2::instance; win && Shown(win->gameObject())) {
-        eng::GameObject* claim = button(win->btnClaim);
+        // A player who can watch a video for more coins does: they buy power-ups later.
+        eng::GameObject* claim = video ? button(win->btnClaimxReward) : nullptr;
+        if (!claim) claim = button(win->btnClaim);
         return claim ? claim : button(win->btnNextLevel);
     }
     if (LosePopup2* lose = LosePopup2::instance; lose && Shown(lose->gameObject())) {
-        eng::GameObject* decline = button(lose->btnNoThanks);
-        return decline ? decline : button(lose->btnRestart);
+        // Go on when it is free (the day's video) or affordable; else decline and retry the level.
+        eng::GameObject* next = video ? button(lose->btnContinue_Video) : nullptr;
+        if (!next && Config::currCoin >= LosePopup2::REVIVE_COIN_PRICE) next = button(lose->btnContinue_Coin);
+        if (!next) next = button(lose->btnNoThanks);
+        return next ? next : button(lose->btnRestart);
     }
     shown = false;
     return nullptr;
@@ -165,7 +214,8 @@ bool AutoPlayer::UsePowerUp(GamePlayManager& gpm, GameLevelManager& board) {
         return PressButton(gpm.btnSuggest);
     // Else take the bad move back, and not straight again.
     if (Usable(gpm.btnUndo, H::UNDO) && board.CheckUndoAvaiable()) {
-        bot_.Avoid(board.listCheckUndo_ItemTileSlots.back()->itemTile);
+        if (Config::GetCount_ItemHelp(H::UNDO) > 0)
+            bot_.Avoid(board.listCheckUndo_ItemTileSlots.back()->itemTile);
         return PressButton(gpm.btnUndo);
     }
     // Else new pictures on the floors.

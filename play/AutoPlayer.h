@@ -2,7 +2,9 @@
 // The demo player: the level tool's bot plays the real game, level after level, through the real
 // pointer path (a press and a release on a tile or a button, as a finger would). It follows the
 // tutorials, spends power-ups as a player would (a hint when stuck, else an undo of the bad move,
-// else a shuffle), takes the win popup's coins and goes on, and retries a lost level.
+// else a shuffle; out of one, it buys one with coins or earns one with a video), takes the win popup's
+// coins (multiplied by a video when one is ready) and goes on, and on a loss goes on with the day's free
+// video or 100 coins, else retries the level.
 // It lives on a surviving object (DontDestroyOnLoad), so it follows every reload of "Play".
 #include "board/LevelBot.h"
 #include "engine/component.h"
@@ -54,6 +56,8 @@ private:
     AutoPlayStats stats_;
     eng::Ref<GamePlayManager> counted_; // the game already counted
     bool popupFront_ = false;
+    bool pressedButton_ = false; // this step pressed a button (not a tile)
+    bool bought_ = false;        // the open offer has sold (or given) the demo one
     float wait_ = 0;
     bool releasePending_ = false;
     eng::Vec2 pressedAt_;

@@ -38,7 +38,13 @@ TEST(Options, RejectsBadValuesWithAReason) {
                                            {{"--quit-after", "-3"}, "above 0"},
                                            // An empty path is never the player's real save.
                                            {{"--store", ""}, "--store needs a file name"},
-                                           {{"--script", ""}, "--script needs a file name"}}) {
+                                           {{"--script", ""}, "--script needs a file name"},
+                                           {{"--store-journal", ""}, "--store-journal needs a file name"},
+                                           {{"--autoplay-levels", "0"}, "from 1 to 1000000"},
+                                           {{"--autoplay-levels", "1e3"}, "not \"1e3\""},
+                                           // Coins only go into a save the demo plays on.
+                                           {{"--autoplay-coins", "500"}, "needs --autoplay"},
+                                           {{"--autoplay", "--autoplay-coins", "-1"}, "from 0 to"}}) {
         auto p = ParseOptions(c.args);
         EXPECT_NE(p.error.find(c.fragment), std::string::npos) << c.args[0] << ": " << p.error;
     }

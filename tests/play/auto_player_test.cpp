@@ -1,5 +1,5 @@
 // The demo player on the real play scene: it plays at the pace it is given, goes on from the win
-// popup to the next level, and retries a lost one.
+// popup to the next level, and on a loss revives with coins or retries the level.
 #include "play/AutoPlayer.h"
 #include "play/LosePopup2.h"
 #include "play_scene_fixture.h"
@@ -45,19 +45,28 @@ TEST_F(AutoPlayerTest, WinsAndGoesOnFromTheWinPopupLevelAfterLevel) {
     EXPECT_EQ(eng::Store::Current().GetInt("CURR_LEVEL", 0), 8);
 }
 
-TEST_F(AutoPlayerTest, DeclinesTheReviveAndRetriesALostLevel) {
+TEST_F(AutoPlayerTest, OnALossRevivesWithCoinsElseRetriesTheLevel) {
     Config::SetCurrLevel(6); // a retry plays the stored level
     LoadPlaying(6);
     AutoPlayer* demo = Demo(0, 0.1f);
-    const eng::Ref<GamePlayManager> lostGame = gpm->ref<GamePlayManager>();
+    const eng::Ref<GamePlayManager> game = gpm->ref<GamePlayManager>();
+
+    // 100 coins buy the revive: the same game goes on.
+    Config::SetCoin(LosePopup2::REVIVE_COIN_PRICE);
+    gpm->SetGameLose();
+    AdvanceUntil(30, [&] { return Config::gameState == Config::GAME_STATE::PLAYING; });
+    EXPECT_EQ(game.get(), gpm);
+    EXPECT_TRUE(gpm->isRevive);
+    EXPECT_EQ(Config::currCoin, 0);
+    EXPECT_EQ(demo->stats().lost, 0);
+
+    // Without coins (and no video) the revive is declined and the level played again.
     gpm->SetGameLose();
     AdvanceUntil(30, [&] {
-        return !lostGame.get() && GamePlayManager::instance &&
-               Config::gameState == Config::GAME_STATE::PLAYING;
+        return !game.get() && GamePlayManager::instance && Config::gameState == Config::GAME_STATE::PLAYING;
     });
-    EXPECT_EQ(demo->stats().lost, 1);
-    EXPECT_EQ(lostGame.get(), nullptr);
+    EXPECT_EQ(demo->stats().lost, 1); // one game, lost once for good
+    EXPECT_EQ(game.get(), nullptr);
     ASSERT_NE(GamePlayManager::instance, nullptr);
     EXPECT_EQ(GamePlayManager::instance->level, 6);
-    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
 }

@@ -1,0 +1,75 @@
+#include "KillCheck.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+JournalRead ReadJournal(const std::string& path) {
+    JournalRead read;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<nlohmann::json> begun;
+    long long begunSeq = -1;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const nlohmann::json line = nlohmann::json::parse(text.substr(start, end - start), nullptr, false);
+        if (line.is_discarded() || !line.is_object()) continue;
+        if (line.contains("commit")) {
+            begunSeq = line["commit"].get<long long>();
+            begun = line["values"];
+        } else if (line.contains("done") && line["done"].get<long long>() == begunSeq && begun) {
+            read.acknowledged = begun;
+            ++read.acknowledgedCommits;
+            begun.reset();
+        }
+    }
+    read.pending = begun;
+    return read;
+}
+
+SaveRead ReadSave(const std::string& path) {
+    SaveRead save;
+    if (!std::filesystem::exists(path)) {
+        save.opened = true; // killed before the store was made: it holds nothing
+        save.integrity = "ok";
+        return save;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        save.integrity = db ? sqlite3_errmsg(db) : "cannot open";
+        sqlite3_close(db);
+        return save;
+    }
+    save.opened = true;
+    sqlite3_stmt* s = nullptr;
+    save.integrity.clear();
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW)
+            save.integrity += reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    } else {
+        save.integrity = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(s);
+    // A save killed before its table was made holds nothing yet.
+    if (sqlite3_prepare_v2(db, "SELECT key, value, typeof(value) FROM kv", -1, &s, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+            if (type == "integer")
+                save.values[key] = static_cast<long long>(sqlite3_column_int64(s, 1));
+            else
+                save.values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        }
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return save;
+}
+
+int LostWrites(const nlohmann::json& acknowledged, const nlohmann::json& held) {
+    int lost = 0;
+    for (auto it = acknowledged.begin(); it != acknowledged.end(); ++it)
+        if (!held.contains(it.key()) || held[it.key()] != it.value()) ++lost;
+    return lost;
+}

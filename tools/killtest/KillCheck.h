@@ -1,0 +1,28 @@
+#pragma once
+// What a killed game's save must hold: the journal it wrote (--store-journal) says which commit was
+// last acknowledged and which one may have reached the disk just before the kill.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct JournalRead {
+    std::optional<nlohmann::json> acknowledged; // the values of the last commit that returned
+    std::optional<nlohmann::json> pending;      // a later commit that had begun
+    int acknowledgedCommits = 0;
+};
+
+// Reads the journal's whole lines (a line cut short by the kill is dropped).
+JournalRead ReadJournal(const std::string& path);
+
+struct SaveRead {
+    bool opened = false;
+    std::string integrity; // "ok" when PRAGMA integrity_check passes, else what it said
+    nlohmann::json values = nlohmann::json::object();
+};
+
+// Opens the save as the game would (replaying its WAL), checks it and reads every key.
+SaveRead ReadSave(const std::string& path);
+
+// Acknowledged keys whose value the save does not hold (0 when it holds them all).
+int LostWrites(const nlohmann::json& acknowledged, const nlohmann::json& held);

@@ -1,0 +1,183 @@
+// tiletrio-killtest: starts the real game headless with --autoplay on a save of its own, kills it with
+// SIGKILL at a random instant (most during play, some while it starts), and checks the save after each kill:
+// it opens, passes PRAGMA integrity_check and holds every value whose commit had returned (the game's
+// --store-journal says which). The save carries over from kill to kill, so later kills land in later levels.
+//
+//   tiletrio-killtest --game build/release/tiletrio [--kills 200] [--max-delay 3] [--seed 1] [--dir DIR]
+//
+// Prints kills, corruptions and lost writes; exits 1 on any corruption, lost write or failed start.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "KillCheck.h"
+
+namespace {
+
+struct Settings {
+    std::string game;
+    int kills = 200;
+    double maxDelay = 3.0; // seconds after the game's first commit within which the kill falls
+    unsigned seed = 1;
+    std::string dir;
+};
+
+bool Parse(int argc, char** argv, Settings& s) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) return false;
+        const std::string v = argv[++i];
+        try {
+            if (a == "--game")
+                s.game = v;
+            else if (a == "--kills")
+                s.kills = std::stoi(v);
+            else if (a == "--max-delay")
+                s.maxDelay = std::stod(v);
+            else if (a == "--seed")
+                s.seed = static_cast<unsigned>(std::stoul(v));
+            else if (a == "--dir")
+                s.dir = v;
+            else
+                return false;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return !s.game.empty() && s.kills > 0 && s.maxDelay > 0 && s.maxDelay <= 600;
+}
+
+using Clock = std::chrono::steady_clock;
+
+long long FileSize(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : static_cast<long long>(size);
+}
+
+pid_t StartGame(const Settings& s, const std::string& save, const std::string& journal,
+                const std::string& log, unsigned seed) {
+    const std::string seedText = std::to_string(seed);
+    std::vector<std::string> args = {s.game,    "--headless", "--fast",          "--autoplay",
+                                     "--ads",   "off",        "--seed",          seedText,
+                                     "--store", save,         "--store-journal", journal};
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Settings s;
+    if (!Parse(argc, argv, s)) {
+        std::cerr << "usage: tiletrio-killtest --game PATH [--kills N] [--max-delay SECONDS] [--seed N] "
+                     "[--dir DIR]\n";
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path dir = s.dir.empty()
+                             ? fs::temp_directory_path() / ("tiletrio-killtest-" + std::to_string(getpid()))
+                             : fs::path(s.dir);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string save = (dir / "save.db").string(), journal = (dir / "journal.txt").string(),
+                      log = (dir / "game.txt").string();
+
+    std::mt19937 random(s.seed);
+    std::uniform_real_distribution<double> delay(0.0, s.maxDelay);
+    nlohmann::json verified = nlohmann::json::object(); // what the save held after the last kill
+    int kills = 0, corruptions = 0, lost = 0, unexpected = 0, failedStarts = 0;
+    long long acknowledged = 0;
+    double startUp = 0; // seconds from the start to the first journal line, last measured
+    for (int i = 0; i < s.kills; ++i) {
+        const double wait = delay(random);
+        fs::remove(journal); // its first line of this run says the game is playing
+        const pid_t pid = StartGame(s, save, journal, log, s.seed + static_cast<unsigned>(i));
+        if (pid < 0) {
+            std::cerr << "killtest: cannot start the game\n";
+            return 1;
+        }
+        // Most kills fall in play: `wait` after the game's first commit. Every fourth falls in the start-up
+        // (opening the save, replaying its WAL), somewhere within the previous run's time to that commit.
+        const auto started = Clock::now();
+        int status = 0;
+        bool ended = false;
+        const bool inStartUp = i % 4 == 3 && startUp > 0;
+        auto deadline = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                      inStartUp ? wait / s.maxDelay * startUp : 0));
+        for (bool first = inStartUp; !ended; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!first && FileSize(journal) > 0) {
+                first = true;
+                startUp = std::chrono::duration<double>(Clock::now() - started).count();
+                deadline = Clock::now() +
+                           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
+            }
+            if (first && Clock::now() >= deadline) break;
+            if (Clock::now() - started > std::chrono::seconds(120))
+                break; // never got going: killed and checked
+        }
+        if (ended) {
+            // The game ended by itself: autoplay without a limit never does.
+            ++failedStarts;
+            std::cerr << "killtest: run " << i + 1 << " ended by itself (status " << status << "), see "
+                      << log << "\n";
+            continue;
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ++kills;
+
+        const JournalRead read = ReadJournal(journal);
+        acknowledged += read.acknowledgedCommits;
+        const nlohmann::json expected = read.acknowledged ? *read.acknowledged : verified;
+        const SaveRead held = ReadSave(save);
+        if (!held.opened || held.integrity != "ok") {
+            ++corruptions;
+            std::cerr << "killtest: kill " << kills << " after " << wait << " s: the save is damaged ("
+                      << held.integrity << ")\n";
+            // Start the next run afresh, keeping the damaged file for a look.
+            fs::rename(save, save + ".damaged-" + std::to_string(kills));
+            verified = nlohmann::json::object();
+            continue;
+        }
+        // The commit under way at the kill may have reached the disk, or not.
+        if (held.values == expected || (read.pending && held.values == *read.pending)) {
+            verified = held.values;
+            continue;
+        }
+        const int missing = LostWrites(expected, held.values);
+        if (missing > 0)
+            lost += missing;
+        else
+            ++unexpected;
+        std::cerr << "killtest: kill " << kills << " after " << wait << " s: the save holds "
+                  << held.values.dump() << ", acknowledged " << expected.dump() << "\n";
+        verified = held.values;
+    }
+    std::cout << "killtest: " << kills << " kills, " << acknowledged << " acknowledged commits, "
+              << corruptions << " corruptions, " << lost << " lost writes, " << unexpected
+              << " unexpected saves, " << failedStarts << " runs that ended by themselves\n";
+    const bool ok = corruptions == 0 && lost == 0 && unexpected == 0 && failedStarts == 0 && acknowledged > 0;
+    if (ok) fs::remove_all(dir);
+    return ok ? 0 : 1;
+}
