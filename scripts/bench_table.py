@@ -97,6 +97,11 @@ def main():
         # Past the first visit of level 5 (consent given, the prize wheel's first showing done).
         run_timed([game, "--headless", "--fast", "--scene", "Play", "--level", "5", "--consent", "accept",
                    "--quit-after", "3", "--store", store_db + ".level5"])
+    # The pictures of the game's first frame (the splash), at the sizes it draws them: the bare start
+    # decodes and draws them too.
+    sprites = os.path.join(build, "assets", "Sprite")
+    first_frame = [os.path.join(sprites, "bg", "menu_bg~50.png"), "540", "960",
+                   os.path.join(sprites, "logo~50.png"), "450", "225"]
 
     def add(key, value):
         rows.setdefault(key, []).append(value)
@@ -109,7 +114,7 @@ def main():
             add("play_frame", run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0"))
             wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
             add("start", wall)
-            add("start_bare", run_timed([os.path.join(bench, "bare_start"), FONT])[0])
+            add("start_bare", run_timed([os.path.join(bench, "bare_start"), FONT] + first_frame)[0])
             _, mb, _, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "1000",
                                      "--quit-after", "0.5", "--store", store_db + ".m"])
             add("mem", mb)
@@ -179,7 +184,7 @@ def main():
     else:
         print("| window frame / idle window | skipped: run with --window | | | |")
     print("| idle headless real time, level 5 (whole process, 3 s) | %.1f %% of a core | — | | |" % med["idle_headless"])
-    print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_ttf) | %s | <= 3 |"
+    print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_ttf + SDL2_image: the same two pictures and a text) | %s | <= 3 |"
           % (med["start"], med["start_bare"], ratio("start", "start_bare")))
     print("| peak memory, level 1000, headless | %.0f MB | %.0f MB (bare replay) | %s | <= 1.5 |"
           % (med["mem"], med["mem_bare"], ratio("mem", "mem_bare")))

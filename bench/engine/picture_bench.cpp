@@ -1,9 +1,11 @@
-// Start-up work on pictures: a full-screen background scaled to the screen in integers.
+// Start-up work on pictures: a full-screen background scaled to the screen in integers, and a popup
+// panel with its soft shadow drawn in code.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/bitmap.h"
 #include "engine/rgba_scale.h"
 
 namespace {
@@ -31,4 +33,23 @@ void BM_ScaleBackground(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScaleBackground)->Args({540, 960})->Args({678, 1206})->Unit(benchmark::kMillisecond);
+
+// The reward card (980×1580 on the reference canvas, half that on a 540×960 screen) with its shadow.
+void BM_PanelWithShadow(benchmark::State& state) {
+    eng::RoundedRectStyle s;
+    s.width = 490;
+    s.height = 790;
+    s.radius = 24;
+    s.gradient = true;
+    s.fill = eng::Color::Hex(0xfff8ea);
+    s.fillBottom = eng::Color::Hex(0xf3e3c8);
+    s.outlineWidth = 3;
+    s.shadowBlur = 12;
+    s.shadowOffset = {0, 6};
+    for (auto _ : state) {
+        eng::Bitmap panel = eng::Bitmap::RoundedRect(s);
+        benchmark::DoNotOptimize(panel.data());
+    }
+}
+BENCHMARK(BM_PanelWithShadow)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -39,6 +39,12 @@ void Bitmap::SetPixel(int x, int y, Color c) {
 void Bitmap::BlendPixel(int x, int y, Color c, float coverage) {
     float sa = c.a * Mathf::Clamp01(coverage);
     if (sa <= 0) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    // Covered fully, or drawn on clear: the result is the colour itself (most pixels of a panel).
+    if (sa >= 1 || pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4 + 3] == 0) {
+        SetPixel(x, y, {c.r, c.g, c.b, sa});
+        return;
+    }
     Color d = GetPixel(x, y);
     float oa = sa + d.a * (1 - sa);
     if (oa <= 0) return;
