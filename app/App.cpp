@@ -3,6 +3,7 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <utility>
 
 #include "ads/AdsSettings.h"
@@ -12,12 +13,15 @@
 #include "app/StoreJournal.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
+#include "engine/harness.h"
+#include "engine/platform.h"
 #include "engine/pointer_input.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/store.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "engine/url.h"
 #include "scenes/GameSetup.h"
 #include "state/AdsGateway.h"
 #include "state/Config.h"
@@ -41,7 +45,8 @@ void ApplyAdOptions(const Options& o) {
     AdsSettings& s = AdsSettings::current();
     AdsSettings::ParseMode(o.ads, s.mode);
     s.analytics = s.analytics || o.analytics;
-    s.initOnThread = s.initOnThread && o.adsThread;
+    // A browser page has no threads to give it.
+    s.initOnThread = s.initOnThread && o.adsThread && !eng::platform::IsBrowser();
     if (o.consent >= 0) AdsGateway::SetNpa(o.consent);
 }
 
@@ -49,6 +54,10 @@ void ApplyAdOptions(const Options& o) {
 void ApplySettingOptions(const Options& o) {
     if (o.fairDeals >= 0) Config::SetFairDeals(o.fairDeals == 1);
     if (o.autoplayCoins >= 0) Config::SetCoin(o.autoplayCoins);
+}
+
+std::string StorePath(const Options& o) {
+    return o.storePath.empty() ? eng::KeyValueStore::DefaultPath() : o.storePath;
 }
 
 } // namespace
@@ -73,7 +82,10 @@ bool App::Start() {
     // EPIPE, and the script runner ends the run with a message.
     std::signal(SIGPIPE, SIG_IGN);
     if (o.seed) eng::Random::InitState(*o.seed);
-    eng::Store::Open(o.storePath.empty() ? eng::KeyValueStore::DefaultPath() : o.storePath);
+    // Each save reaches lasting storage at once (the browser's copy), so a reload never loses it.
+    eng::KeyValueStore::SetAfterCommit(eng::platform::FlushPersistentFolder);
+    eng::Store::Open(StorePath(o));
+    eng::SetUrlOpener(eng::platform::LinkOpener());
 
     engine_ = std::make_unique<eng::Engine>();
     // In a window every frame a decoration moves is drawn and shown again: half the rate is smooth enough.
@@ -120,6 +132,9 @@ bool App::Start() {
     }
     eng::SceneManager::LoadScene(scene);
     if (o.autoplay) autoPlay_.Start(o.headless && o.fast, o.autoplayLevels);
+    eng::platform::SetPageQuery([](const std::string& question) {
+        return question == "dump" ? eng::Harness::Dump().dump() : std::string();
+    });
 
     if (!o.script.empty()) {
         std::istream* in = &std::cin;
@@ -200,9 +215,15 @@ int App::Finish() {
 }
 
 int RunApp(const Options& options) {
-    App app(options);
-    if (app.Start())
-        while (app.Tick()) {
+    // In the browser the frames run after this returns, so the app outlives the call.
+    auto app = std::make_shared<App>(options);
+    std::filesystem::path saveFolder = std::filesystem::path(StorePath(options)).parent_path();
+    eng::platform::PreparePersistentFolder(saveFolder.string(), [app] {
+        if (!app->Start()) {
+            app->Finish();
+            return;
         }
-    return app.Finish();
+        eng::platform::RunFrames([app] { return app->Tick(); }, [app] { app->Finish(); });
+    });
+    return app->exitCode();
 }

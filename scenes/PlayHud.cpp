@@ -21,10 +21,6 @@ using eng::GameObject;
 using eng::Transform;
 using eng::Vec2;
 
-const Color kInk = Color::Hex(0x4a2c17);
-const Color kCream = Color::Hex(0xfff8ea);
-const Color kCreamBottom = Color::Hex(0xf3e2c4);
-
 // A small round badge at the button's top right; its label is on the same object, so showing or
 // hiding the label shows or hides the whole badge.
 eng::Text* Badge(Transform* button, const std::string& name, Color color, const std::string& text) {

@@ -29,7 +29,6 @@ using PopupLook::Tone;
 
 const char* kCoin = "Sprite/ui/coin";
 const char* kVideo = "Sprite/ui/video";
-const Color kInk = Color::Hex(0x4a2c17);
 
 // The label a big button was built with.
 eng::Text* LabelOf(TalUIButton* button) {

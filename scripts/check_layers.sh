@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a folder includes a folder of a higher layer, or when code outside the engine's
-# backend includes SDL. Layers, lowest first (folders of one layer may include each other):
+# backend includes SDL or emscripten. Layers, lowest first (folders of one layer may include each other):
 #   engine < state < menu, ui < board < play < rewards, ads < scenes < app
 # tests/, bench/ and tools/ may include anything. Usage: scripts/check_layers.sh [source root]
 set -uo pipefail
@@ -21,9 +21,9 @@ while IFS= read -r -d '' file; do
         lineNo=$((lineNo + 1))
         [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*[\<\"]([^\>\"]+)[\>\"] ]] || continue
         target="${BASH_REMATCH[1]}"
-        if [[ "$target" =~ ^SDL ]]; then
+        if [[ "$target" =~ ^(SDL|emscripten) ]]; then
             if ((!inBackend)); then
-                echo "$file:$lineNo: includes <$target>: only engine/backend may use SDL"
+                echo "$file:$lineNo: includes <$target>: only engine/backend may use SDL or emscripten"
                 failures=$((failures + 1))
             fi
             continue

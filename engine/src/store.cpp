@@ -1,6 +1,7 @@
 // Reading and writing keys; every value goes through a bound parameter, never into SQL text.
 #include <limits>
 #include <unistd.h>
+#include <utility>
 
 #include "engine/log.h"
 #include "store_impl.h"
@@ -18,7 +19,20 @@ void Report(sqlite3* db, const char* what, const std::string& key) {
     Log::Error("store", std::string(what) + " \"" + key + "\" failed: " + sqlite3_errmsg(db));
 }
 
+std::function<void()>& AfterCommit() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace
+
+void KeyValueStore::SetAfterCommit(std::function<void()> hook) {
+    AfterCommit() = std::move(hook);
+}
+
+void KeyValueStore::RunAfterCommit() {
+    if (AfterCommit()) AfterCommit()();
+}
 
 KeyValueStore::~KeyValueStore() {
     if (impl_->db) Save();
@@ -213,6 +227,7 @@ bool KeyValueStore::Save() {
     if (rc == SQLITE_DONE) {
         unsaved_->ops.clear();
         if (watchCommits_ && file) watchCommits_(true);
+        if (file) RunAfterCommit();
         return !CannotSave();
     }
     Log::Error("store", std::string("saving failed: ") + sqlite3_errmsg(impl_->db));
@@ -262,6 +277,7 @@ bool KeyValueStore::SaveDetached() {
     // The file holds everything again: go back to it.
     unsaved_->ops.clear();
     if (watchCommits_) watchCommits_(true);
+    RunAfterCommit();
     auto reopened = std::make_unique<detail::StoreConnection>();
     file.Close();
     if (OpenStoreDatabase(path_, false, reopened.get(), &error) != SQLITE_OK)

@@ -41,6 +41,7 @@ std::string Store::StartAfresh(const std::string& label) {
         if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
     Log::Info("store", "kept the old store as " + target + "; starting afresh");
     Open(path);
+    KeyValueStore::RunAfterCommit();
     return target;
 }
 

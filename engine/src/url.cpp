@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -49,7 +51,16 @@ bool SpawnDetached(const char* opener, const std::string& url) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
 }
 
+std::function<bool(const std::string&)>& Opener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
 } // namespace
+
+void SetUrlOpener(std::function<bool(const std::string& url)> opener) {
+    Opener() = std::move(opener);
+}
 
 bool OpenURL(const std::string& url) {
     bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -57,8 +68,12 @@ bool OpenURL(const std::string& url) {
         Log::Error("url", "refusing to open \"" + url + "\": only http(s) links are opened");
         return false;
     }
-    // The link is one argument of the opener, never parsed by a shell.
-    if (!SpawnDetached("xdg-open", url)) {
+    if (Opener()) {
+        if (!Opener()(url)) {
+            Log::Error("url", "cannot open " + url);
+            return false;
+        }
+    } else if (!SpawnDetached("xdg-open", url)) { // one argument of the opener, never parsed by a shell
         Log::Error("url", "cannot start xdg-open for " + url);
         return false;
     }

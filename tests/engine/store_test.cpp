@@ -282,6 +282,40 @@ TEST(StoreTest, DefaultPathFollowsXdgThenHome) {
     }
 }
 
+// The browser build copies the save folder out after this hook: it must run for every commit that
+// reached the file (or a reload loses it) and for a file moved aside, and not for saves that wrote nothing.
+TEST_F(StoreFileTest, AfterCommitRunsForEachCommitThatReachedTheFile) {
+    int commits = 0;
+    KeyValueStore::SetAfterCommit([&commits] { ++commits; });
+    struct Unset {
+        ~Unset() { KeyValueStore::SetAfterCommit(nullptr); }
+    } unset;
+    {
+        KeyValueStore memory;
+        memory.SetInt("coin", 1);
+        EXPECT_TRUE(memory.Save());
+        EXPECT_EQ(commits, 0) << "a store in memory has no file to copy";
+    }
+    const std::string path = PathOf("hook.db");
+    {
+        KeyValueStore store(path);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(commits, 0) << "nothing was pending";
+        store.SetInt("coin", 2);
+        store.SetString("name", "x");
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(commits, 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(commits, 1);
+        store.SetInt("coin", 3);
+    }
+    EXPECT_EQ(commits, 2) << "closing commits the pending write";
+    eng::Store::Open(path);
+    EXPECT_NE(eng::Store::StartAfresh("reset"), "");
+    EXPECT_EQ(commits, 3) << "the file moved aside";
+    eng::Store::Close();
+}
+
 TEST_F(StoreFileTest, CurrentStoreIsTheOneOpened) {
     const std::string path = PathOf("current.db");
     eng::Store::Open(path).SetInt("coin", 12);

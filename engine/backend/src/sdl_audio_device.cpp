@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "mixer_library.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ bool TryOpen() {
 // its complaints, so go straight to the silent dummy driver.
 bool NoSoundHardware() {
     if (std::getenv("SDL_AUDIODRIVER")) return false; // the user chose
+    if (platform::IsBrowser()) return false;          // the page's audio, started by the first tap
     if (::access("/dev/snd", F_OK) == 0) return false;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime) {

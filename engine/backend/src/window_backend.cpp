@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/platform.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "sdl_drawer.h"
@@ -170,7 +171,8 @@ void WindowBackend::Present() {
 double WindowBackend::WaitForNextFrame() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int fps = Time::targetFrameRate();
-    if (fps > 0) {
+    // The browser calls each frame at its own pace: a wait here would only block the page.
+    if (fps > 0 && !platform::FramesPacedByHost()) {
         // Sleep out the rest of the frame in one go: spinning on the clock for the last
         // milliseconds cost a tenth of a core on an idle screen.
         Uint64 target = lastFrame_ + static_cast<Uint64>(freq / fps);

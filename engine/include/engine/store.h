@@ -90,6 +90,10 @@ public:
     // Commits every write since the last save; true when it is on disk (always true for kMemoryPath;
     // false when the file could not be written, though the writes are kept for this run).
     bool Save();
+    // Called after every commit that reached a file, and after a file was moved aside: the browser
+    // build copies the save folder to the page's lasting storage then. Process-wide; set once at start.
+    static void SetAfterCommit(std::function<void()> hook);
+    static void RunAfterCommit();
 
     // Called around each commit to the file: just before it (false; reads see what it will hold) and
     // once it is on disk (true). The kill test learns from it which values the game may count on.

@@ -1,0 +1,36 @@
+#pragma once
+// What differs between the desktop and the browser, in one place. The desktop runs frames in a loop
+// and its files are on disk; in the browser the page calls each frame and the save folder is a copy of
+// the page's lasting storage (IndexedDB), read in before the game starts and written out after saves.
+// One implementation per platform (engine/backend/platform/), picked by the build.
+#include <functional>
+#include <string>
+
+namespace eng::platform {
+
+// True in the browser build.
+bool IsBrowser();
+
+// Makes dir keep its files across runs, then calls ready() once the files saved there are in place
+// (browser: later, from the page's event loop; desktop: at once).
+void PreparePersistentFolder(const std::string& dir, std::function<void()> ready);
+
+// Writes what changed in the prepared folder to lasting storage (browser: a copy to IndexedDB, one at
+// a time, requests during a copy folded into one more; desktop: nothing, the files are on disk).
+void FlushPersistentFolder();
+
+// Calls frame() once a display frame until it returns false, then done(). Desktop: returns after
+// done(); browser: returns at once and the page calls the frames.
+void RunFrames(std::function<bool()> frame, std::function<void()> done);
+
+// Whether frames must wait out their own pace (the desktop); the browser calls them at its own.
+bool FramesPacedByHost();
+
+// The platform's own way to open a checked http(s) link, for eng::SetUrlOpener: a new tab in the
+// browser; empty on the desktop, where the engine starts the desktop's opener itself.
+std::function<bool(const std::string& url)> LinkOpener();
+
+// Answers the page's questions (the browser test reads the dump through it); desktop: unused.
+void SetPageQuery(std::function<std::string(const std::string& question)> answer);
+
+} // namespace eng::platform

@@ -1,0 +1,142 @@
+// The browser build's test: headless chromium opens the page, accepts the advert consent, plays level 1
+// through its guide by clicks on the canvas, saves a screenshot of the win, reloads, and checks that the
+// menu offers level 2. Usage: node scripts/web/test.cjs URL OUTDIR  (NODE_PATH finds playwright-core)
+"use strict";
+const { chromium } = require("playwright-core");
+const fs = require("fs");
+const path = require("path");
+
+const [url, outDir] = process.argv.slice(2);
+const CHROMIUM = process.env.TT_CHROMIUM || "/usr/bin/chromium";
+fs.mkdirSync(outDir, { recursive: true });
+
+function fail(message) {
+  throw new Error(message);
+}
+
+// The game's dump (docs/client-interface.md) through the page's query hook; null until the game runs.
+async function dump(page) {
+  const text = await page.evaluate(() =>
+    typeof Module !== "undefined" && Module.calledRun ? Module.ccall("tt_page_query", "string", ["string"], ["dump"]) : "");
+  return text ? JSON.parse(text) : null;
+}
+
+// Polls the dump until test(dump) gives a truthy value, which is returned.
+async function waitFor(page, what, test, seconds = 30) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await dump(page);
+    const found = last && test(last);
+    if (found) return found;
+    await page.waitForTimeout(100);
+  }
+  fail(`timed out waiting for ${what}; last scene: ${last ? last.scene : "none"}`);
+}
+
+function activeObject(d, p) {
+  return d.objects.find((o) => o.active && o.path === p && o.screen && o.interactable !== false);
+}
+
+// A click where the player would: the object's centre on the canvas, after a move to it (a page's
+// first synthetic click is only seen after a mouse move).
+async function clickObject(page, d, o) {
+  const box = await page.locator("#canvas").boundingBox();
+  const x = box.x + (o.screen[0] * box.width) / d.screen[0];
+  const y = box.y + (o.screen[1] * box.height) / d.screen[1];
+  await page.mouse.move(x - 3, y - 3);
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.waitForTimeout(50);
+  await page.mouse.up();
+}
+
+async function tap(page, what, objectPath) {
+  const d = await waitFor(page, what, (d) => activeObject(d, objectPath) && d);
+  await clickObject(page, d, activeObject(d, objectPath));
+}
+
+// The tile a player following the guide would take next; null while none can be taken.
+function nextTile(d) {
+  if (d.values["play.gameState"] !== "PLAYING") return null;
+  const free = d.objects.filter((o) => o.active && o.touchable && o.tileState === "FLOOR" && o.screen);
+  const guided = d.values["play.guidedTiles"] || [];
+  if (guided.length) return free.find((o) => o.guided && guided.includes(o.tileId)) || null;
+  const inBar = {};
+  for (const slot of d.values["play.bar"] || []) inBar[slot.kind] = (inBar[slot.kind] || 0) + 1;
+  const freeOfKind = {};
+  for (const o of free) freeOfKind[o.itemType] = (freeOfKind[o.itemType] || 0) + 1;
+  const score = (o) => (inBar[o.itemType] || 0) * 100 + freeOfKind[o.itemType];
+  return free.sort((a, b) => score(b) - score(a))[0] || null;
+}
+
+async function main() {
+  const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ["--no-sandbox"] });
+  const errors = [];
+  const log = [];
+  const page = await browser.newPage({ viewport: { width: 540, height: 960 } });
+  try {
+    page.on("pageerror", (e) => errors.push(String(e)));
+    page.on("console", (m) => {
+      log.push(m.text());
+      if (m.type() === "error") errors.push(m.text());
+    });
+    await page.goto(url);
+
+    // A fresh store: the consent panel comes first.
+    await tap(page, "the consent panel", "ConsentCanvas/GDPR/popup/Content/Accept");
+    await waitFor(page, "the menu", (d) => d.scene === "Menu");
+    await page.waitForTimeout(1500); // the menu's entrance, as a player waits for it
+    await tap(page, "the menu's Play button", "Canvas/SafeArea/btnPlay");
+    await waitFor(page, "level 1 to start", (d) => d.scene === "Play" && d.values["play.gameState"] === "PLAYING");
+
+    // The guide points at the first tiles to take; then the rest, a kind at a time: the kind the bar
+    // holds most of, else the one with most tiles free to take.
+    let taps = 0;
+    for (;;) {
+      const d = await waitFor(page, "a tile to take or the win", (d) =>
+        (d.values["play.gameState"] === "WIN" || nextTile(d)) && d);
+      if (d.values["play.gameState"] === "WIN") break;
+      const tile = nextTile(d);
+      await clickObject(page, d, tile);
+      if (++taps > 60) fail("level 1 was not won after 60 taps");
+      await waitFor(page, "the tile to leave the board", (d) => {
+        const t = d.objects.find((o) => o.tileId === tile.tileId);
+        return !t || t.tileState !== "FLOOR" || d.values["play.gameState"] === "WIN";
+      });
+    }
+    const won = await waitFor(page, "the saved level 2", (d) => d.values["config.currLevel"] === 2 && d);
+    await page.waitForTimeout(1500); // the win popup's entrance
+    const winShot = path.join(outDir, "web-level1-win.png");
+    await page.screenshot({ path: winShot });
+    console.log(`web test: level 1 won in ${taps} taps (scene ${won.scene}); screenshot ${winShot}`);
+
+    // The save must already be in the browser's storage: reload at once.
+    await page.reload();
+    await waitFor(page, "the menu after the reload", (d) => d.scene === "Menu", 40);
+    await page.waitForTimeout(1500); // the menu's entrance sets its labels
+    const menu = await dump(page);
+    if (menu.values["config.currLevel"] !== 2) fail(`after the reload the saved level is ${menu.values["config.currLevel"]}`);
+    if (!/2/.test(menu.values["menu.txtLevel"])) fail(`after the reload the menu shows "${menu.values["menu.txtLevel"]}"`);
+    if (menu.values["ads.npa"] !== 0) fail(`after the reload the consent is ${menu.values["ads.npa"]}, not the accepted 0`);
+    const menuShot = path.join(outDir, "web-menu-after-reload.png");
+    await page.screenshot({ path: menuShot });
+    console.log(`web test: after the reload the menu shows "${menu.values["menu.txtLevel"]}"; screenshot ${menuShot}`);
+    if (errors.length) fail("the page reported errors:\n" + errors.join("\n"));
+  } catch (e) {
+    // What the page showed and said, for the one who reads the failure.
+    await page.screenshot({ path: path.join(outDir, "web-failure.png") }).catch(() => {});
+    fs.writeFileSync(path.join(outDir, "web-console.log"), log.join("\n") + "\n");
+    throw e;
+  } finally {
+    await browser.close();
+  }
+}
+
+main().then(
+  () => console.log("web test: 1 passed, 0 failed"),
+  (e) => {
+    console.error("web test: " + e.message);
+    console.log("web test: 0 passed, 1 failed");
+    process.exit(1);
+  });

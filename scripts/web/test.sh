@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Serves the built page on a free local port and runs the browser test (scripts/web/test.cjs) in
+# headless chromium with npm's playwright-core (installed under build/web/ when missing).
+# Screenshots go to build/web/test/. Run through scripts/web.sh test.
+set -euo pipefail
+W="$TT_WEB_DIR"
+PAGE="$W/game/page"
+[ -f "$PAGE/index.html" ] || { echo "web test: no page in $PAGE (run scripts/web.sh build)" >&2; exit 1; }
+if [ ! -d "$W/node_modules/playwright-core" ]; then
+  echo "web test: installing playwright-core"
+  npm install --prefix "$W" --no-save --no-audit --no-fund playwright-core >"$W/npm.log" 2>&1 || {
+    tail -20 "$W/npm.log" >&2
+    exit 1
+  }
+fi
+
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory "$PAGE" >"$W/test-server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+  sleep 0.1
+done
+NODE_PATH="$W/node_modules" node scripts/web/test.cjs "http://127.0.0.1:$port/index.html" "$W/test"
