@@ -66,8 +66,7 @@ private:
     // Destroyed ones are removed by CompactComponents.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    std::vector<Component*> pointerSleepers_; // off updaters_ until a finger is down, attach order
-    std::uint64_t nextSerial_ = 0;
+    std::vector<Component*> pointerSleepers_;            // off updaters_ until a finger is down, attach order
     std::vector<std::shared_ptr<GameObject>> graveyard_; // destroyed this flush, freed at its end
     std::vector<std::shared_ptr<Component>> componentGraveyard_;
     std::vector<Component*> pendingStart_;
