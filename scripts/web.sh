@@ -11,7 +11,6 @@ export TT_WEB_DIR="$PWD/build/web"
 export EM_CONFIG="$PWD/scripts/web/em-config.py"
 # emscripten's optimising steps need Debian's acorn, which this node does not look for by itself.
 export NODE_PATH=/usr/share/nodejs
-export CMAKE_C_COMPILER_LAUNCHER="${CMAKE_C_COMPILER_LAUNCHER:-}" CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-}"
 
 case "$what" in
 build | serve | test) ;;
