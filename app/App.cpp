@@ -97,6 +97,8 @@ bool App::Start() {
             return Stop(2);
         }
     }
+    // A fast headless run steps a fixed clock: frames in which nothing happens only move it.
+    engine_->SetSkipIdleFrames(o.headless && o.fast);
     backend_ = o.headless ? eng::CreateHeadlessBackend() : eng::CreateWindowBackend();
     eng::BackendSettings settings;
     settings.width = o.width;

@@ -220,6 +220,10 @@ void ItemTile::OnMouseExit() {
     LeaveHover();
 }
 
+bool ItemTile::FrameIsIdle() const {
+    return eng::Input::touchCount() == 0 && !isCheckTouchCount;
+}
+
 void ItemTile::Update() {
     if (eng::Input::touchCount() > 0) {
         isCheckTouchCount = true;

@@ -50,6 +50,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    bool FrameIsIdle() const override; // no finger down and none just lifted
     void OnMouseDown() override;
     void OnMouseUp() override;
     void OnMouseUpAsButton() override;

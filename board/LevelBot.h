@@ -27,6 +27,7 @@ struct LevelBotOptions {
     LevelBotTap tap = LevelBotTap::Direct;
     double step = 1.0 / 60.0;   // fixed frame step, seconds
     double maxSeconds = 1800.0; // game time after which the bot gives the game up as lost
+    bool skipIdleFrames = true; // PlayLevelBotGame's engine skips frames in which nothing happens
 };
 
 struct LevelBotResult {

@@ -12,6 +12,10 @@ float CameraFitBoard::FitSize(float initialSize, float targetAspect, float camer
     return std::max(initialSize, CameraFitWidth::FitSize(initialSize, targetAspect, cameraAspect));
 }
 
+bool CameraFitBoard::FrameIsIdle() const {
+    return eng::Screen::version() == seenVersion_;
+}
+
 void CameraFitBoard::Update() {
     if (eng::Screen::version() != seenVersion_) Apply();
 }

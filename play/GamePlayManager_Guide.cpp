@@ -8,6 +8,10 @@
 #include "play/GamePlayManager.h"
 #include "ui/TalUIButton.h"
 
+bool GamePlayManager::FrameIsIdle() const {
+    return Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle;
+}
+
 void GamePlayManager::Update() {
     if (Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle) return;
     timeAutoSuggest_Shuffle += eng::Time::deltaTime();

@@ -28,6 +28,7 @@ LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint
     LevelBotResult result;
     {
         auto engine = std::make_unique<eng::Engine>(); // owns the store, the seed and the templates below
+        engine->SetSkipIdleFrames(options.skipIdleFrames);
         eng::Store::UseInMemory();
         Config::ResetForTests();
         // A returning player: no guide holds the board.

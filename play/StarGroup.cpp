@@ -37,6 +37,10 @@ void StarGroup::InitStarGroup(const ConfigLevelGame& config) {
     if (imgProgress) imgProgress->SetFillAmount(score / SCORE_MAX);
 }
 
+bool StarGroup::FrameIsIdle() const {
+    return Config::gameState != Config::GAME_STATE::PLAYING || AnyTutorialDue();
+}
+
 void StarGroup::Update() {
     if (Config::gameState != Config::GAME_STATE::PLAYING || AnyTutorialDue()) return;
     float dt = eng::Time::deltaTime();

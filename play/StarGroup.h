@@ -37,6 +37,7 @@ public:
     void Revive_InitStarGroup() {}
 
     void Update() override;
+    bool FrameIsIdle() const override; // the meter stands still outside play
 
 private:
     void ChangeStar();

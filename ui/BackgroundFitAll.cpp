@@ -9,6 +9,10 @@ float BackgroundFitAll::FitScale(float targetAspect, float cameraAspect) {
     return targetAspect < cameraAspect ? cameraAspect / targetAspect + 0.05f : 1.0f;
 }
 
+bool BackgroundFitAll::FrameIsIdle() const {
+    return eng::Screen::version() == seenVersion_;
+}
+
 void BackgroundFitAll::Update() {
     if (eng::Screen::version() != seenVersion_) Apply();
 }

@@ -15,6 +15,7 @@ public:
     void Start() override { Apply(); }
     // Fits again after a resize.
     void Update() override;
+    bool FrameIsIdle() const override; // until the screen changes
 
 private:
     void Apply();

@@ -9,6 +9,10 @@ float CameraFitWidth::FitSize(float initialSize, float targetAspect, float camer
     return initialSize * (targetAspect / cameraAspect);
 }
 
+bool CameraFitWidth::FrameIsIdle() const {
+    return eng::Screen::version() == seenVersion_;
+}
+
 void CameraFitWidth::Update() {
     if (eng::Screen::version() != seenVersion_) Apply();
 }

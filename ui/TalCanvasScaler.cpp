@@ -14,6 +14,10 @@ void TalCanvasScaler::Awake() {
     if (!canvasScaler) canvasScaler = gameObject()->GetComponent<eng::CanvasScaler>();
 }
 
+bool TalCanvasScaler::FrameIsIdle() const {
+    return eng::Screen::version() == seenVersion_;
+}
+
 void TalCanvasScaler::Update() {
     if (eng::Screen::version() != seenVersion_) Apply();
 }

@@ -19,6 +19,7 @@ public:
     void Start() override { Apply(); }
     // Applies again after a resize.
     void Update() override;
+    bool FrameIsIdle() const override; // until the screen changes
 
 private:
     void Apply();

@@ -62,17 +62,29 @@ bool Engine::Exists() {
 void Engine::Frame(double realSeconds) {
     inFrame_ = true;
     Time::Advance(realSeconds); // 1. clock: game, unscaled and real time
-    MainLoop::RunPending();     //    actions handed over from other threads
-    pointer_->Dispatch();       // 2. pointer events to colliders and UI
-    world_->RunStart();         // 3. Start of components new since last frame
-    world_->RunUpdate();        // 4. Update
-    physics_->Step();           // 5. trigger begin/end reports
-    routines_->Step();          // 6. routines whose wait is over
+    if (skipIdle_ && FrameIsIdle()) {
+        pointer_->Dispatch(); // nothing queued: only this frame's went-down / went-up flags clear
+        ++skipped_;
+        inFrame_ = false;
+        return;
+    }
+    MainLoop::RunPending(); //    actions handed over from other threads
+    pointer_->Dispatch();   // 2. pointer events to colliders and UI
+    world_->RunStart();     // 3. Start of components new since last frame
+    world_->RunUpdate();    // 4. Update
+    physics_->Step();       // 5. trigger begin/end reports
+    routines_->Step();      // 6. routines whose wait is over
     tweens_->Step(Time::deltaTime(), Time::unscaledDeltaTime()); // 7. tweens, then their callbacks
     world_->RunLateUpdate();                                     // 8. LateUpdate (UI layout follows movement)
     world_->FlushDestroyed();                                    // 9. deferred destroys, last of the logic
     scenes_->ApplyPending();                                     // 10. a scene switch asked for this frame
     inFrame_ = false;
+}
+
+// Asked after the clock moved, so time-bound waits (routines, delayed destroys) count from this frame.
+bool Engine::FrameIsIdle() const {
+    return pointer_->quiet() && Tweens::ActiveCount() == 0 && physics_->quiet() && !scenes_->hasPending() &&
+           routines_->NoneDue() && world_->FrameIsIdle() && MainLoop::PendingCount() == 0;
 }
 
 void Engine::StepFrames(int frames, double step) {

@@ -43,6 +43,14 @@ void RunSegment(Routine& r) {
     }
 }
 
+// Whether TickRoutine would resume anything of `r` now.
+bool Due(const Routine& r) {
+    if (r.done()) return false;
+    auto& p = r.handle().promise();
+    if (p.wait == WaitKind::Child) return Due(p.child) || p.child.done();
+    return WaitOver(p);
+}
+
 void TickRoutine(Routine& r) {
     if (r.done()) return;
     auto& p = r.handle().promise();
@@ -109,6 +117,12 @@ void RoutineScheduler::Step() {
     }
     --running_;
     Prune();
+}
+
+bool RoutineScheduler::NoneDue() const {
+    for (const Entry& e : entries_)
+        if (!e.stopped && Due(e.routine)) return false;
+    return true;
 }
 
 void RoutineScheduler::Prune() {

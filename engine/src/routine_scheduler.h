@@ -15,6 +15,8 @@ public:
     void StopAllOwnedBy(Component* owner);
     // Resumes every routine whose wait is over.
     void Step();
+    // No routine would resume in this frame's Step.
+    bool NoneDue() const;
     std::size_t runningCount() const { return entries_.size(); }
 
 private:

@@ -19,6 +19,8 @@ public:
     std::shared_ptr<AsyncOperation> RequestAsync(const std::string& name);
     // Called at the end of each frame: switches scenes when a load is due.
     void ApplyPending();
+    // A switch (or a background load) is waiting for the end of a frame.
+    bool hasPending() const { return !pending_.empty() || async_ != nullptr; }
     void LoadNow(const std::string& name);
 
     const std::string& activeName() const { return activeName_; }

@@ -160,6 +160,19 @@ void World::RunLateUpdate() {
     RunEachStarted(lateUpdaters_, &Component::LateUpdate, &Component::noLateUpdate_, nullptr);
 }
 
+bool World::FrameIsIdle() const {
+    if (!destroyQueue_.empty() || !destroyComponentQueue_.empty() || needsCompaction_) return false;
+    for (const Component* c : pendingStart_)
+        if (!c->destroyed_ && !c->started_ && c->isActiveAndEnabled()) return false;
+    const double now = Time::time();
+    for (const Delayed& d : delayed_)
+        if (d.at <= now + 1e-9) return false;
+    for (const std::vector<Component*>* list : {&updaters_, &lateUpdaters_})
+        for (const Component* c : *list)
+            if (c->started_ && !c->destroyed_ && c->isActiveAndEnabled() && !c->FrameIsIdle()) return false;
+    return true;
+}
+
 void World::QueueDestroy(GameObject* go) {
     if (!go || go->destroyed_) return;
     go->destroyed_ = true;

@@ -29,6 +29,9 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void FlushDestroyed(); // processes the destroy queue until it is empty
+    // Nothing for the frame steps above to do now: no component to start, every component with
+    // Update / LateUpdate idle or asleep, nothing to destroy.
+    bool FrameIsIdle() const;
 
     void QueueDestroy(GameObject* go);
     void QueueDestroy(Component* c);

@@ -5,6 +5,7 @@
 #include "board/LevelBot.h"
 #include "board/LevelFile.h"
 #include "board_fixture.h"
+#include "engine/time.h"
 
 namespace {
 // FNV-1a over the bytes of 64-bit values.
@@ -39,10 +40,12 @@ protected:
     }
 
     // Plays `def` dealt from `seed` with `budget`; hashes the result, the board left and the bar.
+    // With `skipIdle` the engine skips the frames in which nothing happens; `skipped` counts them.
     std::uint64_t PlayAndHash(const LevelDefinition& def, std::uint32_t seed, LevelBotBudget budget,
-                              LevelBotResult& result) {
+                              LevelBotResult& result, bool skipIdle = false, long long* skipped = nullptr) {
         TearDown();
         SetUp();
+        engine->SetSkipIdleFrames(skipIdle);
         eng::Random::InitState(seed);
         StartPlaying(def, 7);
         if (HasFailure()) return 0;
@@ -66,6 +69,16 @@ protected:
             for (int v : {entry->itemTile->indexOnMap, static_cast<int>(entry->itemTile->itemData->itemType)})
                 h.Add(v);
         h.Add(static_cast<int>(Config::gameState));
+        if (skipIdle || skipped) {
+            // Past the end: the board winds down with the star meter still, where frames can be skipped.
+            Advance(3);
+            h.Add(eng::Time::frameCount());
+            h.Add(static_cast<std::int64_t>(eng::Time::time() * 1e6));
+            for (ItemTile* t : board->BoardTiles())
+                h.Add(static_cast<int>(t->GetTouch_Avaiable()));
+            h.Add(static_cast<int>(Config::gameState));
+        }
+        if (skipped) *skipped = engine->skippedFrames();
         return h.value;
     }
 };
@@ -83,6 +96,13 @@ TEST_F(DeterminismTest, TheBotsGameOnASeededLevelEndsOnTheSameBoardAndBarEveryRu
     const std::uint64_t a = PlayAndHash(def, seed, budget, first);
     const std::uint64_t b = PlayAndHash(def, seed, budget, second);
     EXPECT_EQ(a, b);
+    // The same game on an engine that skips idle frames, followed by a few seconds past its end.
+    long long skipped = 0, none = -1;
+    LevelBotResult skipping, stepping;
+    const std::uint64_t c = PlayAndHash(def, seed, budget, skipping, true, &skipped);
+    EXPECT_EQ(PlayAndHash(def, seed, budget, stepping, false, &none), c);
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(skipped, 60) << "nothing was skipped: the comparison says nothing";
     EXPECT_FALSE(first.won);
     EXPECT_EQ(first.undos + first.hints + first.shuffles, 3);
     // Pinned: a change in the deal, the bot, the board's steps or their timing shows here. Update it

@@ -44,6 +44,10 @@ public:
     // The defaults mark the component as one without the hook, so the world stops calling it.
     virtual void Update() { noUpdate_ = true; }
     virtual void LateUpdate() { noLateUpdate_ = true; }
+    // For a run that skips idle frames (Engine::SetSkipIdleFrames): true when this frame's Update and
+    // LateUpdate would change nothing, asked after the frame's clock has moved. A component with either
+    // hook that does not answer keeps every frame running.
+    virtual bool FrameIsIdle() const { return false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

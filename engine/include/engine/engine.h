@@ -37,6 +37,15 @@ public:
     void StepFrames(int frames, double step = 1.0 / 60.0);
     void AdvanceSeconds(double seconds, double step = 1.0 / 60.0);
 
+    // Fixed-step runs only (tests, tools, the bot, a headless --fast run; never a real-time window): a
+    // frame in which no step would do anything (no input, nothing to start, every Update idle or asleep,
+    // no trigger to find, no routine due, no tween, nothing to destroy, no scene switch) only moves the
+    // clock, so the run ends in the same state, sooner. Off by default.
+    void SetSkipIdleFrames(bool skip) { skipIdle_ = skip; }
+    bool skipIdleFrames() const { return skipIdle_; }
+    // Frames that only moved the clock.
+    long long skippedFrames() const { return skipped_; }
+
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -62,7 +71,11 @@ private:
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<PointerInput> pointer_;
     std::unique_ptr<SceneLoader> scenes_;
+    bool FrameIsIdle() const;
+
     bool inFrame_ = false;
+    bool skipIdle_ = false;
+    long long skipped_ = 0;
     bool quit_ = false;
     std::string failure_;
 };

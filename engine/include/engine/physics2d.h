@@ -45,6 +45,8 @@ public:
 
     // Finds overlaps that began or ended since the last step and reports them (frame step 5).
     void Step();
+    // Nothing moved or switched on since the last step: Step would report nothing.
+    bool quiet() const { return boundsDirty_.empty() && pairsDirty_.empty(); }
 
     // Colliders containing the point (strictly), nearest first: smaller world z first, then the later
     // created first. Triggers included; the pointer filters with Collider2D::catchesPointer().

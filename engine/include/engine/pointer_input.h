@@ -83,6 +83,8 @@ public:
     bool pointerDown(int pointerId) const; // whether that pointer is pressed
     Vec2 mousePosition() const { return mousePosition_; }
     bool anyDown() const { return touchCount() > 0; }
+    // No event waiting and no finger down.
+    bool quiet() const { return queue_.empty() && touchCount() == 0; }
     bool wentDownThisFrame() const { return wentDown_; }
     bool wentUpThisFrame() const { return wentUp_; }
     float scrollDelta() const { return scroll_; }
