@@ -34,8 +34,8 @@ struct View {
     std::vector<int> shadedCover; // tiles on the floors lying on each shaded tile
 };
 
-bool Overlaps(const ItemTile* upper, eng::Vec3 a, const ItemTile* lower, eng::Vec3 b) {
-    return upper->floorIndex > lower->floorIndex && std::fabs(a.x - b.x) < LEVEL_COVER_SIZE &&
+bool Overlaps(int upperFloor, eng::Vec3 a, int lowerFloor, eng::Vec3 b) {
+    return upperFloor > lowerFloor && std::fabs(a.x - b.x) < LEVEL_COVER_SIZE &&
            std::fabs(a.y - b.y) < LEVEL_COVER_SIZE;
 }
 
@@ -56,25 +56,43 @@ View Look(const GameLevelManager& board) {
             v.shaded.push_back(t);
         }
     }
-    // Positions once per look, sorted across: a shaded tile is compared only with the tiles in a band
-    // around it (twice the cover size wide, a superset of what the exact test below accepts).
+    // Positions once per look, in a grid of cover-sized cells: a shaded tile is compared only with the
+    // tiles of the cells around it (a superset of what the exact test accepts: cells are found from the
+    // band widened by a hair, and dividing by a positive size keeps the order).
+    constexpr float kCell = LEVEL_COVER_SIZE;
+    constexpr float kReach = LEVEL_COVER_SIZE + 1e-3f;
     struct Placed {
         eng::Vec3 at;
-        const ItemTile* tile;
+        int floor; // copied: reading it through the tile missed the cache on every test
     };
     std::vector<Placed> placed;
     placed.reserve(onFloor.size());
-    for (const ItemTile* t : onFloor)
-        placed.push_back({t->transform()->position(), t});
-    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at.x < b.at.x; });
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const ItemTile* t : onFloor) {
+        const eng::Vec3 at = t->transform()->position();
+        if (placed.empty()) {
+            x0 = x1 = at.x;
+            y0 = y1 = at.y;
+        }
+        x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y), y1 = std::max(y1, at.y);
+        placed.push_back({at, t->floorIndex});
+    }
+    auto cellX = [&](float x) { return static_cast<int>(std::floor((x - x0) / kCell)); };
+    auto cellY = [&](float y) { return static_cast<int>(std::floor((y - y0) / kCell)); };
+    const int w = placed.empty() ? 0 : cellX(x1) + 1, h = placed.empty() ? 0 : cellY(y1) + 1;
+    std::vector<std::vector<int>> cells(static_cast<std::size_t>(w) * h);
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        cells[static_cast<std::size_t>(cellY(placed[i].at.y)) * w + cellX(placed[i].at.x)].push_back(
+            static_cast<int>(i));
     for (const ItemTile* low : v.shaded) {
         const eng::Vec3 p = low->transform()->position();
-        const float band = 2 * LEVEL_COVER_SIZE;
-        auto it = std::lower_bound(placed.begin(), placed.end(), p.x - band,
-                                   [](const Placed& a, float x) { return a.at.x < x; });
         int cover = 0;
-        for (; it != placed.end() && it->at.x <= p.x + band; ++it)
-            if (Overlaps(it->tile, it->at, low, p)) ++cover;
+        const int cx0 = std::max(0, cellX(p.x - kReach)), cx1 = std::min(w - 1, cellX(p.x + kReach));
+        const int cy0 = std::max(0, cellY(p.y - kReach)), cy1 = std::min(h - 1, cellY(p.y + kReach));
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                for (int i : cells[static_cast<std::size_t>(cy) * w + cx])
+                    if (Overlaps(placed[i].floor, placed[i].at, low->floorIndex, p)) ++cover;
         v.shadedAt.push_back(p);
         v.shadedCover.push_back(cover);
     }
@@ -91,7 +109,8 @@ int TilesFreedBy(const ItemTile* t, const View& v) {
     const eng::Vec3 p = t->transform()->position();
     int freed = 0;
     for (std::size_t i = 0; i < v.shaded.size(); ++i)
-        if (v.shadedCover[i] == 1 && Overlaps(t, p, v.shaded[i], v.shadedAt[i])) ++freed;
+        if (v.shadedCover[i] == 1 && Overlaps(t->floorIndex, p, v.shaded[i]->floorIndex, v.shadedAt[i]))
+            ++freed;
     return freed;
 }
 

@@ -304,7 +304,8 @@ void Physics2D::FindPairs(int index, std::vector<Event>& events) {
     }
     // New overlaps begin.
     for (int q : hits) {
-        if (!pairs_.emplace(MakePairKey(index, q), false).second) continue;
+        if (!pairs_.try_emplace(MakePairKey(index, q), false).second)
+            continue; // no node made for a known pair
         proxies_[index].contacts.push_back(q);
         proxies_[q].contacts.push_back(index);
         makeEvent(true, q);

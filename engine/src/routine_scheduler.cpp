@@ -100,20 +100,16 @@ void RoutineScheduler::StopAllOwnedBy(Component* owner) {
 }
 
 void RoutineScheduler::Step() {
-    std::vector<unsigned long long> ids;
-    ids.reserve(entries_.size());
-    for (auto& e : entries_)
-        ids.push_back(e.id);
+    // Entries are only erased by Prune outside a step, and routines started meanwhile are appended:
+    // the entries that existed when the step began keep their places, so they are walked by index.
+    const std::size_t count = entries_.size();
     ++running_;
-    for (unsigned long long id : ids) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-        if (it == entries_.end() || it->stopped) continue;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries_[i].stopped) continue;
         // Take the routine out while it runs, so a stop from inside it cannot free its frame.
-        Routine r = std::move(it->routine);
+        Routine r = std::move(entries_[i].routine);
         TickRoutine(r);
-        auto back =
-            std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-        if (back != entries_.end()) back->routine = std::move(r);
+        entries_[i].routine = std::move(r);
     }
     --running_;
     Prune();

@@ -94,7 +94,11 @@ void World::EndConstruction() {
 }
 
 void World::RunStart() {
-    auto pending = std::move(pendingStart_);
+    if (pendingStart_.empty()) return;
+    // Swapped with a kept list, not moved out: disabled components wait here frame after frame, and
+    // a fresh list each frame cost an allocation per frame.
+    std::vector<Component*>& pending = startWalk_;
+    pending.swap(pendingStart_);
     pendingStart_.clear();
     for (Component* c : pending) {
         if (c->destroyed_ || c->started_) continue;
@@ -106,6 +110,7 @@ void World::RunStart() {
         c->started_ = true;
         c->Start();
     }
+    pending.clear();
 }
 
 void World::RunEachStarted(std::vector<Component*>& list, void (Component::*hook)(),

@@ -73,6 +73,7 @@ private:
     std::vector<std::shared_ptr<GameObject>> graveyard_; // destroyed this flush, freed at its end
     std::vector<std::shared_ptr<Component>> componentGraveyard_;
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startWalk_; // RunStart's list of this frame (kept for its capacity)
     std::vector<Component*> pendingAwake_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> destroyComponentQueue_;
