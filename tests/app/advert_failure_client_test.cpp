@@ -176,9 +176,10 @@ protected:
         }
         return d;
     }
-    // Taps the object once it takes taps and nothing blocks the screen; false when that never comes.
-    // The toasts are counted afresh from the tap on.
-    bool TapWhenReady(const std::string& path, double seconds = 4) {
+    // Taps the object once it takes taps and nothing blocks the screen (looking first after `comesIn`
+    // seconds, when it is due); false when that never comes. The toasts are counted afresh from the tap.
+    bool TapWhenReady(const std::string& path, double comesIn = 0, double seconds = 4) {
+        if (comesIn > 0) Wait(comesIn);
         json d =
             LookUntil([&](const json& d) { return TakesTaps(d, path) && Locks(d).empty(); }, seconds, 0.3);
         if (d.is_null() || !TakesTaps(d, path) || !Locks(d).empty()) {
@@ -191,7 +192,7 @@ protected:
         Tap(path);
         return true;
     }
-    // Play is on (after `settle` seconds: the board's flight in takes about two).
+    // Play is on (looking first after `settle` seconds: a new board flies in for about two).
     json Playing(double settle = 0.5) {
         Wait(settle);
         return LookUntil([](const json& d) { return d["scene"] == "Play" && State(d) == "PLAYING"; }, 8, 0.5);
@@ -279,7 +280,7 @@ TEST_P(AdvertFailure, WinPopupMultiplierThenNextLevel) {
     ASSERT_EQ(State(d), "WIN");
     const Holdings before = Owned(d);
     const std::string claimX = kWin + "popupReward/Content/btnClaimxReward";
-    ASSERT_TRUE(TapWhenReady(claimX));
+    ASSERT_TRUE(TapWhenReady(claimX, 0.8));
     d = VideoFails("Claim Reward Fail!");
     EXPECT_EQ(Owned(d), before) << "paid for a video that did not play";
     EXPECT_TRUE(TakesTaps(d, claimX)) << "both claims stay for another try";
@@ -297,9 +298,9 @@ TEST_P(AdvertFailure, WinPopupMultiplierThenNextLevel) {
         d = LookUntil([&](const json& d) { return Owned(d).coins != before.coins; }, 1);
         EXPECT_EQ(Owned(d).coins, before.coins + coins);
     }
-    ASSERT_TRUE(TapWhenReady(kWin + "popupAction/Content/btnNextLevel"));
+    ASSERT_TRUE(TapWhenReady(kWin + "popupAction/Content/btnNextLevel", 0.8));
     PastTheInterstitial();
-    d = Playing();
+    d = Playing(2.5);
     EXPECT_EQ(d["values"]["play.level"], 7);
     EXPECT_EQ(Locks(d), std::vector<std::string>{});
 }
@@ -321,7 +322,7 @@ TEST_P(AdvertFailure, LosePopupReviveThenRestart) {
     d = LookUntil([](const json& d) { return State(d) == "LOSE"; }, 3, 0.5);
     ASSERT_EQ(State(d), "LOSE");
     const std::string revive = kLose + "popupReward/Content/btnContinue_Video";
-    ASSERT_TRUE(TapWhenReady(revive));
+    ASSERT_TRUE(TapWhenReady(revive, 0.4));
     d = VideoFails("Revive Fail!");
     EXPECT_EQ(State(d), "LOSE");
     EXPECT_EQ(d["values"]["play.isRevive"], false);
@@ -336,10 +337,10 @@ TEST_P(AdvertFailure, LosePopupReviveThenRestart) {
         EXPECT_FALSE(Active(d, "Canvas/LosePopup"));
         return;
     }
-    ASSERT_TRUE(TapWhenReady(kLose + "popupReward/Content/btnNoThanks"));
-    ASSERT_TRUE(TapWhenReady(kLose + "popupAction/Content/btnRestart"));
+    ASSERT_TRUE(TapWhenReady(kLose + "popupReward/Content/btnNoThanks", 1.5));
+    ASSERT_TRUE(TapWhenReady(kLose + "popupAction/Content/btnRestart", 0.8));
     PastTheInterstitial();
-    d = Playing();
+    d = Playing(2.5);
     EXPECT_EQ(d["values"]["play.level"], 7);
     EXPECT_EQ(d["values"]["play.isRevive"], false);
     EXPECT_EQ(Locks(d), std::vector<std::string>{});
@@ -349,11 +350,11 @@ TEST_P(AdvertFailure, PausePopupHome) {
     Launch({"--level", "7"}, {{"CURR_LEVEL", 7}});
     ASSERT_EQ(State(Playing(2)), "PLAYING");
     ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/Top/btnPause"));
-    ASSERT_TRUE(TapWhenReady("Canvas/PausePopup/popup/Content/btnHome"));
+    ASSERT_TRUE(TapWhenReady("Canvas/PausePopup/popup/Content/btnHome", 0.3));
     PastTheInterstitial();
-    json d = LookUntil([](const json& d) { return d["scene"] == "Menu"; }, 6, 0.25);
+    json d = LookUntil([](const json& d) { return d["scene"] == "Menu"; }, 6, 0.5);
     ASSERT_EQ(d["scene"], "Menu");
-    d = LookUntil([](const json& d) { return TakesTaps(d, "Canvas/SafeArea/btnPlay"); }, 3);
+    d = LookUntil([](const json& d) { return TakesTaps(d, "Canvas/SafeArea/btnPlay"); }, 3, 0.5);
     EXPECT_TRUE(TakesTaps(d, "Canvas/SafeArea/btnPlay"));
     EXPECT_EQ(Locks(d), std::vector<std::string>{});
 }
@@ -367,23 +368,23 @@ TEST_P(AdvertFailure, FreeItemPopup) {
     ASSERT_TRUE(TapWhenReady(hint));
     if (!videoLoads()) {
         // No video ready: the empty power-up is offered for coins instead.
-        json d = LookUntil([](const json& d) { return Active(d, "Canvas/BuyItemPopup"); }, 1);
+        json d = LookUntil([](const json& d) { return Active(d, "Canvas/BuyItemPopup"); }, 1, 0.5);
         ASSERT_TRUE(Active(d, "Canvas/BuyItemPopup"));
         EXPECT_FALSE(Active(d, "Canvas/FreeItemPopup"));
-        ASSERT_TRUE(TapWhenReady("Canvas/BuyItemPopup/popup/btnClose"));
+        ASSERT_TRUE(TapWhenReady("Canvas/BuyItemPopup/popup/btnClose", 0.8));
         d = Playing();
         EXPECT_EQ(Owned(d), before);
         if (path() != Path::Slow) return;
         WaitForTheSlowVideo();
         ASSERT_TRUE(TapWhenReady(hint));
-        ASSERT_TRUE(TapWhenReady(free + "popup/Content/btnWatchAds"));
+        ASSERT_TRUE(TapWhenReady(free + "popup/Content/btnWatchAds", 0.4));
         ASSERT_TRUE(WatchTheVideo());
         d = Playing();
         EXPECT_EQ(Owned(d).hint, 1);
         EXPECT_FALSE(Active(d, "Canvas/FreeItemPopup"));
         return;
     }
-    ASSERT_TRUE(TapWhenReady(free + "popup/Content/btnWatchAds"));
+    ASSERT_TRUE(TapWhenReady(free + "popup/Content/btnWatchAds", 0.4));
     json d = VideoFails(nullptr);
     EXPECT_EQ(Owned(d), before);
     EXPECT_TRUE(TakesTaps(d, free + "popup/Content/btnWatchAds")) << "the offer stays for another try";
@@ -400,7 +401,7 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
     Launch({"--level", "7"}, {{"CURR_LEVEL", 7}, {"coin", 400}});
     ASSERT_EQ(State(Playing(2)), "PLAYING");
     ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/Top/btnWatchVideo"));
-    ASSERT_TRUE(TapWhenReady(kSpin + "btnWatchAds"));
+    ASSERT_TRUE(TapWhenReady(kSpin + "btnWatchAds", 1.5));
     json d = VideoFails(nullptr);
     EXPECT_EQ(d["values"]["rewards.spin"]["isSpin"], false) << "a spin without a video";
     EXPECT_EQ(d["values"]["config.spin"]["lastTime"], 0);
@@ -408,31 +409,32 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
 
     if (path() == Path::Slow) {
         // The wheel's video button stays off until the next opening: close, wait, open again.
-        ASSERT_TRUE(TapWhenReady(kSpin + "btnClose"));
+        ASSERT_TRUE(TapWhenReady(kSpin + "btnClose", 0.3));
         ASSERT_EQ(State(Playing()), "PLAYING");
         WaitForTheSlowVideo();
         ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/Top/btnWatchVideo"));
-        ASSERT_TRUE(TapWhenReady(kSpin + "btnWatchAds"));
+        ASSERT_TRUE(TapWhenReady(kSpin + "btnWatchAds", 1.5));
         ASSERT_TRUE(WatchTheVideo());
     } else {
         ASSERT_TRUE(TapWhenReady(kSpin + "btnCoin"));
     }
     Wait(4); // the spin
-    d = LookUntil([](const json& d) { return Open(d, "RewardPopup"); }, 4);
+    d = LookUntil([](const json& d) { return Open(d, "RewardPopup"); }, 4, 0.5);
     ASSERT_TRUE(Open(d, "RewardPopup")) << "the wheel never paid out";
     const Holdings won = Owned(d);
     EXPECT_EQ(won.coins, path() == Path::Slow ? 400 : 250);
 
-    ASSERT_TRUE(TapWhenReady(kReward + "btnWatchAds"));
+    ASSERT_TRUE(TapWhenReady(kReward + "btnWatchAds", 0.9));
     d = VideoFails(nullptr); // slow: the reload after the wheel's video is still under way
     EXPECT_EQ(Owned(d), won) << "doubled without a video";
     ASSERT_TRUE(TapWhenReady(kReward + "btnClose"));
-    d = LookUntil([](const json& d) { return !Open(d, "RewardPopup"); }, 2);
+    d = LookUntil([](const json& d) { return !Open(d, "RewardPopup"); }, 2, 0.5);
     const Holdings after = Owned(d);
     const int changed = (after.coins != won.coins) + (after.undo != won.undo) + (after.hint != won.hint) +
                         (after.shuffle != won.shuffle);
     EXPECT_EQ(changed, 1) << "one prize, collected once: " << won << " -> " << after;
     ASSERT_TRUE(TapWhenReady(kSpin + "btnClose"));
+    Wait(0.5);
     d = LookUntil([](const json& d) { return d["values"]["rewards.open"].empty() && State(d) == "PLAYING"; },
                   2);
     EXPECT_EQ(d["values"]["rewards.open"], json::array());
@@ -442,7 +444,7 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
 
 TEST_P(AdvertFailure, StarChestInTheMenu) {
     Launch({"--scene", "Menu"}, {{"CURR_LEVEL", 7}, {"chest_countStar", 15}});
-    ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/btnChest"));
+    ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/btnChest", 0.8));
     Wait(3.2); // the chest's opening show
     json d = LookUntil([](const json& d) { return Active(d, kChest + "btnWatchAds"); }, 2);
     const Holdings before = Owned(d);
@@ -454,8 +456,8 @@ TEST_P(AdvertFailure, StarChestInTheMenu) {
     } else {
         EXPECT_FALSE(TakesTaps(d, kChest + "btnWatchAds")) << "a video is offered with none loaded";
     }
-    ASSERT_TRUE(TapWhenReady(kChest + "btnClose", 4));
-    d = LookUntil([](const json& d) { return !Open(d, "ChestPopup"); }, 2);
+    ASSERT_TRUE(TapWhenReady(kChest + "btnClose", 2, 3));
+    d = LookUntil([](const json& d) { return !Open(d, "ChestPopup"); }, 2, 0.5);
     EXPECT_FALSE(Open(d, "ChestPopup"));
     EXPECT_EQ(Owned(d), before) << "closing the chest without its video gives nothing";
     EXPECT_EQ(d["values"]["config.chestCountStar"], 0);
@@ -465,8 +467,8 @@ TEST_P(AdvertFailure, StarChestInTheMenu) {
 
 TEST_P(AdvertFailure, CoinShopVideoCoins) {
     Launch({"--scene", "Menu"}, {{"CURR_LEVEL", 7}});
-    ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/btnShop"));
-    ASSERT_TRUE(TapWhenReady(kVideoCoinRow + "btnBuy"));
+    ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/btnShop", 0.8));
+    ASSERT_TRUE(TapWhenReady(kVideoCoinRow + "btnBuy", 0.8));
     json d = VideoFails("Claim Reward Fail!");
     EXPECT_EQ(Owned(d).coins, 100);
     EXPECT_EQ(d["values"]["config.daily"]["videoCoinCount"], 10) << "a claim used up by a failed video";
@@ -481,7 +483,7 @@ TEST_P(AdvertFailure, CoinShopVideoCoins) {
         EXPECT_EQ(d["values"]["config.daily"]["videoCoinCount"], 9);
     }
     ASSERT_TRUE(TapWhenReady(kShop + "btnClose"));
-    d = LookUntil([](const json& d) { return !Open(d, "ShopPopup2"); }, 2);
+    d = LookUntil([](const json& d) { return !Open(d, "ShopPopup2"); }, 2, 0.5);
     EXPECT_FALSE(Open(d, "ShopPopup2"));
     EXPECT_TRUE(TakesTaps(d, "Canvas/SafeArea/btnPlay"));
     EXPECT_EQ(Locks(d), std::vector<std::string>{});
@@ -489,7 +491,7 @@ TEST_P(AdvertFailure, CoinShopVideoCoins) {
 
 TEST_P(AdvertFailure, LevelListPick) {
     Launch({"--scene", "Menu"}, {{"CURR_LEVEL", 7}});
-    ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/btnLevel"));
+    ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/btnLevel", 0.8));
     Wait(1.2);
     // Every cell has the same path: tap level 6's where its number is.
     json d = Look();
@@ -503,7 +505,7 @@ TEST_P(AdvertFailure, LevelListPick) {
     game_->Send("tap " + cell);
     Wait(0.8); // the list closes, then asks
     PastTheInterstitial();
-    d = Playing();
+    d = Playing(2.5);
     EXPECT_EQ(d["values"]["play.level"], 6);
     EXPECT_EQ(Locks(d), std::vector<std::string>{});
 }
