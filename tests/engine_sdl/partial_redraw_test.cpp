@@ -167,10 +167,23 @@ TEST_F(PartialRedraw, EveryKindOfChangeGivesTheWholeListsPixels) {
 TEST_F(PartialRedraw, AMoveBelowAPixelIsNoChangeAndAReplacedPictureIsOne) {
     DrawList list = Scene();
     RenderBoth(list);
+    // A meter's fill: the left part of a picture, its width the part's share.
+    DrawCommand meter = Picture({20, 140, 40, 20});
+    meter.uv.w = 0.5f;
+    list.Add(meter);
+    RenderBoth(list);
     DrawList nudged = list;
     const_cast<DrawCommand&>(nudged.commands()[1]).dst.x += 0.2f; // still drawn at the same pixel
+    DrawCommand& fill = const_cast<DrawCommand&>(nudged.commands().back());
+    fill.uv.w = 0.505f; // 40.4 of 80 pixels: still 40
+    fill.dst.w = 40.4f;
     EXPECT_FALSE(kept.Render(nudged));
     EXPECT_TRUE(kept.stats().skipped);
+    fill.uv.w = 0.52f; // 42 pixels
+    fill.dst.w = 41.6f;
+    EXPECT_TRUE(kept.Render(nudged));
+    fresh.Render(nudged);
+    EXPECT_TRUE(SamePixels());
     // The same list, but a generated picture it names was made again with other pixels.
     MakeHalves(Color(0, 1, 0));
     EXPECT_TRUE(kept.Render(nudged));

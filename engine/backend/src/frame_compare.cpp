@@ -8,25 +8,33 @@ namespace {
 bool SameVertex(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.color == b.color && a.uv == b.uv;
 }
-long Pixel(float v) {
-    return std::lround(v);
-}
-// An upright, unflipped picture is copied 1:1 at whole pixels (see SdlDrawer::DrawQuad), the
-// picture scaled so that its uv part is dst rounded.
-bool SamePixelsUpright(const DrawCommand& a, const DrawCommand& b) {
-    const float uwa = std::max(a.uv.w, 1e-4f), uha = std::max(a.uv.h, 1e-4f);
-    const float uwb = std::max(b.uv.w, 1e-4f), uhb = std::max(b.uv.h, 1e-4f);
-    return Pixel(a.dst.x) == Pixel(b.dst.x) && Pixel(a.dst.y) == Pixel(b.dst.y) &&
-           Pixel(a.dst.w / uwa) == Pixel(b.dst.w / uwb) && Pixel(a.dst.h / uha) == Pixel(b.dst.h / uhb) &&
-           (a.dst.w > 0) == (b.dst.w > 0) && (a.dst.h > 0) == (b.dst.h > 0);
+int Pixel(float v) {
+    return static_cast<int>(std::lround(v));
 }
 } // namespace
 
+PictureCopy PlacePicture(const DrawCommand& c) {
+    const float uw = std::max(c.uv.w, 1e-4f), uh = std::max(c.uv.h, 1e-4f);
+    PictureCopy p;
+    p.pw = std::max(Pixel(c.dst.w / uw), 1);
+    p.ph = std::max(Pixel(c.dst.h / uh), 1);
+    p.sx = Pixel(c.uv.x * p.pw);
+    p.sy = Pixel(c.uv.y * p.ph);
+    p.sw = Pixel(uw * p.pw);
+    p.sh = Pixel(uh * p.ph);
+    p.x = Pixel(c.dst.x);
+    p.y = Pixel(c.dst.y);
+    return p;
+}
+
 bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     if (a.kind != b.kind || !(a.color == b.color)) return false;
+    // An upright picture is copied 1:1 at whole pixels: only where it lands counts (a meter's fill
+    // moving by less than a pixel draws the same).
     if (a.kind == DrawCommand::Kind::Quad && !a.texture.empty() && a.rotation == 0 && b.rotation == 0 &&
         !a.flipX && !a.flipY && !b.flipX && !b.flipY)
-        return a.texture == b.texture && a.uv == b.uv && SamePixelsUpright(a, b);
+        return a.texture == b.texture && (a.dst.w > 0) == (b.dst.w > 0) && (a.dst.h > 0) == (b.dst.h > 0) &&
+               PlacePicture(a) == PlacePicture(b);
     if (!(a.dst == b.dst)) return false;
     switch (a.kind) {
     case DrawCommand::Kind::Quad:

@@ -6,6 +6,17 @@
 #include "engine/draw_list.h"
 
 namespace eng {
+// Where the drawer copies a picture from and to: the whole picture made at pw x ph (so that its uv
+// part is dst rounded), the part (sx, sy, sw, sh) of it copied 1:1 to (x, y) when upright.
+struct PictureCopy {
+    int pw = 0, ph = 0, sx = 0, sy = 0, sw = 0, sh = 0, x = 0, y = 0;
+    bool operator==(const PictureCopy& o) const {
+        return pw == o.pw && ph == o.ph && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh && x == o.x &&
+               y == o.y;
+    }
+};
+PictureCopy PlacePicture(const DrawCommand& c);
+
 // Whether two commands draw the same pixels: an upright picture is compared where the drawer puts it
 // (whole pixels), so a movement smaller than a pixel is no change.
 bool SameCommand(const DrawCommand& a, const DrawCommand& b);

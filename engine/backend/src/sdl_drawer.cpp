@@ -469,21 +469,19 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
         SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
         return;
     }
-    float uw = std::max(c.uv.w, 1e-4f), uh = std::max(c.uv.h, 1e-4f);
-    // The whole picture at the size that makes its uv part exactly dst, so the copy is 1:1.
-    int pw = static_cast<int>(std::lround(c.dst.w / uw)), ph = static_cast<int>(std::lround(c.dst.h / uh));
-    Picture* p = PictureAt(c.texture, std::max(pw, 1), std::max(ph, 1));
+    // The whole picture at the size that makes its uv part exactly dst, so the copy is 1:1 (the frame
+    // compare counts on this placement).
+    const PictureCopy at = PlacePicture(c);
+    Picture* p = PictureAt(c.texture, at.pw, at.ph);
     if (!p) return;
-    SDL_Rect src{static_cast<int>(std::lround(c.uv.x * p->w)), static_cast<int>(std::lround(c.uv.y * p->h)),
-                 static_cast<int>(std::lround(uw * p->w)), static_cast<int>(std::lround(uh * p->h))};
+    SDL_Rect src{at.sx, at.sy, at.sw, at.sh};
     SetTint(p->texture, c.color);
     // A turned picture leaves transparent corners, so only an upright one may skip blending.
     const bool replace = solid && p->opaque && c.rotation == 0;
     SDL_SetTextureBlendMode(p->texture, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.rotation == 0 && flip == 0) {
-        SDL_Rect dst{static_cast<int>(std::lround(c.dst.x)), static_cast<int>(std::lround(c.dst.y)), src.w,
-                     src.h};
+        SDL_Rect dst{at.x, at.y, src.w, src.h};
         SDL_RenderCopy(renderer_, p->texture, &src, &dst);
         return;
     }
