@@ -365,7 +365,12 @@ void SdlDrawer::DropLeftovers(bool whole) {
         } else {
             ++it;
         }
-    if (!whole) return; // the pictures a partial frame skipped were not used, yet are still shown
+    // A picture used only in the frame before is a passing one (a size of an animation) when that frame
+    // drew all it showed, or made the picture for the part it drew again. A partial frame after a whole
+    // one skips pictures still shown.
+    const bool lastWhole = !lastPartial_;
+    lastPartial_ = !whole;
+    if (!whole && lastWhole) return;
     EvictIf(pictures_,
             [this](const Picture& p) { return p.lastUsed + 1 == frame_ && p.firstUsed == p.lastUsed; });
     EvictIf(panels_,

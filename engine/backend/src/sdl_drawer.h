@@ -99,6 +99,7 @@ private:
     Uint32 keptFormat_;
     unsigned long long frame_ = 0;
     unsigned long long lastEviction_ = 0;
+    bool lastPartial_ = false; // the last frame drew only parts (DrawKept with areas)
 };
 
 } // namespace eng
