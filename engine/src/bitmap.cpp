@@ -113,26 +113,29 @@ namespace {
 int BlurBox(float radius) {
     return static_cast<int>(std::lround(radius / 3.0f * 2.0f)); // three boxes spread like one Gaussian
 }
-// Three box passes each way over one channel of floats, w × h; outside counts as 0.
+// Three box passes each way over one channel of floats, w × h, in place (one line copied at a time);
+// outside counts as 0.
 void BlurPlane(std::vector<float>& plane, int w, int h, int box) {
-    std::vector<float> tmp(plane.size());
-    auto pass = [box](const float* src, float* dst, int n, std::size_t step) {
+    std::vector<float> line(static_cast<std::size_t>(std::max(w, h)));
+    auto pass = [box, &line](float* data, int n, std::size_t step) {
+        for (int i = 0; i < n; ++i)
+            line[i] = data[i * step];
         const float norm = 1.0f / (2 * box + 1);
         float sum = 0;
         for (int i = 0; i <= box && i < n; ++i)
-            sum += src[i * step];
+            sum += line[i];
         for (int i = 0; i < n; ++i) {
-            dst[i * step] = sum * norm;
+            data[i * step] = sum * norm;
             int add = i + box + 1, remove = i - box;
-            if (add < n) sum += src[add * step];
-            if (remove >= 0) sum -= src[remove * step];
+            if (add < n) sum += line[add];
+            if (remove >= 0) sum -= line[remove];
         }
     };
     for (int k = 0; k < 3; ++k) {
         for (int y = 0; y < h; ++y)
-            pass(&plane[static_cast<std::size_t>(y) * w], &tmp[static_cast<std::size_t>(y) * w], w, 1);
+            pass(&plane[static_cast<std::size_t>(y) * w], w, 1);
         for (int x = 0; x < w; ++x)
-            pass(&tmp[x], &plane[x], h, static_cast<std::size_t>(w));
+            pass(&plane[x], h, static_cast<std::size_t>(w));
     }
 }
 } // namespace
