@@ -68,9 +68,11 @@ long long FileSize(const std::string& path) {
 pid_t StartGame(const Settings& s, const std::string& save, const std::string& journal,
                 const std::string& log, unsigned seed) {
     const std::string seedText = std::to_string(seed);
-    std::vector<std::string> args = {s.game,    "--headless", "--fast",          "--autoplay",
-                                     "--ads",   "off",        "--seed",          seedText,
-                                     "--store", save,         "--store-journal", journal};
+    // Coins to buy power-ups and revives with: a demo stuck on a hard level without them would save
+    // nothing more. Setting them at the start is also each run's first commit.
+    std::vector<std::string> args = {
+        s.game,   "--headless", "--fast",  "--autoplay", "--autoplay-coins", "1000000", "--ads", "off",
+        "--seed", seedText,     "--store", save,         "--store-journal",  journal};
     const pid_t pid = fork();
     if (pid != 0) return pid;
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -133,7 +135,7 @@ int main(int argc, char** argv) {
                            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
             }
             if (first && Clock::now() >= deadline) break;
-            if (Clock::now() - started > std::chrono::seconds(120))
+            if (Clock::now() - started > std::chrono::seconds(30))
                 break; // never got going: killed and checked
         }
         if (ended) {
