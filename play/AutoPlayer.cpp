@@ -29,7 +29,7 @@ using H = Config::ITEMHELP_TYPE;
 using State = Config::ITEMTILE_STATE;
 // The demo's finger; the mouse (0) stays the player's.
 constexpr int kFinger = 7;
-// Popups the demo only closes: it spins no wheel, buys nothing and rates nothing.
+// Popups the demo only closes: it spins no wheel, shops for no coins and rates nothing.
 constexpr const char* kClosedPopups[] = {"RatePopup", "PausePopup", "RewardPopup",
                                          "SpinPopup", "ChestPopup", "ShopPopup2"};
 
