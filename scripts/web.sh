@@ -28,9 +28,10 @@ echo "web: libraries ready ($((SECONDS - t0)) s)"
 # The pictures, font and sounds come from the native asset generator.
 t0=$SECONDS
 cmake --preset release >/dev/null
-cmake --build --preset release --target assets
+jobs="${TT_WEB_JOBS:-6}"
+cmake --build --preset release --target assets -j "$jobs"
 emcmake cmake --preset web >/dev/null
-cmake --build --preset web
+cmake --build --preset web -j "$jobs"
 echo "web: game built ($((SECONDS - t0)) s): $TT_WEB_DIR/game/page/index.html"
 
 case "$what" in

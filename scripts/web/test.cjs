@@ -83,8 +83,18 @@ async function main() {
     });
     await page.goto(url);
 
-    // A fresh store: the consent panel comes first.
+    // A fresh store: the consent panel comes first. Its tap is the page's first, which starts the sound
+    // (emscripten's autoResumeAudioContext, which SDL's audio asks for).
+    await waitFor(page, "the consent panel", (d) => activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept"));
+    const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
+    const soundBefore = await audioState();
     await tap(page, "the consent panel", "ConsentCanvas/GDPR/popup/Content/Accept");
+    await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === "running",
+      null, { timeout: 5000 }).catch(() => {});
+    const soundAfter = await audioState();
+    console.log(`web test: sound ${soundBefore} before the first tap, ${soundAfter} after it`);
+    // Headless chromium lets a page play sound before any gesture (a phone does not): only "after" is checked.
+    if (soundAfter !== "running") fail(`the sound is ${soundAfter} after the first tap`);
     await waitFor(page, "the menu", (d) => d.scene === "Menu");
     await page.waitForTimeout(1500); // the menu's entrance, as a player waits for it
     await tap(page, "the menu's Play button", "Canvas/SafeArea/btnPlay");
