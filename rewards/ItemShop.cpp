@@ -82,7 +82,8 @@ void ItemShop_VideoCoin::TouchBuy() {
     }
     ads.ShowRewardAd_CallBack(
         this,
-        [this](AdsGateway::ADS_CALLBACK_STATE state) {
+        // A failed reload answers again with FAIL after the video has paid: only the first answer counts.
+        AdsGateway::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
             if (lockGroup) lockGroup->SetActive(false);
             if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
                 RewardCalls::Toast("Claim Reward Fail!");
@@ -94,6 +95,6 @@ void ItemShop_VideoCoin::TouchBuy() {
             Config::SetDaily_VideoCoin_AddCount();
             Config::BuySucces_ItemShop(itemShopData);
             ShowCount();
-        },
+        }),
         "", 0);
 }

@@ -1,5 +1,7 @@
 // The coin shop: coin-priced rows, the daily gift across local midnight, ten videos a day, load more.
+#include "engine/named_values.h"
 #include "rewards_fixture.h"
+#include "ui/NotificationPopup.h"
 
 #include "rewards/ItemShop.h"
 #include "rewards/ShopPopup2.h"
@@ -134,6 +136,23 @@ TEST_F(ShopTest, AVideoThatIsMissingOrFailsGrantsNothingAndUnlocks) {
     EXPECT_FALSE(video->lockGroup->activeSelf());
     EXPECT_EQ(Config::currCoin, 0);
     EXPECT_EQ(Config::GetDaily_VideoCoin_Count(), 10);
+}
+
+TEST_F(ShopTest, AFailAfterAPaidVideoNeitherSaysItFailedNorTakesBackTheCoins) {
+    SetCoins(0);
+    OpenShop();
+    ItemShop_VideoCoin* video = First<ItemShop_VideoCoin>();
+    ASSERT_NE(NotificationPopup::instance, nullptr);
+    Press(RowPath(video));
+    ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+    const int paid = Config::currCoin;
+    EXPECT_GT(paid, 0);
+    const int toasts = eng::NamedValues::Read("ui.toasts")["count"];
+    ads.AnswerAgain(AdsGateway::ADS_CALLBACK_STATE::FAIL); // the manager's failed reload
+    EXPECT_EQ(eng::NamedValues::Read("ui.toasts")["count"], toasts) << "\"Claim Reward Fail!\" after paying";
+    EXPECT_EQ(Config::currCoin, paid);
+    EXPECT_EQ(Config::GetDaily_VideoCoin_Count(), 9);
+    EXPECT_FALSE(video->lockGroup->activeSelf());
 }
 
 TEST_F(ShopTest, LoadMoreRevealsTheHiddenRowsUntilTheShopOpensAgain) {
