@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs and is missing: Debian's emscripten, the tools that unpack and
-# prepare the libraries' source packages, and chromium for the page test. Enables Debian's source
+# prepare the libraries' source packages, and chromium and npm for the page test. Enables Debian's source
 # package lists (deb-src) when `apt-get source` cannot see them yet. Safe to run again.
 # Usage: scripts/web/setup.sh [test]   (test: chromium too)
 set -euo pipefail
 
 PACKAGES=(emscripten dpkg-dev tcl make python3 nlohmann-json3-dev)
-[ "${1:-}" = "test" ] && PACKAGES+=(chromium)
+if [ "${1:-}" = "test" ]; then
+  PACKAGES+=(chromium)
+  # npm brings playwright-core; a node from elsewhere may carry its own npm.
+  command -v npm >/dev/null || PACKAGES+=(npm)
+fi
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
