@@ -31,6 +31,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void World::OnAttached(Component* c) {
+    c->serial_ = ++nextSerial_; // a woken sleeper is merged back by it
     updaters_.push_back(c);
     lateUpdaters_.push_back(c);
     if (c->owner_->activeInHierarchy()) Activate(c);

@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the registry of every live object and component, the lifecycle driver and the
 // deferred-destroy queue.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ private:
     };
     std::vector<Delayed> delayed_;
     int constructionDepth_ = 0;
+    std::uint64_t nextSerial_ = 0; // gives each attached component its place in the update lists
     bool needsCompaction_ = false;
     // What RunEachStarted walks: the live list (`walkedLive_`), or a copy of it taken when a destroy
     // flush inside a hook compacts the list (so the walk sees exactly the components of its start).

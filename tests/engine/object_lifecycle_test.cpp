@@ -5,7 +5,9 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/log.h"
+#include "engine/pointer_input.h"
 #include "engine/scene.h"
 
 using namespace eng;
@@ -105,6 +107,36 @@ TEST_F(ObjectLifecycle, UpdateAndLateUpdateReachOnlyTheirComponentsInCreationOrd
     engine.StepFrames(1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"early.Update", "both.Update", "both.Update",
                                                  "late.LateUpdate", "both.LateUpdate", "both.LateUpdate"}));
+}
+
+TEST_F(ObjectLifecycle, SleepersUntilAFingerWakeInTheirCreationPlace) {
+    // Tiles sleep while no finger is down; woken, they must update where they were made, before the
+    // components made after them, however late each fell asleep.
+    struct Sleeper : Component {
+        std::string tag;
+        int awakeFrames = 0; // frames it stays on the list with no finger
+        explicit Sleeper(std::string t, int stay) : tag(std::move(t)), awakeFrames(stay) {}
+        void Update() override {
+            if (Input::touchCount() > 0)
+                g_calls.push_back(tag);
+            else if (--awakeFrames < 0)
+                SleepUntilPointerDown();
+        }
+    };
+    struct Steady : Component {
+        void Update() override {
+            if (Input::touchCount() > 0) g_calls.push_back("awake");
+        }
+    };
+    GameObject::Create("late")->AddComponent<Sleeper>("late-sleeper", 3);
+    GameObject::Create("awake")->AddComponent<Steady>();
+    GameObject::Create("early")->AddComponent<Sleeper>("early-sleeper", 0);
+    engine.StepFrames(6);
+    g_calls.clear();
+    engine.pointer().Press(1, {10, 10});
+    engine.StepFrames(1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late-sleeper", "awake", "early-sleeper"}));
+    engine.pointer().Release(1, {10, 10});
 }
 
 TEST_F(ObjectLifecycle, ConstructionScopeDefersAwakeUntilTheTreeIsBuilt) {
