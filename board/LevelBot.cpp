@@ -29,9 +29,7 @@ struct View {
     int barSize = 0;
     std::map<int, int> open;
     std::vector<ItemTile*> tappable;
-    std::vector<ItemTile*> shaded; // covered tiles: their places are seen, not their kinds
-    std::vector<eng::Vec3> shadedAt;
-    std::vector<int> shadedCover; // tiles on the floors lying on each shaded tile
+    std::vector<int> freed; // per tappable tile: the covered tiles only it still lies on
 };
 
 bool Overlaps(int upperFloor, eng::Vec3 a, int lowerFloor, eng::Vec3 b) {
@@ -45,56 +43,74 @@ View Look(const GameLevelManager& board) {
         ++v.barSize;
         ++v.bar[KindOf(entry->itemTile)];
     }
-    std::vector<ItemTile*> onFloor;
-    for (ItemTile* t : board.BoardTiles()) {
-        if (t->itemTileState != State::FLOOR) continue;
-        onFloor.push_back(t);
-        if (t->GetTouch_Avaiable()) {
-            v.tappable.push_back(t);
-            ++v.open[KindOf(t)];
-        } else {
-            v.shaded.push_back(t);
-        }
-    }
-    // Positions once per look, in a grid of cover-sized cells: a shaded tile is compared only with the
+    // Positions once per look, in a grid of cover-sized cells: a covered tile is compared only with the
     // tiles of the cells around it (a superset of what the exact test accepts: cells are found from the
     // band widened by a hair, and dividing by a positive size keeps the order).
     constexpr float kCell = LEVEL_COVER_SIZE;
     constexpr float kReach = LEVEL_COVER_SIZE + 1e-3f;
     struct Placed {
         eng::Vec3 at;
-        int floor; // copied: reading it through the tile missed the cache on every test
+        int floor;    // copied: reading it through the tile missed the cache on every test
+        int tappable; // index in v.tappable; -1 for a covered tile
     };
     std::vector<Placed> placed;
-    placed.reserve(onFloor.size());
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (const ItemTile* t : onFloor) {
+    for (ItemTile* t : board.BoardTiles()) {
+        if (t->itemTileState != State::FLOOR) continue;
+        int tappable = -1;
+        if (t->GetTouch_Avaiable()) {
+            tappable = static_cast<int>(v.tappable.size());
+            v.tappable.push_back(t);
+            ++v.open[KindOf(t)];
+        }
         const eng::Vec3 at = t->transform()->position();
         if (placed.empty()) {
             x0 = x1 = at.x;
             y0 = y1 = at.y;
         }
         x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y), y1 = std::max(y1, at.y);
-        placed.push_back({at, t->floorIndex});
+        placed.push_back({at, t->floorIndex, tappable});
     }
+    v.freed.assign(v.tappable.size(), 0);
     auto cellX = [&](float x) { return static_cast<int>(std::floor((x - x0) / kCell)); };
     auto cellY = [&](float y) { return static_cast<int>(std::floor((y - y0) / kCell)); };
     const int w = placed.empty() ? 0 : cellX(x1) + 1, h = placed.empty() ? 0 : cellY(y1) + 1;
-    std::vector<std::vector<int>> cells(static_cast<std::size_t>(w) * h);
+    // The cells as one array sorted by cell (a list per cell cost an allocation each, every look).
+    std::vector<int> cellStart(static_cast<std::size_t>(w) * h + 1, 0);
+    std::vector<int> cellOf(placed.size()), byCell(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        cellOf[i] = cellY(placed[i].at.y) * w + cellX(placed[i].at.x);
+        ++cellStart[cellOf[i] + 1];
+    }
+    for (std::size_t c = 1; c < cellStart.size(); ++c)
+        cellStart[c] += cellStart[c - 1];
+    std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
     for (std::size_t i = 0; i < placed.size(); ++i)
-        cells[static_cast<std::size_t>(cellY(placed[i].at.y)) * w + cellX(placed[i].at.x)].push_back(
-            static_cast<int>(i));
-    for (const ItemTile* low : v.shaded) {
-        const eng::Vec3 p = low->transform()->position();
-        int cover = 0;
+        byCell[fill[cellOf[i]]++] = static_cast<int>(i);
+    // Upper floors first in each cell: a scan stops at the first tile not above the covered one.
+    for (std::size_t c = 0; c + 1 < cellStart.size(); ++c)
+        std::sort(byCell.begin() + cellStart[c], byCell.begin() + cellStart[c + 1],
+                  [&](int a, int b) { return placed[a].floor > placed[b].floor; });
+    for (const Placed& low : placed) {
+        if (low.tappable >= 0) continue;
+        const eng::Vec3 p = low.at;
+        int cover = 0, soleCover = -1;
         const int cx0 = std::max(0, cellX(p.x - kReach)), cx1 = std::min(w - 1, cellX(p.x + kReach));
         const int cy0 = std::max(0, cellY(p.y - kReach)), cy1 = std::min(h - 1, cellY(p.y + kReach));
         for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                for (int i : cells[static_cast<std::size_t>(cy) * w + cx])
-                    if (Overlaps(placed[i].floor, placed[i].at, low->floorIndex, p)) ++cover;
-        v.shadedAt.push_back(p);
-        v.shadedCover.push_back(cover);
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                const int cell = cy * w + cx;
+                for (int k = cellStart[cell]; k < cellStart[cell + 1]; ++k) {
+                    const Placed& up = placed[byCell[k]];
+                    if (up.floor <= low.floor) break;
+                    if (Overlaps(up.floor, up.at, low.floor, p)) {
+                        ++cover;
+                        soleCover = up.tappable;
+                    }
+                }
+            }
+        // Only one tile lies on it: taking that tile (if it can be taken) uncovers this one.
+        if (cover == 1 && soleCover >= 0) ++v.freed[soleCover];
     }
     return v;
 }
@@ -104,22 +120,13 @@ int CountOf(const std::map<int, int>& m, int kind) {
     return it == m.end() ? 0 : it->second;
 }
 
-// Shaded tiles that only `t` (on its floor) still lies on: taking `t` uncovers them.
-int TilesFreedBy(const ItemTile* t, const View& v) {
-    const eng::Vec3 p = t->transform()->position();
-    int freed = 0;
-    for (std::size_t i = 0; i < v.shaded.size(); ++i)
-        if (v.shadedCover[i] == 1 && Overlaps(t->floorIndex, p, v.shaded[i]->floorIndex, v.shadedAt[i]))
-            ++freed;
-    return freed;
-}
-
-// After the bar holds `bar`, can some uncovered tile still be taken without filling it to seven
-// without a triple? `open` are the uncovered tiles left.
-bool HasSafeFollowUp(const std::map<int, int>& bar, int barSize, const std::map<int, int>& open) {
+// After taking a tile of `kind` (leaving `barSize` in the bar), can some uncovered tile still be taken
+// without filling it to seven without a triple?
+bool HasSafeFollowUp(const View& v, int kind, int barSize) {
     if (barSize < kBarSize - 1) return true;
-    for (const auto& [kind, count] : bar)
-        if (count == 2 && CountOf(open, kind) > 0) return true;
+    if (CountOf(v.bar, kind) + 1 == 2 && CountOf(v.open, kind) - 1 > 0) return true;
+    for (const auto& [k, count] : v.bar)
+        if (k != kind && count == 2 && CountOf(v.open, k) > 0) return true;
     return false;
 }
 
@@ -135,7 +142,8 @@ LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
     const View v = Look(board);
     LevelBotChoice best;
     double bestScore = -1e18;
-    for (ItemTile* t : v.tappable) {
+    for (std::size_t i = 0; i < v.tappable.size(); ++i) {
+        ItemTile* t = v.tappable[i];
         const int kind = KindOf(t);
         const int inBar = CountOf(v.bar, kind);
         const int openOthers = CountOf(v.open, kind) - 1;
@@ -153,18 +161,14 @@ LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
                 score = 1e6 + 1000 * inBar; // a triple in plain sight
             } else {
                 score = 300.0 * inBar + 40.0 * std::min(openOthers, 2);
-                std::map<int, int> bar = v.bar;
-                ++bar[kind];
-                std::map<int, int> open = v.open;
-                --open[kind];
                 // A bar one short of full with nothing to complete: the next tap is forced to lose
                 // unless the tiles this one uncovers happen to help.
-                if (!HasSafeFollowUp(bar, after, open)) score -= 1e5;
+                if (!HasSafeFollowUp(v, kind, after)) score -= 1e5;
                 // Each tile short of full leaves room to wait for a partner.
                 score -= 60.0 * after;
             }
         }
-        score += 25.0 * TilesFreedBy(t, v) + 2.0 * t->floorIndex;
+        score += 25.0 * v.freed[i] + 2.0 * t->floorIndex;
         if (avoid_ == t) score -= 5e6;
         if (score > bestScore) {
             bestScore = score;

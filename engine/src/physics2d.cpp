@@ -21,7 +21,13 @@ struct Physics2D::Proxy {
     bool pairsDirty = false;
     std::uint32_t candidateStamp = 0;
     std::uint32_t hitStamp = 0;
+    std::uint32_t contactStamp = 0;
     std::vector<int> contacts; // proxies this one has a pair with
+    // What its pairs were last found with: a collider marked moved that kept its box and kind has
+    // no pair to change (the other side of any change moved and is re-tested itself).
+    bool tested = false;
+    bool testedTrigger = false;
+    Rect testedBox;
 };
 
 struct Physics2D::Event {
@@ -275,6 +281,9 @@ void Physics2D::FindPairs(int index, std::vector<Event>& events) {
     std::uint32_t stamp = ++queryStamp_;
     Proxy& p = proxies_[index];
     Collider2D* mine = p.collider;
+    p.tested = true;
+    p.testedBox = p.box; // a non-finite box never equals itself, so it is always re-tested
+    p.testedTrigger = mine->isTrigger;
     std::vector<int>& hits = scratchHits_;
     hits.clear();
     for (int q : candidates) {
@@ -302,10 +311,12 @@ void Physics2D::FindPairs(int index, std::vector<Event>& events) {
         EraseValue(proxies_[q].contacts, index);
         makeEvent(false, q);
     }
-    // New overlaps begin.
+    // New overlaps begin; known pairs are told apart by a stamp instead of a hash lookup.
+    for (int q : proxies_[index].contacts)
+        proxies_[q].contactStamp = stamp;
     for (int q : hits) {
-        if (!pairs_.try_emplace(MakePairKey(index, q), false).second)
-            continue; // no node made for a known pair
+        if (proxies_[q].contactStamp == stamp) continue;
+        if (!pairs_.try_emplace(MakePairKey(index, q), false).second) continue;
         proxies_[index].contacts.push_back(q);
         proxies_[q].contacts.push_back(index);
         makeEvent(true, q);
@@ -322,6 +333,7 @@ void Physics2D::Step() {
         Proxy& p = proxies_[index];
         if (!p.collider || !p.pairsDirty) continue;
         p.pairsDirty = false;
+        if (p.tested && p.box == p.testedBox && p.collider->isTrigger == p.testedTrigger) continue;
         FindPairs(index, events);
     }
     Deliver(events);

@@ -16,7 +16,8 @@
 //   get them too unless that object is inactive or being destroyed. Switched on again, it starts with
 //   no remembered pairs, so every overlap begins afresh.
 // - Broad phase: a uniform hash grid; only moved or newly switched-on colliders are re-tested, so
-//   colliders at rest cost nothing per step.
+//   colliders at rest cost nothing per step. A collider marked moved whose box and isTrigger are what
+//   its pairs were last found with is not re-tested (a changed pair always has a side that changed).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
