@@ -144,6 +144,16 @@ TEST_F(Physics, MovementBeginsAndEndsPairsAndTouchingEdgesDoNotOverlap) {
     b->transform()->SetLocalPosition({0.3f, 0.3f});
     Step();
     EXPECT_EQ(Take(), (Log{"a+b", "b+a"}));
+
+    // A move seen by a query between steps, then the same place set again, still ends the pair.
+    b->transform()->SetLocalPosition({5, 5});
+    engine->physics().OverlapPoint({5, 5});
+    b->transform()->SetLocalPosition({5, 5});
+    Step();
+    EXPECT_EQ(Take(), (Log{"a-b", "b-a"}));
+    b->transform()->SetLocalPosition({5, 5}); // marked moved, box kept: nothing to report
+    Step();
+    EXPECT_EQ(Take(), Log{});
 }
 
 TEST_F(Physics, OnlyPairsWithATriggerReport) {
