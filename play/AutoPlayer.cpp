@@ -133,8 +133,11 @@ bool AutoPlayer::Act() {
     GamePlayManager* gpm = GamePlayManager::instance;
     GameLevelManager* board = GameLevelManager::instance;
     if (gpm && board && Config::gameState == Config::GAME_STATE::PLAYING) return ActInPlay(*gpm, *board);
-    // Back on the menu (a level that could not load, or the home button): play on.
-    if (!gpm && MenuManager::instance) return PressButton(MenuManager::instance->btnPlay);
+    if (gpm && gpm->levelLoadFailed) unloadable_ = gpm->level;
+    // Back on the menu (the home button): play on; pressing Play again on a level that could not load
+    // would only fail again, so the demo waits there for the player.
+    if (!gpm && MenuManager::instance && unloadable_ != Config::currLevel)
+        return PressButton(MenuManager::instance->btnPlay);
     return false;
 }
 

@@ -58,6 +58,7 @@ private:
     bool popupFront_ = false;
     bool pressedButton_ = false; // this step pressed a button (not a tile)
     bool bought_ = false;        // the open offer has sold (or given) the demo one
+    int unloadable_ = 0;         // a level whose file could not be loaded: not tried again
     float wait_ = 0;
     bool releasePending_ = false;
     eng::Vec2 pressedAt_;

@@ -116,6 +116,7 @@ bool GamePlayManager::LoadLevelGame() {
         const std::string message = "Level " + std::to_string(level) + " could not be loaded";
         eng::Log::Error(kLog, message);
         eng::Engine::Get().ReportFailure(message);
+        levelLoadFailed = true;
         SetHudButtonsInteractable(false);
         if (NotificationPopup::instance) NotificationPopup::instance->AddNotification(message);
         StartCoroutine(BackToMenu_Later());

@@ -71,6 +71,7 @@ public:
 
     // Game state.
     eng::GameObject* levelGame = nullptr;
+    bool levelLoadFailed = false; // LoadLevelGame found no level to play
     bool isRevive = false;
     eng::Ref<eng::GameObject> handGuild;
     float timeAutoSuggest_Shuffle = 0; // seconds of play since the last move

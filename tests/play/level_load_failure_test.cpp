@@ -5,6 +5,7 @@
 
 #include "board/LevelFile.h"
 #include "engine/assets.h"
+#include "play/AutoPlayer.h"
 #include "play_scene_fixture.h"
 
 namespace {
@@ -98,4 +99,19 @@ TEST_F(BrokenLevels, LevelsComeFromTheFirstAssetRootThatHasThem) {
     EXPECT_EQ(LevelFilePath(1001), root.string() + "/NewLevel/Level1001.tmj")
         << "missing everywhere: named under the first root, where it was looked for first";
     std::filesystem::remove(mine);
+}
+
+// The demo back on the menu after a level that could not load waits there: pressing Play again would
+// only load the same bad file, over and over.
+TEST_F(BrokenLevels, TheDemoDoesNotRetryALevelThatCouldNotLoad) {
+    std::ofstream(root / "NewLevel" / "Level3.tmj") << "{";
+    Config::SetCurrLevel(3);
+    eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
+    eng::DontDestroyOnLoad(go);
+    go->AddComponent<AutoPlayer>()->popupDelay = 0.1f;
+    eng::LogCapture log;
+    Load(3);
+    Advance(15);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Menu");
+    EXPECT_EQ(log.Count("Level 3 could not be loaded"), 1);
 }
