@@ -20,16 +20,29 @@ template <class F> bool Find(void* library, const char* name, F& out) {
     return out != nullptr;
 }
 
+#if defined(_WIN32)
+constexpr const char* kFile = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+constexpr const char* kFile = "libSDL2_mixer-2.0.0.dylib";
+#else
+constexpr const char* kFile = "libSDL2_mixer-2.0.so.0";
+#endif
+
 const MixerLibrary* Load() {
     static MixerLibrary mixer;
-    void* library = nullptr;
-    for (const char* file : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"})
-        if ((library = SDL_LoadObject(file))) break;
+    return MixerLibrary::LoadFrom(kFile, mixer) ? &mixer : nullptr;
+}
+#endif
+} // namespace
+
+#if !defined(__EMSCRIPTEN__)
+bool MixerLibrary::LoadFrom(const char* file, MixerLibrary& m) {
+    // Only this platform's name: the warning then carries the loader's own reason (missing, damaged).
+    void* library = SDL_LoadObject(file);
     if (!library) {
         Log::Warning("audio", std::string("no SDL_mixer library (") + SDL_GetError() + "); staying silent");
-        return nullptr;
+        return false;
     }
-    MixerLibrary& m = mixer;
     const bool all =
         Find(library, "Mix_Init", m.Init) && Find(library, "Mix_Quit", m.Quit) &&
         Find(library, "Mix_OpenAudio", m.OpenAudio) && Find(library, "Mix_CloseAudio", m.CloseAudio) &&
@@ -42,12 +55,11 @@ const MixerLibrary* Load() {
         Log::Warning("audio",
                      std::string("SDL_mixer lacks a function (") + SDL_GetError() + "); staying silent");
         SDL_UnloadObject(library);
-        return nullptr;
+        return false;
     }
-    return &mixer; // stays loaded for the rest of the process
+    return true; // stays loaded for the rest of the process
 }
 #endif
-} // namespace
 
 const MixerLibrary* MixerLibrary::Get() {
     static const MixerLibrary* loaded = Load();

@@ -23,6 +23,9 @@ struct MixerLibrary {
 
     // The loaded library, or nullptr (with a log line the first time) when it is not installed.
     static const MixerLibrary* Get();
+    // Loads `file` into `out`: false (with the loader's reason in the log) when it cannot be loaded or
+    // lacks a function. Not in a static build.
+    static bool LoadFrom(const char* file, MixerLibrary& out);
 };
 
 } // namespace eng
