@@ -2,6 +2,7 @@
 // drawn afresh, never the last frame's left standing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -243,4 +244,21 @@ TEST_F(PartialRedraw, ChangesOfSpritesTextsTransformsAndActiveFlagsAreDrawn) {
         fresh.Render(list);
         EXPECT_TRUE(SamePixels());
     }
+}
+
+// A countdown ticking beside something that moves every frame (a breathing button, the idle hand): every
+// frame is partial, yet the texts of the seconds gone must leave the cache.
+TEST_F(PartialRedraw, TextsOfAScreenThatNeverStopsMovingLeaveTheCache) {
+    int most = 0;
+    for (int i = 0; i < 3000; ++i) {
+        DrawList list = Scene();
+        const_cast<DrawCommand&>(list.commands()[8]).dst.y = 260.0f + static_cast<float>(i % 4);
+        list.Add(Label({20, 200, 120, 30}, "00:" + std::to_string(i / 10)));
+        RenderBoth(list);
+        most = std::max(most, kept.stats().textures);
+    }
+    EXPECT_TRUE(SamePixels());
+    // 300 seconds were shown; a whole frame now and then holds the cache to the last few dozen.
+    EXPECT_LT(most, 80) << "at the end " << kept.stats().textures << ", drawn whole "
+                        << fresh.stats().textures;
 }

@@ -16,6 +16,7 @@
 namespace eng {
 namespace {
 constexpr unsigned long long kEvictAfterFrames = 120; // unused pictures leave the cache after this
+constexpr int kWholeFrameEvery = 300; // kept frames drawn in parts at most this often in a row
 
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -110,6 +111,10 @@ void SdlDrawer::DrawKept(const DrawList& list, Color clear, const std::vector<SD
         Draw(list, clear); // no render targets here: draw it all, straight
         return;
     }
+    // Now and then the whole list: only a whole frame knows which pictures are still shown, so only it
+    // evicts; a screen where something always moves (a countdown beside the idle hand) kept them all.
+    if (areas && ++partialRun_ >= kWholeFrameEvery) areas = nullptr;
+    if (!areas) partialRun_ = 0;
     ++frame_;
     if (areas) {
         for (const SDL_Rect& area : *areas)

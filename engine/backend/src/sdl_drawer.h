@@ -100,6 +100,7 @@ private:
     unsigned long long frame_ = 0;
     unsigned long long lastEviction_ = 0;
     bool lastPartial_ = false; // the last frame drew only parts (DrawKept with areas)
+    int partialRun_ = 0;       // frames drawn in parts since the last whole one
 };
 
 } // namespace eng
