@@ -24,7 +24,20 @@ std::function<void()>& AfterCommit() {
     return hook;
 }
 
+KeyValueStore::FolderAccess& Access() {
+    static KeyValueStore::FolderAccess access = KeyValueStore::FolderAccess::Kept;
+    return access;
+}
+
 } // namespace
+
+void KeyValueStore::SetFolderAccess(FolderAccess access) {
+    Access() = access;
+}
+
+KeyValueStore::FolderAccess KeyValueStore::folderAccess() {
+    return Access();
+}
 
 void KeyValueStore::SetAfterCommit(std::function<void()> hook) {
     AfterCommit() = std::move(hook);

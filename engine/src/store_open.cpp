@@ -314,6 +314,11 @@ KeyValueStore::KeyValueStore(const std::string& path)
         fallBack("no data directory: neither XDG_DATA_HOME nor HOME is set");
         return;
     }
+    // Whatever is written there would not outlive the run; an old save read later must not be replaced.
+    if (folderAccess() == FolderAccess::NotKept) {
+        fallBack("its folder is not kept across runs here");
+        return;
+    }
 
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
@@ -343,7 +348,7 @@ KeyValueStore::KeyValueStore(const std::string& path)
         readOnly("the file or its folder is read-only");
         return;
     }
-    if (TakeWriteLock(path, &lockFd_) == LockResult::Held) {
+    if (folderAccess() == FolderAccess::InUseElsewhere || TakeWriteLock(path, &lockFd_) == LockResult::Held) {
         inUseElsewhere_ = true;
         if (existed)
             readOnly("the save is in use by another copy of the game");

@@ -1,6 +1,7 @@
 // The browser build's test: headless chromium opens the page, accepts the advert consent, plays level 1
 // through its guide by clicks on the canvas, saves a screenshot of the win, reloads, and checks that the
-// menu offers level 2. Usage: node scripts/web/test.cjs URL OUTDIR  (NODE_PATH finds playwright-core)
+// menu offers level 2; a second tab and a page without storage must run without saving.
+// Usage: node scripts/web/test.cjs URL OUTDIR  (NODE_PATH finds playwright-core)
 "use strict";
 const { chromium } = require("playwright-core");
 const fs = require("fs");
@@ -74,7 +75,7 @@ async function main() {
   const browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ["--no-sandbox"] });
   const errors = [];
   const log = [];
-  const page = await browser.newPage({ viewport: { width: 540, height: 960 } });
+  const page = await (await browser.newContext({ viewport: { width: 540, height: 960 } })).newPage();
   try {
     page.on("pageerror", (e) => errors.push(String(e)));
     page.on("console", (m) => {
@@ -132,7 +133,33 @@ async function main() {
     const menuShot = path.join(outDir, "web-menu-after-reload.png");
     await page.screenshot({ path: menuShot });
     console.log(`web test: after the reload the menu shows "${menu.values["menu.txtLevel"]}"; screenshot ${menuShot}`);
+
+    // A second tab of the game must not write over the first one's save: it shows the progress,
+    // keeps its own changes for its run only and says so; the first tab still saves.
+    const second = await page.context().newPage();
+    await second.goto(url);
+    const other = await waitFor(second, "the second tab's menu", (d) => d.scene === "Menu" && d, 40);
+    if (other.values["config.currLevel"] !== 2) fail(`the second tab shows level ${other.values["config.currLevel"]}`);
+    if (other.values["store.canSave"] !== false) fail("the second tab writes the save the first one holds");
+    await waitFor(second, "the second tab's notice", (d) => /another copy/.test(JSON.stringify(d.values["ui.toasts"])));
+    await second.waitForTimeout(1000); // the notice's entrance
+    await second.screenshot({ path: path.join(outDir, "web-second-tab.png") });
+    await second.close();
+    if ((await dump(page)).values["store.canSave"] !== true) fail("the first tab no longer saves");
+
     if (errors.length) fail("the page reported errors:\n" + errors.join("\n"));
+
+    // The browser's storage refused (blocked site data): the game still starts and knows it cannot save.
+    const blocked = await browser.newContext();
+    await blocked.addInitScript(() => {
+      Object.defineProperty(window, "indexedDB", { get: () => ({ open() { throw new DOMException("refused", "SecurityError"); } }) });
+    });
+    const refused = await blocked.newPage();
+    await refused.goto(url);
+    const fresh = await waitFor(refused, "the consent panel without storage", (d) => activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept") && d, 40);
+    if (fresh.values["store.canSave"] !== false) fail("without the browser's storage the game claims to save");
+    await blocked.close();
+    console.log("web test: a second tab and a page without storage run without saving");
   } catch (e) {
     // What the page showed and said, for the one who reads the failure.
     await page.screenshot({ path: path.join(outDir, "web-failure.png") }).catch(() => {});

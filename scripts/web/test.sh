@@ -8,7 +8,8 @@ PAGE="$W/game/page"
 [ -f "$PAGE/index.html" ] || { echo "web test: no page in $PAGE (run scripts/web.sh build)" >&2; exit 1; }
 if [ ! -d "$W/node_modules/playwright-core" ]; then
   echo "web test: installing playwright-core"
-  npm install --prefix "$W" --no-save --no-audit --no-fund playwright-core >"$W/npm.log" 2>&1 || {
+  # Pinned: later releases need a newer node than Debian 12's (18).
+  npm install --prefix "$W" --no-save --no-audit --no-fund playwright-core@1.59.1 >"$W/npm.log" 2>&1 || {
     tail -20 "$W/npm.log" >&2
     exit 1
   }

@@ -316,6 +316,55 @@ TEST_F(StoreFileTest, AfterCommitRunsForEachCommitThatReachedTheFile) {
     eng::Store::Close();
 }
 
+// The browser tells the store before it opens whether the page's lasting storage could be read and
+// whether another tab holds it: either way the saved file must never be written (a second tab's or an
+// empty copy would replace the player's progress), and the player is told.
+TEST_F(StoreFileTest, AFolderNotKeptOrHeldElsewhereIsNeverWritten) {
+    struct Case {
+        const char* name;
+        KeyValueStore::FolderAccess access;
+        KeyValueStore::OpenResult result;
+        bool showsSavedValues;
+    };
+    struct Reset {
+        ~Reset() { KeyValueStore::SetFolderAccess(KeyValueStore::FolderAccess::Kept); }
+    } reset;
+    int commits = 0;
+    KeyValueStore::SetAfterCommit([&commits] { ++commits; });
+    struct Unset {
+        ~Unset() { KeyValueStore::SetAfterCommit(nullptr); }
+    } unset;
+    const std::string path = PathOf("tiletrio.db");
+    {
+        KeyValueStore store(path);
+        store.SetInt("CURR_LEVEL", 7);
+    }
+    const std::string bytes = ReadFile(path);
+    for (const Case& c : {Case{"held by another tab", KeyValueStore::FolderAccess::InUseElsewhere,
+                               KeyValueStore::OpenResult::ReadOnly, true},
+                          Case{"storage not kept", KeyValueStore::FolderAccess::NotKept,
+                               KeyValueStore::OpenResult::MemoryFallback, false}}) {
+        SCOPED_TRACE(c.name);
+        KeyValueStore::SetFolderAccess(c.access);
+        commits = 0;
+        eng::LogCapture log;
+        KeyValueStore store(path);
+        EXPECT_EQ(store.openResult(), c.result);
+        EXPECT_EQ(store.GetInt("CURR_LEVEL"), c.showsSavedValues ? 7 : 0);
+        EXPECT_EQ(store.InUseElsewhere(), c.access == KeyValueStore::FolderAccess::InUseElsewhere);
+        EXPECT_TRUE(store.TakeCannotSaveNotice());
+        store.SetInt("CURR_LEVEL", 8);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(store.GetInt("CURR_LEVEL"), 8);
+        EXPECT_EQ(commits, 0) << "nothing to copy to the browser's storage";
+        EXPECT_EQ(ReadFile(path), bytes);
+    }
+    KeyValueStore::SetFolderAccess(KeyValueStore::FolderAccess::Kept);
+    KeyValueStore again(path);
+    EXPECT_EQ(again.openResult(), KeyValueStore::OpenResult::Opened);
+    EXPECT_EQ(again.GetInt("CURR_LEVEL"), 7);
+}
+
 TEST_F(StoreFileTest, CurrentStoreIsTheOneOpened) {
     const std::string path = PathOf("current.db");
     eng::Store::Open(path).SetInt("coin", 12);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform.h"
+#include "engine/store.h"
 
 namespace eng::platform {
 namespace {
@@ -34,17 +35,39 @@ void OneFrame() {
 
 } // namespace
 
-// A failed read leaves the folder empty (a fresh store): the game still starts.
+// Another tab of the game holds the save: it opens read-only here, or each tab's copy would overwrite
+// the other's progress. A reload waits a moment for the page it replaces to let go. A failed read
+// leaves the folder empty and the store in memory (the game says so): writing that over an old save
+// would lose it. Ready states: 0 kept, 1 in use elsewhere, 2 not kept.
 EM_JS(void, tt_mount_persistent, (const char* dir), {
     const path = UTF8ToString(dir);
-    FS.mkdirTree(path);
-    FS.mount(IDBFS, {}, path);
-    Module.ttSave = {busy : false, again : false, count : 0, failed : 0};
-    FS.syncfs(
-        true, function(err) {
-            if (err) console.error("tiletrio: cannot read the saved game from the browser's storage", err);
-            _tt_persistent_ready();
-        });
+    let mounted = false;
+    const mount = function(held) {
+        if (mounted) return;
+        mounted = true;
+        FS.mkdirTree(path);
+        FS.mount(IDBFS, {}, path);
+        Module.ttSave = {busy : false, again : false, count : 0, failed : 0};
+        FS.syncfs(
+            true, function(err) {
+                if (err)
+                    console.error("tiletrio: cannot read the saved game from the browser's storage", err);
+                _tt_persistent_ready(err ? 2 : held ? 1 : 0);
+            });
+    };
+    if (!navigator.locks) return mount(false);
+    const waited = new AbortController();
+    const timer = setTimeout(
+        function() { waited.abort(); }, 2000);
+    navigator.locks
+        .request(
+            "tiletrio-save:" + path, {signal : waited.signal},
+            function() {
+                clearTimeout(timer);
+                setTimeout(mount, 0, false);      // the game's own errors are not the lock's
+                return new Promise(function(){}); // held until the page goes
+            })
+        .catch(function() { mount(true); });
 });
 
 // One copy at a time; a save during a copy asks for one more when it ends, so the last save always
@@ -80,7 +103,10 @@ EM_JS(void, tt_flush_persistent, (), {
 EM_JS(void, tt_open_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
 // The saved files are in place (tt_mount_persistent).
-extern "C" EMSCRIPTEN_KEEPALIVE void tt_persistent_ready() {
+extern "C" EMSCRIPTEN_KEEPALIVE void tt_persistent_ready(int state) {
+    KeyValueStore::SetFolderAccess(state == 2   ? KeyValueStore::FolderAccess::NotKept
+                                   : state == 1 ? KeyValueStore::FolderAccess::InUseElsewhere
+                                                : KeyValueStore::FolderAccess::Kept);
     auto ready = std::move(Ready());
     Ready() = nullptr;
     if (ready) ready();

@@ -94,6 +94,12 @@ public:
     // build copies the save folder to the page's lasting storage then. Process-wide; set once at start.
     static void SetAfterCommit(std::function<void()> hook);
     static void RunAfterCommit();
+    // What the platform learnt of the save folder before a store opens there: the browser's lasting
+    // storage may be unreadable (private modes, blocked site data) or held by another tab of the game.
+    // Process-wide; the default, Kept, changes nothing.
+    enum class FolderAccess { Kept, InUseElsewhere, NotKept };
+    static void SetFolderAccess(FolderAccess access);
+    static FolderAccess folderAccess();
 
     // Called around each commit to the file: just before it (false; reads see what it will hold) and
     // once it is on disk (true). The kill test learns from it which values the game may count on.
