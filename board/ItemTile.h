@@ -19,7 +19,7 @@ class SpriteRenderer;
 class GameLevelManager;
 class ItemTileCheckCollision;
 
-class ItemTile : public eng::Component {
+class ItemTile final : public eng::Component {
 public:
     // Grid step of a floor and step between two bar slots, world units.
     static constexpr float TILE_SIZE = 1.2f;

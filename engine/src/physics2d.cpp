@@ -69,8 +69,22 @@ void EraseValue(std::vector<int>& v, int value) {
 void Send(Collider2D* receiver, Collider2D* other, bool begin) {
     GameObject* go = receiver->gameObject();
     if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-    auto comps = go->components(); // handlers may add or remove components
-    for (auto& c : comps) {
+    // A copy, since handlers may add or remove components; a few live on the stack (thousands of
+    // reports a game each cost an allocation otherwise).
+    constexpr std::size_t kInline = 8;
+    const auto& list = go->components();
+    std::shared_ptr<Component> inlineCopy[kInline];
+    std::vector<std::shared_ptr<Component>> heapCopy;
+    std::shared_ptr<Component>* comps = inlineCopy;
+    const std::size_t n = list.size();
+    if (n <= kInline) {
+        std::copy(list.begin(), list.end(), inlineCopy);
+    } else {
+        heapCopy = list;
+        comps = heapCopy.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = comps[i].get();
         if (c->IsDestroyed()) continue;
         if (begin)
             c->OnTriggerEnter2D(other);
