@@ -26,11 +26,13 @@ samples="$(grep -o 'rss [0-9]* kB' "$dir/err.txt" | awk '{print $2}' || true)"
 first="$(echo "$samples" | head -1)"
 last="$(echo "$samples" | tail -1)"
 leaks="$(cat "$dir"/sanitizer.* 2>/dev/null | grep -c 'ERROR: LeakSanitizer' || true)"
+# LeakSanitizer sums each report up as "N byte(s) leaked in M allocation(s)".
+allocations="$(cat "$dir"/sanitizer.* 2>/dev/null | grep -o 'leaked in [0-9]* allocation' | awk '{n += $3} END {print n + 0}')"
 errors="$(cat "$dir"/sanitizer.* 2>/dev/null | grep -c 'ERROR: AddressSanitizer\|runtime error' || true)"
 echo "soak: rss every 100 games (kB): $(echo $samples)"
 [ -n "$first" ] && echo "soak: rss growth $(( last - first )) kB from the first sample to the last"
 case "$preset" in
-  *asan*) echo "soak: leak reports $leaks, memory errors $errors" ;;
+  *asan*) echo "soak: leak reports $leaks ($allocations allocations leaked), memory errors $errors" ;;
   *) echo "soak: no sanitizer in the $preset build: leaks not checked" ;;
 esac
 [ "$status" -eq 0 ] || echo "soak: the game exited with $status"
