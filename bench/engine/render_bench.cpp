@@ -162,7 +162,8 @@ bool OpenWindow(WindowBackend& backend, benchmark::State& state, BackendSettings
     return true;
 }
 
-// The same frame in a window (scripts/bench.sh --window runs it on Xvfb: OpenGL on llvmpipe), every
+// The same frame in a window (scripts/bench.sh --window runs it on Xvfb, where the window draws in
+// software; TILETRIO_RENDERER=accelerated: OpenGL on llvmpipe), every
 // frame drawn in full and presented.
 void BM_RenderBoardFrameWindow(benchmark::State& state) {
     Engine engine;

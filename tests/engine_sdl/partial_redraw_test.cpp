@@ -70,7 +70,9 @@ void MakeHalves(Color right) {
     Sprites::CreateGenerated("test/halves", halves);
 }
 
-struct PartialRedraw : ::testing::Test {
+// Both ways a window keeps its frame: in a texture copied whole (accelerated), or on the lasting
+// surface itself (software).
+struct PartialRedraw : ::testing::TestWithParam<RendererChoice> {
     Engine engine;
     HeadlessBackend kept;  // partial redraw, as the window draws
     HeadlessBackend fresh; // every frame drawn whole
@@ -80,6 +82,7 @@ struct PartialRedraw : ::testing::Test {
         s.height = 300;
         s.audio = false;
         s.partialRedraw = true;
+        s.renderer = GetParam();
         ASSERT_TRUE(kept.Open(s));
         s.partialRedraw = false;
         s.skipUnchangedFrames = false;
@@ -119,7 +122,7 @@ DrawList Scene() {
 }
 } // namespace
 
-TEST_F(PartialRedraw, EveryKindOfChangeGivesTheWholeListsPixels) {
+TEST_P(PartialRedraw, EveryKindOfChangeGivesTheWholeListsPixels) {
     struct Case {
         const char* what;
         std::function<void(DrawList&)> change;
@@ -165,7 +168,7 @@ TEST_F(PartialRedraw, EveryKindOfChangeGivesTheWholeListsPixels) {
     }
 }
 
-TEST_F(PartialRedraw, AMoveBelowAPixelIsNoChangeAndAReplacedPictureIsOne) {
+TEST_P(PartialRedraw, AMoveBelowAPixelIsNoChangeAndAReplacedPictureIsOne) {
     DrawList list = Scene();
     RenderBoth(list);
     // A meter's fill: the left part of a picture, its width the part's share.
@@ -194,7 +197,7 @@ TEST_F(PartialRedraw, AMoveBelowAPixelIsNoChangeAndAReplacedPictureIsOne) {
 
 // Through the engine: whatever a game changes on a sprite, a text, a transform or an object's active
 // flag reaches the frame's list, so the window draws it (nothing stale stays on the screen).
-TEST_F(PartialRedraw, ChangesOfSpritesTextsTransformsAndActiveFlagsAreDrawn) {
+TEST_P(PartialRedraw, ChangesOfSpritesTextsTransformsAndActiveFlagsAreDrawn) {
     GameObject* cam = GameObject::Create("Main Camera");
     auto* camera = cam->AddComponent<Camera>();
     camera->orthographicSize = 3;
@@ -248,7 +251,7 @@ TEST_F(PartialRedraw, ChangesOfSpritesTextsTransformsAndActiveFlagsAreDrawn) {
 
 // A countdown ticking beside something that moves every frame (a breathing button, the idle hand): every
 // frame is partial, yet the texts of the seconds gone must leave the cache.
-TEST_F(PartialRedraw, TextsOfAScreenThatNeverStopsMovingLeaveTheCache) {
+TEST_P(PartialRedraw, TextsOfAScreenThatNeverStopsMovingLeaveTheCache) {
     int most = 0;
     for (int i = 0; i < 3000; ++i) {
         DrawList list = Scene();
@@ -262,3 +265,8 @@ TEST_F(PartialRedraw, TextsOfAScreenThatNeverStopsMovingLeaveTheCache) {
     EXPECT_LT(most, 80) << "at the end " << kept.stats().textures << ", drawn whole "
                         << fresh.stats().textures;
 }
+INSTANTIATE_TEST_SUITE_P(KeptFrame, PartialRedraw,
+                         ::testing::Values(RendererChoice::Accelerated, RendererChoice::Software),
+                         [](const ::testing::TestParamInfo<RendererChoice>& i) {
+                             return i.param == RendererChoice::Software ? "OnTheSurface" : "InATexture";
+                         });

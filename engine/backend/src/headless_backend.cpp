@@ -36,7 +36,8 @@ bool HeadlessBackend::Open(const BackendSettings& settings) {
         surface_ = nullptr;
         return false;
     }
-    drawer_ = std::make_unique<SdlDrawer>(renderer, SDL_PIXELFORMAT_RGBA32);
+    drawer_ = std::make_unique<SdlDrawer>(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          settings.renderer != RendererChoice::Accelerated);
     Screen::SetSize(settings.width, settings.height);
     if (settings.audio) OpenAudioOnFirstSound(true);
     return true;

@@ -63,8 +63,8 @@ template <class Map> void EvictOld(Map& map, unsigned long long frame) {
 }
 } // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat)
-    : renderer_(renderer), keptFormat_(keptFormat) {
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat, bool targetLasts)
+    : renderer_(renderer), keptFormat_(keptFormat), targetLasts_(targetLasts) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -88,11 +88,27 @@ int SdlDrawer::textureCount() const {
 
 void SdlDrawer::Draw(const DrawList& list, Color clear) {
     ++frame_;
+    drawnAreas_.clear();
     DrawCommands(list, clear, nullptr);
     EndFrame(true);
+    targetFilled_ = true;
 }
 
 void SdlDrawer::DrawKept(const DrawList& list, Color clear, const std::vector<SDL_Rect>* areas) {
+    // Now and then the whole list: only a whole frame knows which pictures are still shown, so only it
+    // evicts; a screen where something always moves (a countdown beside the idle hand) kept them all.
+    if (areas && ++partialRun_ >= kWholeFrameEvery) areas = nullptr;
+    if (!areas) partialRun_ = 0;
+    if (targetLasts_) {
+        if (!areas || !targetFilled_) return Draw(list, clear);
+        ++frame_;
+        drawnAreas_ = *areas;
+        for (const SDL_Rect& area : *areas)
+            DrawCommands(list, clear, &area);
+        EndFrame(false);
+        return;
+    }
+    drawnAreas_.clear();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (kept_ && (w != keptW_ || h != keptH_)) {
@@ -111,10 +127,6 @@ void SdlDrawer::DrawKept(const DrawList& list, Color clear, const std::vector<SD
         Draw(list, clear); // no render targets here: draw it all, straight
         return;
     }
-    // Now and then the whole list: only a whole frame knows which pictures are still shown, so only it
-    // evicts; a screen where something always moves (a countdown beside the idle hand) kept them all.
-    if (areas && ++partialRun_ >= kWholeFrameEvery) areas = nullptr;
-    if (!areas) partialRun_ = 0;
     ++frame_;
     if (areas) {
         for (const SDL_Rect& area : *areas)

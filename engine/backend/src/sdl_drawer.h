@@ -19,7 +19,10 @@ namespace eng {
 class SdlDrawer {
 public:
     // keptFormat: the kept frame's pixels (DrawKept), best the target's own, so blending rounds alike.
-    explicit SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat = SDL_PIXELFORMAT_ARGB8888);
+    // targetLasts: the target keeps its pixels between frames (a software surface), so DrawKept draws
+    // the changed parts straight into it instead of into a kept texture copied over it whole.
+    explicit SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat = SDL_PIXELFORMAT_ARGB8888,
+                       bool targetLasts = false);
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
@@ -34,6 +37,8 @@ public:
     // did; none when they draw the same. False when that cannot be bounded (clips changed).
     bool ChangedAreas(const DrawList& before, const DrawList& after, std::vector<SDL_Rect>& areas);
     SDL_Renderer* renderer() const { return renderer_; }
+    // The parts of the target the last Draw / DrawKept changed; empty after a whole frame.
+    const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }
     int textureCount() const;
 
 private:
@@ -101,6 +106,9 @@ private:
     unsigned long long lastEviction_ = 0;
     bool lastPartial_ = false; // the last frame drew only parts (DrawKept with areas)
     int partialRun_ = 0;       // frames drawn in parts since the last whole one
+    bool targetLasts_;
+    bool targetFilled_ = false; // targetLasts_: a whole frame is in the target
+    std::vector<SDL_Rect> drawnAreas_;
 };
 
 } // namespace eng

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <thread>
 
@@ -38,6 +40,31 @@ int FingerId(SDL_FingerID finger, bool forget) {
     if (forget) ids.erase(finger);
     return id;
 }
+RendererChoice Chosen(RendererChoice setting) {
+    if (setting != RendererChoice::Auto) return setting;
+    const char* env = std::getenv("TILETRIO_RENDERER");
+    if (env && std::strcmp(env, "software") == 0) return RendererChoice::Software;
+    if (env && std::strcmp(env, "accelerated") == 0) return RendererChoice::Accelerated;
+    return RendererChoice::Auto;
+}
+
+// Whether the renderer draws on the CPU anyway: SDL's own software one, or OpenGL on llvmpipe,
+// softpipe or swrast (Xvfb, machines without a GPU driver).
+bool RastersOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    Log::Info("render", "OpenGL renderer " + gl);
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (gl.find(cpu) != std::string::npos) return true;
+    return false;
+}
 } // namespace
 
 std::unique_ptr<Backend> CreateWindowBackend() {
@@ -68,24 +95,50 @@ bool WindowBackend::Open(const BackendSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    Uint32 rflags = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
+    const RendererChoice choice = Chosen(settings.renderer);
+    SDL_Renderer* renderer = nullptr;
+    if (choice != RendererChoice::Software) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        renderer = SDL_CreateRenderer(window_, -1, rflags);
+        if (renderer && choice == RendererChoice::Auto && RastersOnCpu(renderer)) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (renderer) {
+        drawer_ = std::make_unique<SdlDrawer>(renderer);
+        Log::Info("render", "accelerated renderer");
+    } else if (OpenSurfaceDrawer()) {
+        Log::Info("render", "software renderer on the window surface");
+    } else {
         Log::Error("render", std::string("cannot create a renderer: ") + SDL_GetError());
         Close();
         return false;
     }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info("render", std::string("renderer ") + info.name);
-    drawer_ = std::make_unique<SdlDrawer>(renderer);
     UpdateScreenSize();
     if (settings.audio) OpenAudio(false);
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
 }
 
+bool WindowBackend::OpenSurfaceDrawer() {
+    if (drawer_) { // the old surface went with the resize: its renderer and textures go too
+        SDL_Renderer* old = drawer_->renderer();
+        drawer_.reset();
+        SDL_DestroyRenderer(old);
+    }
+    // The window's own pixels, not a texture SDL would copy whole to a GL back buffer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) return false;
+    drawer_ = std::make_unique<SdlDrawer>(renderer, surface->format->format, true);
+    onSurface_ = true;
+    return true;
+}
+
 void WindowBackend::Close() {
+    onSurface_ = false;
     SDL_Renderer* renderer = drawer_ ? drawer_->renderer() : nullptr;
     Backend::Close();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -119,7 +172,13 @@ void WindowBackend::PumpEvents() {
             RequestQuit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                if (onSurface_ && !OpenSurfaceDrawer()) {
+                    Log::Error("render", std::string("cannot draw on the resized window: ") + SDL_GetError());
+                    RequestQuit();
+                }
+                UpdateScreenSize();
+            }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) ForceRedraw();
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -165,7 +224,18 @@ void WindowBackend::PumpEvents() {
 void WindowBackend::Present() {
     if (!drawer_) return;
     // A skipped frame leaves the window showing the last one.
-    if (!stats().skipped) SDL_RenderPresent(drawer_->renderer());
+    if (stats().skipped) return;
+    if (!onSurface_) {
+        SDL_RenderPresent(drawer_->renderer());
+        return;
+    }
+    // Only the parts drawn again go to the screen.
+    const std::vector<SDL_Rect>& areas = drawer_->drawnAreas();
+    if (areas.empty()) {
+        SDL_UpdateWindowSurface(window_);
+    } else {
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
+    }
 }
 
 double WindowBackend::WaitForNextFrame() {

@@ -22,6 +22,14 @@
 
 namespace eng {
 
+// How a window draws. Accelerated: a GPU renderer, the frame kept in a texture and copied whole to
+// the back buffer each shown frame. Software: SDL's software renderer on the window's own surface,
+// only the changed parts drawn and sent to the screen. Auto: software when the only OpenGL is a
+// software rasteriser (there a whole-screen copy per frame costs more than the drawing), else
+// accelerated. TILETRIO_RENDERER=software|accelerated overrides Auto. The headless surface always
+// draws in software; Accelerated there keeps the frame in a texture as a GPU window does (tests).
+enum class RendererChoice { Auto, Software, Accelerated };
+
 struct BackendSettings {
     int width = 540, height = 960; // window size in screen points; headless: pixels
     std::string title = "Tiletrio";
@@ -33,6 +41,7 @@ struct BackendSettings {
     // Keep the frame in a texture and draw again only the part a change touches (the rest of the
     // list is skipped there); needs skipUnchangedFrames to find that part.
     bool partialRedraw = false;
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 // Where pointer input goes; positions in screen pixels (origin top left, y down), the same space as

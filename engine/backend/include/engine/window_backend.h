@@ -22,10 +22,13 @@ public:
 
 private:
     void UpdateScreenSize();
+    // The software renderer on the window's surface (made again after every resize).
+    bool OpenSurfaceDrawer();
     Vec2 WindowToPixels(float x, float y) const;
     SDL_Window* window_ = nullptr;
     std::uint64_t lastFrame_ = 0;
     bool mouseDown_ = false;
+    bool onSurface_ = false; // drawing in software on the window surface
     float pixelScaleX_ = 1, pixelScaleY_ = 1;
 };
 
