@@ -163,8 +163,7 @@ bool OpenWindow(WindowBackend& backend, benchmark::State& state, BackendSettings
 }
 
 // The same frame in a window (scripts/bench.sh --window runs it on Xvfb, where the window draws in
-// software; TILETRIO_RENDERER=accelerated: OpenGL on llvmpipe), every
-// frame drawn in full and presented.
+// software; TILETRIO_RENDERER=accelerated: OpenGL on llvmpipe), every frame drawn in full and presented.
 void BM_RenderBoardFrameWindow(benchmark::State& state) {
     Engine engine;
     WindowBackend backend;
