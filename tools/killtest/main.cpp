@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,6 +33,15 @@ struct Settings {
     std::string dir;
 };
 
+// The whole text is the number ("5x", "1e3" and " 5" are refused, not read as 5 or 1).
+template <class T, class Read> bool Whole(const std::string& v, T& out, Read read) {
+    std::size_t used = 0;
+    if (v.empty() || v[0] == '-' || v[0] == '+' || std::isspace(static_cast<unsigned char>(v[0])))
+        return false;
+    out = static_cast<T>(read(v, &used));
+    return used == v.size();
+}
+
 bool Parse(int argc, char** argv, Settings& s) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -40,13 +50,17 @@ bool Parse(int argc, char** argv, Settings& s) {
         try {
             if (a == "--game")
                 s.game = v;
-            else if (a == "--kills")
-                s.kills = std::stoi(v);
-            else if (a == "--max-delay")
-                s.maxDelay = std::stod(v);
-            else if (a == "--seed")
-                s.seed = static_cast<unsigned>(std::stoul(v));
-            else if (a == "--dir")
+            else if (a == "--kills") {
+                if (!Whole(v, s.kills, [](const std::string& t, std::size_t* n) { return std::stoi(t, n); }))
+                    return false;
+            } else if (a == "--max-delay") {
+                if (!Whole(v, s.maxDelay,
+                           [](const std::string& t, std::size_t* n) { return std::stod(t, n); }))
+                    return false;
+            } else if (a == "--seed") {
+                if (!Whole(v, s.seed, [](const std::string& t, std::size_t* n) { return std::stoul(t, n); }))
+                    return false;
+            } else if (a == "--dir")
                 s.dir = v;
             else
                 return false;
