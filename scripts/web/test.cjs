@@ -160,6 +160,15 @@ async function main() {
     if (fresh.values["store.canSave"] !== false) fail("without the browser's storage the game claims to save");
     await blocked.close();
     console.log("web test: a second tab and a page without storage run without saving");
+
+    // A page whose game data is missing says so.
+    const broken = await browser.newContext();
+    await broken.route("**/*.data", (r) => r.fulfill({ status: 404, body: "" }));
+    const missing = await broken.newPage();
+    await missing.goto(url);
+    await missing.waitForFunction(() => /could not start/.test(document.getElementById("status").textContent), null, { timeout: 20000 })
+      .catch(() => fail("a missing .data file leaves the page without a message"));
+    await broken.close();
   } catch (e) {
     // What the page showed and said, for the one who reads the failure.
     await page.screenshot({ path: path.join(outDir, "web-failure.png") }).catch(() => {});
