@@ -122,6 +122,21 @@ async function main() {
     await page.screenshot({ path: winShot });
     console.log(`web test: level 1 won in ${taps} taps (scene ${won.scene}); screenshot ${winShot}`);
 
+    // Leaving while a copy to storage runs makes the browser ask first.
+    const guarded = await page.evaluate(() => {
+      const s = Module.ttSave;
+      const ask = (busy) => {
+        const was = s.busy;
+        s.busy = busy;
+        const e = new Event("beforeunload", { cancelable: true });
+        window.dispatchEvent(e);
+        s.busy = was;
+        return e.defaultPrevented;
+      };
+      return [ask(true), ask(false)];
+    });
+    if (!guarded[0] || guarded[1]) fail(`leaving during a save asks ${guarded[0]}, at rest ${guarded[1]}`);
+
     // The save must already be in the browser's storage: reload at once.
     await page.reload();
     await waitFor(page, "the menu after the reload", (d) => d.scene === "Menu", 40);

@@ -48,6 +48,14 @@ EM_JS(void, tt_mount_persistent, (const char* dir), {
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
         Module.ttSave = {busy : false, again : false, count : 0, failed : 0};
+        // A copy to IndexedDB takes a moment: leaving the page during it would lose the last save, so
+        // the browser asks first.
+        window.addEventListener(
+            "beforeunload", function(e) {
+                if (!Module.ttSave.busy) return;
+                e.preventDefault();
+                e.returnValue = "";
+            });
         FS.syncfs(
             true, function(err) {
                 if (err)
