@@ -35,13 +35,19 @@ constexpr float kCameraSize = 11.04f;
 // The background picture is 9:16; drawn this size it also covers screens down to 9:20.
 constexpr float kBackgroundWidth = 15.6f, kBackgroundHeight = 27.74f;
 // Height of the slot bar's centre above the bottom of the screen (reference units).
-constexpr float kSlotBarY = 420;
+constexpr float kSlotBarY = 390;
+// How far the board's centre (the world origin) is drawn above the screen's centre, in world units:
+// the middle of the band between the star meter and the slot bar. Both are pinned to their screen
+// edges, so on taller screens the band grows evenly and its middle stays this far up. A full nine-row
+// board (10.8 units) then clears both with about half a unit to spare.
+constexpr float kBoardCentreY = 1.84f;
 // Height of the power-up buttons' centres above the bottom of the screen (reference units).
 constexpr float kItemsY = 175;
 
 eng::Camera* BuildCamera() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
+    cam->transform()->SetPosition({0, -kBoardCentreY, 0});
     auto* camera = cam->AddComponent<eng::Camera>();
     camera->orthographicSize = kCameraSize;
     camera->backgroundColor = Color::Hex(0xbfe8d0);
@@ -51,6 +57,7 @@ eng::Camera* BuildCamera() {
 
 void BuildBackground(eng::Camera* camera) {
     GameObject* bg = GameObject::Create("Background");
+    bg->transform()->SetPosition({0, -kBoardCentreY, 0}); // centred on the view, not on the board
     auto* r = bg->AddComponent<eng::SpriteRenderer>();
     r->SetSprite("Sprite/bg/play_bg");
     r->size = {kBackgroundWidth, kBackgroundHeight};
