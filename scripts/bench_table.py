@@ -106,19 +106,29 @@ def main():
     def add(key, value):
         rows.setdefault(key, []).append(value)
 
+    # The frames the game rows draw, dumped by the headless backend for bare_scene: level 1000 as the
+    # memory run shows it (the board landed), and the play bench's level 975.
+    level1000 = [game, "--headless", "--scene", "Play", "--level", "1000", "--consent", "accept",
+                 "--quit-after", "1.5"]
+    scene1000, scene975 = os.path.join(dump, "level1000"), os.path.join(dump, "level975")
+    os.makedirs(scene1000)
+    os.makedirs(scene975)
+    run_timed(level1000 + ["--store", store_db + ".d"], env=dict(os.environ, TILETRIO_DUMP_FRAME=scene1000))
+    run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0", "0.01",
+              env=dict(os.environ, TILETRIO_DUMP_FRAME=scene975))
+
     try:
         for r in range(rounds):
             # Interleaved: each Tiletrio figure, then its anchor, round after round.
             add("frame", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrame", env=env))
             add("frame_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "200"])[3]))
             add("play_frame", run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0"))
+            add("play_frame_bare", float(run_timed([os.path.join(bench, "bare_scene"), scene975, "200"])[3]))
             wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
             add("start", wall)
             add("start_bare", run_timed([os.path.join(bench, "bare_start"), FONT] + first_frame)[0])
-            _, mb, _, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "1000",
-                                     "--quit-after", "0.5", "--store", store_db + ".m"])
-            add("mem", mb)
-            add("mem_bare", run_timed([os.path.join(bench, "bare_frame"), dump, "30"])[1])
+            add("mem", run_timed(level1000 + ["--store", store_db + ".m"])[1])
+            add("mem_bare", run_timed([os.path.join(bench, "bare_scene"), scene1000, "30"])[1])
             wall, _, cpu, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "5",
                                          "--quit-after", "3", "--store", store_db + ".i"])
             add("idle_headless", 100 * cpu / (wall / 1000))
@@ -168,8 +178,8 @@ def main():
     print("|---|---|---|---|---|")
     print("| headless frame, bench board (%s commands, software 540x960) | %.2f ms | %.2f ms (same list, bare SDL2) | %s | <= 1.1 |"
           % (len(commands), med["frame"], med["frame_bare"], ratio("frame", "frame_bare")))
-    print("| headless frame, play scene level 975 (draw only) | %.2f ms | no anchor yet (the list holds shapes and texts) | — | |"
-          % med["play_frame"])
+    print("| headless frame, play scene level 975 (draw only) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_image + SDL2_ttf) | %s | <= 1.1 |"
+          % (med["play_frame"], med["play_frame_bare"], ratio("play_frame", "play_frame_bare")))
     if window:
         print("| window frame, bench board (Xvfb) | %.2f ms | %.2f ms (bare draw, same list) | %s | <= 1.2 |"
               % (med["wframe"], med["wframe_bare"], ratio("wframe", "wframe_bare")))
@@ -186,7 +196,7 @@ def main():
     print("| idle headless real time, level 5 (whole process, 3 s) | %.1f %% of a core | — | | |" % med["idle_headless"])
     print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_ttf + SDL2_image: the same two pictures and a text) | %s | <= 3 |"
           % (med["start"], med["start_bare"], ratio("start", "start_bare")))
-    print("| peak memory, level 1000, headless | %.0f MB | %.0f MB (bare replay) | %s | <= 1.5 |"
+    print("| peak memory, level 1000, headless (board landed, 1.5 s) | %.1f MB | %.1f MB (bare replay of its frame) | %s | <= 1.5 |"
           % (med["mem"], med["mem_bare"], ratio("mem", "mem_bare")))
     print("| bot-played game, largest level (%.0f s of game time) | %.1f ms: %.0f× real time | — | | >= 5000× |"
           % (med["bot_s"], med["bot"], med["bot_x"]))

@@ -46,8 +46,8 @@ struct PlayScene {
         engine->StepFrames(1);
     }
     ~PlayScene() {
+        backend->Close(); // first: a frame dump (TILETRIO_DUMP_FRAME) needs the engine's pictures
         engine.reset();
-        backend->Close();
         Config::ResetForTests();
         eng::Log::SetEnabled(true);
     }

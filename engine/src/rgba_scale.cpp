@@ -134,8 +134,9 @@ void ScaleRgba(const std::uint8_t* src, int sw, int sh, int srcPitch, std::uint8
 }
 
 bool BakedCopySize(int w, int h, int percent, int& cw, int& ch) {
-    // Only pictures of a quarter megapixel and more are worth a copy; none smaller than 64 pixels.
-    if (static_cast<long>(w) * h < 512L * 512 || percent <= 0 || percent >= 100) return false;
+    // Pictures from 256 x 256 up get copies (a 256-pixel fruit drawn at 40 decoded 40 times the
+    // pixels it shows); none smaller than 64 pixels.
+    if (static_cast<long>(w) * h < 256L * 256 || percent <= 0 || percent >= 100) return false;
     cw = (w * percent + 50) / 100;
     ch = (h * percent + 50) / 100;
     return cw >= 64 && ch >= 64;

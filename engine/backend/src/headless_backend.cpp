@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <cstdlib>
 
 #include "engine/log.h"
 #include "engine/screen.h"
@@ -44,6 +45,9 @@ bool HeadlessBackend::Open(const BackendSettings& settings) {
 }
 
 void HeadlessBackend::Close() {
+    // TILETRIO_DUMP_FRAME=DIR: the last frame drawn, for the bare replay of the benchmark table.
+    if (const char* dir = std::getenv("TILETRIO_DUMP_FRAME"); dir && *dir && drawer_ && lastList_)
+        drawer_->DumpFrame(*lastList_, dir);
     SDL_Renderer* renderer = drawer_ ? drawer_->renderer() : nullptr;
     Backend::Close(); // the drawer's textures go before their renderer
     if (renderer) SDL_DestroyRenderer(renderer);

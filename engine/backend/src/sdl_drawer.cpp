@@ -534,17 +534,17 @@ void SdlDrawer::DrawTriangles(const DrawCommand& c) {
     SDL_RenderGeometry(renderer_, texture, v.data(), n, nullptr, 0);
 }
 
-void SdlDrawer::DrawRoundedRect(const DrawCommand& c) {
+bool SdlDrawer::PanelStyle(const DrawCommand& c, RoundedRectStyle& s, float& fade) {
     int w = static_cast<int>(std::lround(c.dst.w)), h = static_cast<int>(std::lround(c.dst.h));
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return false;
     bool shadow = c.shadowBlur > 0 && c.shadowColor.a > 0;
     bool outline = c.outlineWidth > 0 && c.outlineColor.a > 0;
     // Bake colours relative to the strongest alpha and fade with the alpha mod, so fading panels
     // reuse one picture.
-    float fade = std::max({c.color.a, outline ? c.outlineColor.a : 0.0f, shadow ? c.shadowColor.a : 0.0f});
-    if (fade <= 0) return;
+    fade = std::max({c.color.a, outline ? c.outlineColor.a : 0.0f, shadow ? c.shadowColor.a : 0.0f});
+    if (fade <= 0) return false;
     auto rel = [fade](Color k) { return Color{k.r, k.g, k.b, k.a / fade}; };
-    RoundedRectStyle s;
+    s = RoundedRectStyle{};
     s.width = w;
     s.height = h;
     s.radius = c.radius;
@@ -558,6 +558,14 @@ void SdlDrawer::DrawRoundedRect(const DrawCommand& c) {
         s.shadowOffset = c.shadowOffset;
         s.shadowColor = rel(c.shadowColor);
     }
+    return true;
+}
+
+void SdlDrawer::DrawRoundedRect(const DrawCommand& c) {
+    RoundedRectStyle s;
+    float fade = 0;
+    if (!PanelStyle(c, s, fade)) return;
+    const int w = s.width, h = s.height;
     char key[320];
     std::snprintf(key, sizeof key,
                   "%dx%d r%.1f f%02x%02x%02x%02x o%.1f %02x%02x%02x%02x s%.1f %.1f,%.1f %02x%02x%02x%02x", w,

@@ -40,6 +40,9 @@ public:
     // The parts of the target the last Draw / DrawKept changed; empty after a whole frame.
     const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }
     int textureCount() const;
+    // Writes `list` as drawn here into dir/scene.txt (with the pixels of pictures made in code), for
+    // the bare replay bench/anchors/bare_scene. False when it cannot be written.
+    bool DumpFrame(const DrawList& list, const std::string& dir);
 
 private:
     struct Picture {
@@ -64,6 +67,8 @@ private:
     bool CoversTarget(const DrawCommand& c);
     void DrawTriangles(const DrawCommand& c);
     void DrawRoundedRect(const DrawCommand& c);
+    // The picture a rounded rectangle is drawn from and the alpha it is faded by; false: nothing drawn.
+    static bool PanelStyle(const DrawCommand& c, RoundedRectStyle& s, float& fade);
     void DrawText(const DrawCommand& c);
     // The rendered text of a command (cached) and where it goes.
     Picture* TextPicture(const DrawCommand& c, SDL_Rect& dst);
