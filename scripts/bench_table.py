@@ -28,6 +28,42 @@ def run_bench(binary, name, min_time="0.3", env=None):
     return bench_record(binary, name, min_time, env)["ms"]
 
 
+# The frame rows. The machine's other work (four engineers' builds) slows a frame by half again in
+# spells of a second or so, on both sides alike, so a median or a mean over one run swings with them.
+# Each round alternates short bursts of the game's frame benchmark and the anchor (same frames, both
+# warmed by one untimed frame) and takes each side's fastest frame of the round: the same list costs
+# the same every frame, and other work only ever adds to it.
+FRAME_BURSTS = 4
+FRAMES_PER_BURST = {"BM_RenderBoardFrame": 50, "BM_RenderBoardFrameWindow": 40}  # the benchmarks' Iterations
+
+
+def frame_pair(bench, name, dump, window=False, env=None):
+    """The fastest frame ms of the game and of the anchor over alternating bursts, and the renderers."""
+    game, bare, renderers = [], [], set()
+    frames = str(FRAMES_PER_BURST[name])
+    for _ in range(FRAME_BURSTS):
+        b = bench_record(os.path.join(bench, "engine_bench"), name + "/iterations:" + frames, env=env)
+        game.append(b["fastest_ms"])
+        renderers.add(("game", b.get("label", "software")))
+        out = subprocess.run([os.path.join(bench, "bare_frame"), dump, frames] + (["--window"] if window else []),
+                             capture_output=True, text=True, check=True, env=env)
+        for line in out.stderr.splitlines():
+            word = line.split()
+            if len(word) == 2 and word[0] == "fastest":
+                bare.append(float(word[1]))
+            elif len(word) == 2 and word[0] == "renderer":
+                renderers.add(("bare", word[1]))
+    return min(game), min(bare), renderers
+
+
+def renderer_note(renderers):
+    """The renderer both sides drew with, or both names when they differ (an unfair row)."""
+    names = {side: sorted(n for s, n in renderers if s == side) for side in ("game", "bare")}
+    if names["game"] == names["bare"] and len(names["game"]) == 1:
+        return names["game"][0]
+    return "game %s, anchor %s: not alike" % ("/".join(names["game"]), "/".join(names["bare"]))
+
+
 def run_timed(cmd, env=None):
     """Wall milliseconds, peak resident MB and CPU seconds of one process."""
     start = time.monotonic()
@@ -120,8 +156,10 @@ def main():
     try:
         for r in range(rounds):
             # Interleaved: each Tiletrio figure, then its anchor, round after round.
-            add("frame", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrame", env=env))
-            add("frame_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "200"])[3]))
+            ours, bare, _ = frame_pair(bench, "BM_RenderBoardFrame", dump, env=env)
+            add("frame", ours)
+            add("frame_bare", bare)
+            add("frame_ratio", ours / bare)
             add("play_frame", run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0"))
             add("play_frame_bare", float(run_timed([os.path.join(bench, "bare_scene"), scene975, "200"])[3]))
             wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
@@ -139,11 +177,16 @@ def main():
             add("store", run_bench(os.path.join(bench, "engine_bench"), "BM_StoreWriteAndSave") * 1000)
             add("store_bare", float(run_timed([os.path.join(bench, "bare_store"), store_db, "300"])[3]))
             if window:
-                add("wframe", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrameWindow", "1.0"))
+                # The game's own choice on this display (software on Xvfb), and both on OpenGL.
+                for key, choice in (("wframe", None), ("wframe_gl", "accelerated")):
+                    wenv = dict(env, TILETRIO_RENDERER=choice) if choice else env
+                    ours, bare, renderers = frame_pair(bench, "BM_RenderBoardFrameWindow", dump, True, wenv)
+                    add(key, ours)
+                    add(key + "_bare", bare)
+                    add(key + "_ratio", ours / bare)
+                    add(key + "_renderer", renderer_note(renderers))
                 add("wsmall", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderSmallChangeWindow/1", "0.5"))
                 add("wsmall_whole", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderSmallChangeWindow/0", "0.5"))
-                add("wframe_bare", float(run_timed([os.path.join(bench, "bare_frame"), dump, "60",
-                                                    "--window"])[3]))
                 # Level 5 as a returning player sees it (the first visit opens the prize wheel): the
                 # board at rest, then the star meter draining (from 5 s of play), then the idle hand
                 # (from 10 s). Spans are wall seconds from the start, with a margin for start-up.
@@ -167,7 +210,7 @@ def main():
 
     with open(os.path.join(dump, "list.txt")) as f:
         commands = [line for line in f if len(line.split()) == 10]
-    med = {k: statistics.median(v) for k, v in rows.items()}
+    med = {k: v[0] if isinstance(v[0], str) else statistics.median(v) for k, v in rows.items()}
 
     def ratio(a, b):
         return "%.2f" % (med[a] / med[b]) if med.get(b) else "—"
@@ -176,13 +219,24 @@ def main():
     print("medians of %d interleaved rounds; load: %s" % (rounds, os.getloadavg()))
     print("| what | Tiletrio | bare anchor | ratio | goal |")
     print("|---|---|---|---|---|")
-    print("| headless frame, bench board (%s commands, software 540x960) | %.2f ms | %.2f ms (same list, bare SDL2) | %s | <= 1.1 |"
-          % (len(commands), med["frame"], med["frame_bare"], ratio("frame", "frame_bare")))
+    def paired(key):
+        """The median of the rounds' ratios, and their spread."""
+        r = rows[key + "_ratio"]
+        return "%.2f (rounds %.2f-%.2f)" % (statistics.median(r), min(r), max(r))
+
+    def frames(name):
+        return FRAME_BURSTS * FRAMES_PER_BURST[name]
+
+    print("| headless frame, bench board (%s commands, software 540x960; fastest of %d frames a round) | %.2f ms | %.2f ms (same list, bare SDL2) | %s | <= 1.1 |"
+          % (len(commands), frames("BM_RenderBoardFrame"), med["frame"], med["frame_bare"], paired("frame")))
     print("| headless frame, play scene level 975 (draw only) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_image + SDL2_ttf) | %s | <= 1.1 |"
           % (med["play_frame"], med["play_frame_bare"], ratio("play_frame", "play_frame_bare")))
     if window:
-        print("| window frame, bench board (Xvfb) | %.2f ms | %.2f ms (bare draw, same list) | %s | <= 1.2 |"
-              % (med["wframe"], med["wframe_bare"], ratio("wframe", "wframe_bare")))
+        wn = frames("BM_RenderBoardFrameWindow")
+        print("| window frame, bench board (the renderer the game picks here: %s; fastest of %d frames a round) | %.2f ms | %.2f ms (bare draw, same list, same renderer) | %s | <= 1.2 |"
+              % (med["wframe_renderer"], wn, med["wframe"], med["wframe_bare"], paired("wframe")))
+        print("| window frame, bench board, TILETRIO_RENDERER=accelerated (%s: OpenGL; fastest of %d frames a round) | %.2f ms | %.2f ms (bare draw, same list, same renderer) | %s | <= 1.2 |"
+              % (med["wframe_gl_renderer"], wn, med["wframe_gl"], med["wframe_gl_bare"], paired("wframe_gl")))
         print("| window, a small change over the bench board (kept frame, only its part drawn again) | %.2f ms | %.2f ms (the whole list drawn again) | %s | |"
               % (med["wsmall"], med["wsmall_whole"], ratio("wsmall", "wsmall_whole")))
         print("| idle window, level 5 (board at rest, the wheel button breathing) | %.1f %% of a core | %.1f %% (bare redraw-on-change loop) | — | <= 2 %% |"

@@ -1,12 +1,19 @@
 // Anchor: a bare SDL2 program (not linked to the engine) replaying a dumped draw list, to show what
 // the same frame costs without the engine. Usage: bare_frame DUMP_DIR FRAMES [--window [--idle]]
-// Prints the median milliseconds of one frame (draw + present). Opaque pictures and fills are copied
-// without blending, as any careful program would. --idle: a redraw-on-change loop with nothing
-// changing (draws once, then waits on events with a frame's timeout) for FRAMES frames' time.
+// Prints the median milliseconds of one frame (draw + present) over FRAMES frames after one untimed
+// frame, as BM_RenderBoardFrame measures the engine; the fastest frame and the renderer used go to
+// stderr ("fastest MS", "renderer software|accelerated"). Opaque pictures and fills are copied without
+// blending, and a covered screen is not cleared, as any careful program would. A window draws with the
+// renderer the game's window would pick in the same run: TILETRIO_RENDERER=software|accelerated, else
+// software on the window surface when OpenGL only rasterises on the CPU (llvmpipe under Xvfb). --idle: a
+// redraw-on-change loop with nothing changing (draws once, then waits on events with a frame's timeout) for
+// FRAMES frames' time.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -53,9 +60,44 @@ Picture Upload(SDL_Renderer* r, SDL_Surface* src, int w, int h) {
     return p;
 }
 
-void DrawAll(SDL_Renderer* r, const std::vector<Command>& commands, const std::vector<Picture>& pictures) {
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+// Whether OpenGL here is a software rasteriser (the same names the game looks for).
+bool RastersOnCpu(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(reinterpret_cast<const char*>(name), cpu)) return true;
+    return false;
+}
+
+// The window's renderer, chosen as the game chooses; onSurface: SDL's software renderer on the
+// window's own surface, shown with SDL_UpdateWindowSurface.
+SDL_Renderer* OpenWindowRenderer(SDL_Window* win, bool& onSurface) {
+    const char* env = std::getenv("TILETRIO_RENDERER");
+    const std::string want = env ? env : "";
+    onSurface = false;
+    if (want != "software") {
+        SDL_Renderer* r = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
+        if (r && (want == "accelerated" || !RastersOnCpu(r))) return r;
+        if (r) SDL_DestroyRenderer(r);
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(win);
+    onSurface = surface != nullptr;
+    return surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+}
+
+void DrawAll(SDL_Renderer* r, const std::vector<Command>& commands, const std::vector<Picture>& pictures,
+             bool covered) {
+    if (!covered) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     for (const Command& c : commands) {
         if (c.texture < 0) {
             SDL_SetRenderDrawBlendMode(r, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -94,9 +136,10 @@ int main(int argc, char** argv) {
     SDL_Window* win = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* r = nullptr;
+    bool onSurface = false;
     if (window) {
         win = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_SHOWN);
-        r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        r = win ? OpenWindowRenderer(win, onSurface) : nullptr;
     } else {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         r = SDL_CreateSoftwareRenderer(surface);
@@ -105,6 +148,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
         return 1;
     }
+    std::fprintf(stderr, "renderer %s\n", !window || onSurface ? "software" : "accelerated");
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     std::vector<std::vector<unsigned char>> pixels;
     std::vector<SDL_Surface*> sources;
@@ -150,9 +194,35 @@ int main(int argc, char** argv) {
         }
         commands.push_back(c);
     }
+    // The first command paints the whole screen opaque: nothing under it shows.
+    bool covered = false;
+    if (!commands.empty()) {
+        const Command& c = commands.front();
+        const bool opaque =
+            c.texture < 0 ? c.color.a == 255 : pictures[size_t(c.texture)].opaque && c.color.a == 255;
+        covered = opaque && c.dst.x <= 0 && c.dst.y <= 0 && c.dst.x + c.dst.w >= width &&
+                  c.dst.y + c.dst.h >= height;
+    }
+    auto frame = [&] {
+        DrawAll(r, commands, pictures, covered);
+        if (onSurface) {
+            SDL_UpdateWindowSurface(win);
+        } else {
+            SDL_RenderPresent(r);
+        }
+    };
     std::vector<double> times;
     const double freq = double(SDL_GetPerformanceFrequency());
     bool dirty = true;
+    auto pump = [] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+    };
+    if (!idle) { // one untimed frame, as the benchmark warms the engine's
+        if (window) pump();
+        frame();
+    }
     for (int f = 0; f < frames; ++f) {
         Uint64 start = SDL_GetPerformanceCounter();
         if (idle) {
@@ -160,20 +230,19 @@ int main(int argc, char** argv) {
             while (SDL_PollEvent(&e))
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
             if (dirty) {
-                DrawAll(r, commands, pictures);
-                SDL_RenderPresent(r);
+                frame();
                 dirty = false;
             }
             SDL_WaitEventTimeout(nullptr, 16);
             continue;
         }
-        DrawAll(r, commands, pictures);
-        SDL_RenderPresent(r);
-        if (window) SDL_PumpEvents();
+        if (window) pump();
+        frame();
         times.push_back((SDL_GetPerformanceCounter() - start) * 1000.0 / freq);
     }
     std::sort(times.begin(), times.end());
     std::printf("%.3f\n", times.empty() ? 0.0 : times[times.size() / 2]);
+    if (!times.empty()) std::fprintf(stderr, "fastest %.3f\n", times.front());
     for (const Picture& p : pictures)
         SDL_DestroyTexture(p.texture);
     for (SDL_Surface* s : sources)

@@ -2,9 +2,12 @@
 // against a frame that only clears and presents.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "engine/bitmap.h"
 #include "engine/engine.h"
@@ -132,6 +135,27 @@ DrawList BoardFrame() {
     return list;
 }
 
+// scripts/bench_table.py alternates short bursts of these frames with bench/anchors/bare_frame
+// replaying as many (its FRAMES_PER_BURST): both warm up with one untimed frame and give their median
+// and fastest frame ("median_ms", "fastest_ms" here, beside Google Benchmark's mean).
+constexpr int kAnchorFrames = 50;
+constexpr int kAnchorWindowFrames = 40;
+
+template <class Frame> void TimeFrames(benchmark::State& state, Frame frame) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (ms.empty()) return;
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["fastest_ms"] = ms.front();
+}
+
 void BM_RenderBoardFrame(benchmark::State& state) {
     Log::SetPrintLevel(LogLevel::Error);
     Engine engine; // owns the pictures
@@ -140,14 +164,15 @@ void BM_RenderBoardFrame(benchmark::State& state) {
     DrawList list = BoardFrame();
     if (const char* dir = std::getenv("TT_DUMP_DRAW_LIST")) DumpForAnchor(list, dir);
     backend->Render(list); // warm the caches, as every frame after the first finds them
-    for (auto _ : state) {
+    backend->Present();
+    TimeFrames(state, [&] {
         backend->Render(list);
         backend->Present();
-    }
+    });
     state.counters["commands"] = static_cast<double>(list.size());
     state.counters["textures"] = backend->stats().textures;
 }
-BENCHMARK(BM_RenderBoardFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBoardFrame)->Unit(benchmark::kMillisecond)->Iterations(kAnchorFrames);
 
 // A window for the benchmark, with the bench pictures; false (the benchmark skipped) without a display.
 bool OpenWindow(WindowBackend& backend, benchmark::State& state, BackendSettings s) {
@@ -164,6 +189,7 @@ bool OpenWindow(WindowBackend& backend, benchmark::State& state, BackendSettings
 
 // The same frame in a window (scripts/bench.sh --window runs it on Xvfb, where the window draws in
 // software; TILETRIO_RENDERER=accelerated: OpenGL on llvmpipe), every frame drawn in full and presented.
+// The label names the renderer the window picked.
 void BM_RenderBoardFrameWindow(benchmark::State& state) {
     Engine engine;
     WindowBackend backend;
@@ -171,16 +197,18 @@ void BM_RenderBoardFrameWindow(benchmark::State& state) {
     s.skipUnchangedFrames = false;
     if (!OpenWindow(backend, state, s)) return;
     DrawList list = BoardFrame();
+    backend.PumpEvents();
     backend.Render(list);
     backend.Present();
-    for (auto _ : state) {
+    TimeFrames(state, [&] {
         backend.PumpEvents();
         backend.Render(list);
         backend.Present();
-    }
+    });
     state.counters["commands"] = static_cast<double>(list.size());
+    state.SetLabel(backend.drawsOnSurface() ? "software" : "accelerated");
 }
-BENCHMARK(BM_RenderBoardFrameWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBoardFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(kAnchorWindowFrames);
 
 // A small change over the resting board (a hand moving by a pixel): with partial redraw (arg 1) only
 // the part it touches is drawn again over the kept frame; arg 0 draws the whole list every frame.

@@ -19,6 +19,8 @@ public:
     void PumpEvents() override;
     void Present() override;
     double WaitForNextFrame() override;
+    // Drawing in software on the window's surface (what RendererChoice::Auto picked, or was told).
+    bool drawsOnSurface() const { return onSurface_; }
 
 private:
     void UpdateScreenSize();
