@@ -4,7 +4,7 @@
 
 class ItemTile;
 
-class ItemTileCheckCollision : public eng::Component {
+class ItemTileCheckCollision final : public eng::Component {
 public:
     // Tag of every cover detector's object.
     static constexpr const char* TAG = "TileCheckCollision";

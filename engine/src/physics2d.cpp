@@ -16,6 +16,7 @@ struct Physics2D::Proxy {
     bool valid = false; // box is finite
     bool big = false;   // lives in bigProxies_ instead of the grid
     bool inGrid = false;
+    bool trigger = false; // filed in the triggers' grid (isTrigger when last registered or moved)
     int cx0 = 0, cy0 = 0, cx1 = -1, cy1 = -1; // covered cells, inclusive
     bool boundsDirty = false;
     bool pairsDirty = false;
@@ -65,24 +66,31 @@ void EraseValue(std::vector<int>& v, int value) {
     v.pop_back();
 }
 
+} // namespace
+
 // Trigger reports go to every live component of an object that is active and not being destroyed.
-void Send(Collider2D* receiver, Collider2D* other, bool begin) {
+void Physics2D::Send(Collider2D* receiver, Collider2D* other, bool begin) {
     GameObject* go = receiver->gameObject();
     if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-    // A copy, since handlers may add or remove components; a few live on the stack (thousands of
-    // reports a game each cost an allocation otherwise).
+    // A copy, since handlers may add or remove components; only of those that may have the hook (the
+    // defaults mark theirs), and a few live on the stack (thousands of reports a game each cost an
+    // allocation otherwise).
     constexpr std::size_t kInline = 8;
-    const auto& list = go->components();
+    const bool Component::*lacks = begin ? &Component::noTriggerEnter_ : &Component::noTriggerExit_;
     std::shared_ptr<Component> inlineCopy[kInline];
     std::vector<std::shared_ptr<Component>> heapCopy;
-    std::shared_ptr<Component>* comps = inlineCopy;
-    const std::size_t n = list.size();
-    if (n <= kInline) {
-        std::copy(list.begin(), list.end(), inlineCopy);
-    } else {
-        heapCopy = list;
-        comps = heapCopy.data();
+    std::size_t n = 0;
+    for (const std::shared_ptr<Component>& c : go->components()) {
+        if (c->destroyed_ || c.get()->*lacks) continue;
+        if (n < kInline) {
+            inlineCopy[n] = c;
+        } else {
+            if (heapCopy.empty()) heapCopy.assign(inlineCopy, inlineCopy + kInline);
+            heapCopy.push_back(c);
+        }
+        ++n;
     }
+    std::shared_ptr<Component>* comps = n <= kInline ? inlineCopy : heapCopy.data();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = comps[i].get();
         if (c->IsDestroyed()) continue;
@@ -92,7 +100,6 @@ void Send(Collider2D* receiver, Collider2D* other, bool begin) {
             c->OnTriggerExit2D(other);
     }
 }
-} // namespace
 
 Physics2D::Physics2D(Physics2DSettings settings) {
     SetSettings(settings);
@@ -112,8 +119,10 @@ void Physics2D::SetSettings(const Physics2DSettings& settings) {
         settings_.cellSize = 2.0f;
     }
     if (settings_.maxCellsPerCollider < 1) settings_.maxCellsPerCollider = 1;
-    grid_.clear();
-    bigProxies_.clear();
+    for (int kind = 0; kind < 2; ++kind) {
+        grid_[kind].clear();
+        bigProxies_[kind].clear();
+    }
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         p.inGrid = false;
@@ -135,6 +144,8 @@ void Physics2D::Register(Collider2D* collider) {
     p = Proxy{};
     p.collider = collider;
     p.life = collider->weak_from_this();
+    p.trigger = collider->isTrigger;
+    if (p.trigger) ++triggers_;
     collider->proxy_ = index;
     ++liveCount_;
     MarkMoved(collider);
@@ -179,6 +190,7 @@ void Physics2D::Unregister(Collider2D* collider) {
         ends.push_back(std::move(e));
     }
     Proxy& p = proxies_[index];
+    if (p.trigger) --triggers_;
     p = Proxy{};
     freeProxies_.push_back(index);
     collider->proxy_ = -1;
@@ -192,15 +204,16 @@ void Physics2D::RemoveFromGrid(int index) {
     if (!p.inGrid) return;
     p.inGrid = false;
     if (p.big) {
-        EraseValue(bigProxies_, index);
+        EraseValue(bigProxies_[p.trigger], index);
         return;
     }
+    auto& grid = grid_[p.trigger];
     for (int cx = p.cx0; cx <= p.cx1; ++cx)
         for (int cy = p.cy0; cy <= p.cy1; ++cy) {
-            auto it = grid_.find(CellKeyOf(cx, cy));
-            if (it == grid_.end()) continue;
+            auto it = grid.find(CellKeyOf(cx, cy));
+            if (it == grid.end()) continue;
             EraseValue(it->second, index);
-            if (it->second.empty()) grid_.erase(it);
+            if (it->second.empty()) grid.erase(it);
         }
 }
 
@@ -209,12 +222,13 @@ void Physics2D::InsertIntoGrid(int index) {
     if (!p.valid) return;
     p.inGrid = true;
     if (p.big) {
-        bigProxies_.push_back(index);
+        bigProxies_[p.trigger].push_back(index);
         return;
     }
+    auto& grid = grid_[p.trigger];
     for (int cx = p.cx0; cx <= p.cx1; ++cx)
         for (int cy = p.cy0; cy <= p.cy1; ++cy)
-            grid_[CellKeyOf(cx, cy)].push_back(index);
+            grid[CellKeyOf(cx, cy)].push_back(index);
 }
 
 void Physics2D::UpdateProxyBounds(int index) {
@@ -235,11 +249,14 @@ void Physics2D::UpdateProxyBounds(int index) {
         long long cells = (static_cast<long long>(cx1) - cx0 + 1) * (static_cast<long long>(cy1) - cy0 + 1);
         big = cells > settings_.maxCellsPerCollider;
     }
-    bool same = p.inGrid && valid == p.valid && big == p.big && cx0 == p.cx0 && cy0 == p.cy0 &&
-                cx1 == p.cx1 && cy1 == p.cy1;
+    const bool trigger = p.collider->isTrigger;
+    bool same = p.inGrid && valid == p.valid && big == p.big && trigger == p.trigger && cx0 == p.cx0 &&
+                cy0 == p.cy0 && cx1 == p.cx1 && cy1 == p.cy1;
     p.valid = valid;
     if (same) return;
     RemoveFromGrid(index);
+    if (trigger != p.trigger) triggers_ += trigger ? 1 : -1;
+    p.trigger = trigger;
     p.big = big;
     p.cx0 = cx0;
     p.cy0 = cy0;
@@ -249,6 +266,7 @@ void Physics2D::UpdateProxyBounds(int index) {
 }
 
 void Physics2D::SyncBounds() {
+    FlushDeferred();
     if (boundsDirty_.empty()) return;
     std::vector<int> dirty = std::move(boundsDirty_);
     boundsDirty_.clear();
@@ -258,6 +276,24 @@ void Physics2D::SyncBounds() {
         p.boundsDirty = false;
         UpdateProxyBounds(index);
     }
+}
+
+bool Physics2D::CannotPair(const Proxy& p) const {
+    return triggers_ == 0 && !p.collider->isTrigger && p.contacts.empty();
+}
+
+void Physics2D::FlushDeferred() {
+    if (deferred_.empty()) return;
+    std::vector<int> list = std::move(deferred_);
+    deferred_.clear();
+    for (int index : list) {
+        Proxy& p = proxies_[index];
+        if (!p.collider || !p.boundsDirty) continue;
+        p.boundsDirty = false;
+        UpdateProxyBounds(index);
+    }
+    list.clear();
+    deferred_.swap(list); // nothing was put off meanwhile; keeps the capacity
 }
 
 void Physics2D::CollectCandidates(int index, std::vector<int>& out) {
@@ -271,20 +307,29 @@ void Physics2D::CollectCandidates(int index, std::vector<int>& out) {
         out.push_back(q);
     };
     if (!p.valid) return;
+    // A plain collider pairs only with triggers; a trigger with both kinds, so the plain grid must be
+    // current (triggers are never put off).
+    const int firstKind = p.trigger ? 0 : 1;
+    if (p.trigger) FlushDeferred();
     if (p.big) {
         for (std::size_t q = 0; q < proxies_.size(); ++q)
-            if (proxies_[q].collider && proxies_[q].inGrid) add(static_cast<int>(q));
+            if (proxies_[q].collider && proxies_[q].inGrid && (p.trigger || proxies_[q].trigger))
+                add(static_cast<int>(q));
         return;
     }
-    for (int cx = p.cx0; cx <= p.cx1; ++cx)
-        for (int cy = p.cy0; cy <= p.cy1; ++cy) {
-            auto it = grid_.find(CellKeyOf(cx, cy));
-            if (it == grid_.end()) continue;
-            for (int q : it->second)
-                add(q);
-        }
-    for (int q : bigProxies_)
-        add(q);
+    for (int kind = firstKind; kind < 2; ++kind) {
+        if (kind == 1 && triggers_ == 0) break;
+        const auto& grid = grid_[kind];
+        for (int cx = p.cx0; cx <= p.cx1; ++cx)
+            for (int cy = p.cy0; cy <= p.cy1; ++cy) {
+                auto it = grid.find(CellKeyOf(cx, cy));
+                if (it == grid.end()) continue;
+                for (int q : it->second)
+                    add(q);
+            }
+        for (int q : bigProxies_[kind])
+            add(q);
+    }
 }
 
 void Physics2D::FindPairs(int index, std::vector<Event>& events) {
@@ -338,7 +383,20 @@ void Physics2D::FindPairs(int index, std::vector<Event>& events) {
 }
 
 void Physics2D::Step() {
-    SyncBounds();
+    if (!boundsDirty_.empty()) {
+        std::vector<int> dirty = std::move(boundsDirty_);
+        boundsDirty_.clear();
+        for (int index : dirty) {
+            Proxy& p = proxies_[index];
+            if (!p.collider || !p.boundsDirty) continue;
+            if (CannotPair(p)) {
+                deferred_.push_back(index); // its box waits until something needs it
+                continue;
+            }
+            p.boundsDirty = false;
+            UpdateProxyBounds(index);
+        }
+    }
     if (pairsDirty_.empty()) return;
     std::vector<int> dirty = std::move(pairsDirty_);
     pairsDirty_.clear();
@@ -347,6 +405,14 @@ void Physics2D::Step() {
         Proxy& p = proxies_[index];
         if (!p.collider || !p.pairsDirty) continue;
         p.pairsDirty = false;
+        if (p.boundsDirty) { // put off at an earlier step
+            if (CannotPair(p)) {
+                p.tested = false; // no box to remember: the next move tests it again
+                continue;
+            }
+            p.boundsDirty = false;
+            UpdateProxyBounds(index);
+        }
         if (p.tested && p.box == p.testedBox && p.collider->isTrigger == p.testedTrigger) continue;
         FindPairs(index, events);
     }
@@ -393,12 +459,15 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 point) {
     };
     float cs = settings_.cellSize;
     if (std::isfinite(point.x) && std::isfinite(point.y)) {
-        auto it = grid_.find(CellKeyOf(CellOf(point.x, cs), CellOf(point.y, cs)));
-        if (it != grid_.end())
-            for (int q : it->second)
+        for (int kind = 0; kind < 2; ++kind) {
+            const auto& grid = grid_[kind];
+            auto it = grid.find(CellKeyOf(CellOf(point.x, cs), CellOf(point.y, cs)));
+            if (it != grid.end())
+                for (int q : it->second)
+                    consider(q);
+            for (int q : bigProxies_[kind])
                 consider(q);
-        for (int q : bigProxies_)
-            consider(q);
+        }
     }
     std::vector<std::pair<float, Collider2D*>> byDepth;
     byDepth.reserve(out.size());
@@ -434,15 +503,18 @@ std::vector<Collider2D*> Physics2D::OverlapBox(Vec2 center, Vec2 size) {
             p.candidateStamp = stamp;
             if (StrictOverlap(box, p.box)) out.push_back(p.collider);
         };
-        for (int cx = CellOf(box.x, cs); cx <= CellOf(box.x + box.w, cs); ++cx)
-            for (int cy = CellOf(box.y, cs); cy <= CellOf(box.y + box.h, cs); ++cy) {
-                auto it = grid_.find(CellKeyOf(cx, cy));
-                if (it == grid_.end()) continue;
-                for (int q : it->second)
-                    consider(q);
-            }
-        for (int q : bigProxies_)
-            consider(q);
+        for (int kind = 0; kind < 2; ++kind) {
+            const auto& grid = grid_[kind];
+            for (int cx = CellOf(box.x, cs); cx <= CellOf(box.x + box.w, cs); ++cx)
+                for (int cy = CellOf(box.y, cs); cy <= CellOf(box.y + box.h, cs); ++cy) {
+                    auto it = grid.find(CellKeyOf(cx, cy));
+                    if (it == grid.end()) continue;
+                    for (int q : it->second)
+                        consider(q);
+                }
+            for (int q : bigProxies_[kind])
+                consider(q);
+        }
     }
     std::sort(out.begin(), out.end(),
               [](Collider2D* x, Collider2D* y) { return x->creationId() < y->creationId(); });

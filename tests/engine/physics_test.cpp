@@ -244,3 +244,43 @@ TEST_F(Physics, SmallCellsAndOversizedCollidersFindTheSamePairs) {
         EXPECT_EQ(Take(), (Log{"huge-mover", "mover-huge", "mover-tile", "tile-mover"}));
     }
 }
+
+TEST_F(Physics, PlainCollidersMovedWhileNoTriggerIsOnAreFoundWhereTheyAreNow) {
+    // With no trigger on, a moving plain collider's box is only worked out when something needs it.
+    BoxCollider2D* p = Box("p", {0, 0}, {1, 1}, false);
+    Step();
+    p->transform()->SetLocalPosition({10, 0});
+    Step();
+    p->transform()->SetLocalPosition({20, 0});
+    Step();
+    EXPECT_EQ(engine->physics().OverlapPoint({20, 0}), (std::vector<Collider2D*>{p}));
+    EXPECT_TRUE(engine->physics().OverlapPoint({0, 0}).empty());
+
+    p->transform()->SetLocalPosition({30, 0}); // put off again, then a trigger comes where it is
+    Step();
+    BoxCollider2D* t = Box("t", {30.5f, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"p+t", "t+p"}));
+    p->transform()->SetLocalPosition({40, 0}); // with a trigger on, moves are tested at once
+    Step();
+    EXPECT_EQ(Take(), (Log{"p-t", "t-p"}));
+
+    t->SetEnabled(false);
+    p->transform()->SetLocalPosition({30, 0});
+    Step();
+    t->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Take(), (Log{"p+t", "t+p"}));
+
+    // A collider made a trigger is filed as one when it next moves: it then pairs with plain ones.
+    BoxCollider2D* q = Box("q", {50.5f, 0}, {1, 1}, false);
+    t->SetEnabled(false);
+    Take();
+    p->isTrigger = true;
+    p->transform()->SetLocalPosition({50, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"p+q", "q+p"}));
+    q->transform()->SetLocalPosition({60, 0});
+    Step();
+    EXPECT_EQ(Take(), (Log{"p-q", "q-p"}));
+}

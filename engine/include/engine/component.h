@@ -51,9 +51,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // 2D trigger overlap reports (collected during the physics step, delivered after it).
-    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    // 2D trigger overlap reports (collected during the physics step, delivered after it). The defaults
+    // mark the component as one without them, so later reports skip it.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) { noTriggerEnter_ = true; }
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) { noTriggerExit_ = true; }
 
     // Pointer on a world collider of this object: down, up (wherever released, after a down here),
     // up over the same collider it went down on, enter, exit.
@@ -103,6 +104,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class Physics2D;
     bool watchesTransform_ = false;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -114,6 +116,7 @@ private:
     bool startQueued_ = false;
     bool noUpdate_ = false;     // Update is not overridden: off the world's update list
     bool noLateUpdate_ = false; // the same for LateUpdate
+    bool noTriggerEnter_ = false, noTriggerExit_ = false;
     bool sleepsUntilPointer_ = false;
     std::uint64_t serial_ = 0; // attach order, which is the order of the update lists
 };

@@ -4,6 +4,7 @@
 // Ref<GameObject> across frames (a Ref reads as empty once the object has been destroyed).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -28,7 +29,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(std::string_view t) const { return tag == t; } // a literal makes no string
 
     Transform* transform() { return &transform_; }
     const Transform* transform() const { return &transform_; }

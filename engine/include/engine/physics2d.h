@@ -18,6 +18,10 @@
 // - Broad phase: a uniform hash grid; only moved or newly switched-on colliders are re-tested, so
 //   colliders at rest cost nothing per step. A collider marked moved whose box and isTrigger are what
 //   its pairs were last found with is not re-tested (a changed pair always has a side that changed).
+//   Triggers and plain colliders have a grid each: a plain collider can only pair with a trigger, so it
+//   looks only among triggers. While no trigger is switched on, a moving plain collider without pairs
+//   costs nothing until a query or a trigger needs its box (a board flying in before its detectors).
+//   isTrigger is read when the collider is switched on or moves.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -80,19 +84,27 @@ private:
     void InsertIntoGrid(int index);
     void RemoveFromGrid(int index);
     void CollectCandidates(int index, std::vector<int>& out);
+    // A plain collider with no pairs while no trigger is on: nothing it does can begin a pair now.
+    bool CannotPair(const Proxy& p) const;
+    // Brings the boxes put off by CannotPair up to date, before anything reads the plain grid.
+    void FlushDeferred();
     void FindPairs(int index, std::vector<Event>& events);
     void Deliver(std::vector<Event>& events);
+    static void Send(Collider2D* receiver, Collider2D* other, bool begin);
     static PairKey MakePairKey(int a, int b);
 
     Physics2DSettings settings_;
     std::vector<Proxy> proxies_;
     std::vector<int> freeProxies_;
     std::size_t liveCount_ = 0;
-    std::unordered_map<CellKey, std::vector<int>> grid_;
-    std::vector<int> bigProxies_;             // too large for the grid
+    // By kind: [0] plain colliders, [1] triggers.
+    std::unordered_map<CellKey, std::vector<int>> grid_[2];
+    std::vector<int> bigProxies_[2];          // too large for the grid
+    int triggers_ = 0;                        // registered colliders filed as triggers
     std::unordered_map<PairKey, bool> pairs_; // value: its begin has been delivered
     std::vector<int> boundsDirty_;            // box must be recomputed
     std::vector<int> pairsDirty_;             // pairs must be re-tested at the next Step
+    std::vector<int> deferred_;               // box out of date, put off while it cannot pair
     std::uint64_t lastCreationId_ = 0;
     std::uint32_t queryStamp_ = 0;
     std::vector<int> scratchCandidates_, scratchHits_, scratchContacts_; // reused by FindPairs
