@@ -37,45 +37,34 @@ bool Overlaps(int upperFloor, eng::Vec3 a, int lowerFloor, eng::Vec3 b) {
            std::fabs(a.y - b.y) < LEVEL_COVER_SIZE;
 }
 
-View Look(const GameLevelManager& board) {
-    View v;
-    for (ItemTileSlot* entry : board.listItemSlots) {
-        ++v.barSize;
-        ++v.bar[KindOf(entry->itemTile)];
-    }
-    // Positions once per look, in a grid of cover-sized cells: a covered tile is compared only with the
-    // tiles of the cells around it (a superset of what the exact test accepts: cells are found from the
-    // band widened by a hair, and dividing by a positive size keeps the order).
+struct Placed {
+    eng::Vec3 at;
+    int floor;    // copied: reading it through the tile missed the cache on every test
+    int tappable; // index in the view's tappable list; -1 for a covered tile
+    const ItemTile* tile;
+    int key; // the tile's place in the deal
+};
+
+// For each placed tile, the placed tiles on higher floors that lie over it, as `start` / `over` (the
+// covers of tile i are over[start[i] .. start[i + 1])).
+void FindCovers(const std::vector<Placed>& placed, std::vector<int>& start, std::vector<int>& over) {
+    start.assign(placed.size() + 1, 0);
+    over.clear();
+    if (placed.empty()) return;
+    // A grid of cover-sized cells: a tile is compared only with the tiles of the cells around it (a
+    // superset of what the exact test accepts: cells are found from the band widened by a hair, and
+    // dividing by a positive size keeps the order).
     constexpr float kCell = LEVEL_COVER_SIZE;
     constexpr float kReach = LEVEL_COVER_SIZE + 1e-3f;
-    struct Placed {
-        eng::Vec3 at;
-        int floor;    // copied: reading it through the tile missed the cache on every test
-        int tappable; // index in v.tappable; -1 for a covered tile
-    };
-    std::vector<Placed> placed;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (ItemTile* t : board.BoardTiles()) {
-        if (t->itemTileState != State::FLOOR) continue;
-        int tappable = -1;
-        if (t->GetTouch_Avaiable()) {
-            tappable = static_cast<int>(v.tappable.size());
-            v.tappable.push_back(t);
-            ++v.open[KindOf(t)];
-        }
-        const eng::Vec3 at = t->transform()->position();
-        if (placed.empty()) {
-            x0 = x1 = at.x;
-            y0 = y1 = at.y;
-        }
-        x0 = std::min(x0, at.x), x1 = std::max(x1, at.x), y0 = std::min(y0, at.y), y1 = std::max(y1, at.y);
-        placed.push_back({at, t->floorIndex, tappable});
+    float x0 = placed[0].at.x, y0 = placed[0].at.y, x1 = x0, y1 = y0;
+    for (const Placed& p : placed) {
+        x0 = std::min(x0, p.at.x), x1 = std::max(x1, p.at.x), y0 = std::min(y0, p.at.y),
+        y1 = std::max(y1, p.at.y);
     }
-    v.freed.assign(v.tappable.size(), 0);
     auto cellX = [&](float x) { return static_cast<int>(std::floor((x - x0) / kCell)); };
     auto cellY = [&](float y) { return static_cast<int>(std::floor((y - y0) / kCell)); };
-    const int w = placed.empty() ? 0 : cellX(x1) + 1, h = placed.empty() ? 0 : cellY(y1) + 1;
-    // The cells as one array sorted by cell (a list per cell cost an allocation each, every look).
+    const int w = cellX(x1) + 1, h = cellY(y1) + 1;
+    // The cells as one array sorted by cell (a list per cell cost an allocation each).
     std::vector<int> cellStart(static_cast<std::size_t>(w) * h + 1, 0);
     std::vector<int> cellOf(placed.size()), byCell(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -91,10 +80,9 @@ View Look(const GameLevelManager& board) {
     for (std::size_t c = 0; c + 1 < cellStart.size(); ++c)
         std::sort(byCell.begin() + cellStart[c], byCell.begin() + cellStart[c + 1],
                   [&](int a, int b) { return placed[a].floor > placed[b].floor; });
-    for (const Placed& low : placed) {
-        if (low.tappable >= 0) continue;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Placed& low = placed[i];
         const eng::Vec3 p = low.at;
-        int cover = 0, soleCover = -1;
         const int cx0 = std::max(0, cellX(p.x - kReach)), cx1 = std::min(w - 1, cellX(p.x + kReach));
         const int cy0 = std::max(0, cellY(p.y - kReach)), cy1 = std::min(h - 1, cellY(p.y + kReach));
         for (int cy = cy0; cy <= cy1; ++cy)
@@ -103,14 +91,103 @@ View Look(const GameLevelManager& board) {
                 for (int k = cellStart[cell]; k < cellStart[cell + 1]; ++k) {
                     const Placed& up = placed[byCell[k]];
                     if (up.floor <= low.floor) break;
-                    if (Overlaps(up.floor, up.at, low.floor, p)) {
-                        ++cover;
-                        soleCover = up.tappable;
-                    }
+                    if (Overlaps(up.floor, up.at, low.floor, p)) over.push_back(byCell[k]);
                 }
             }
-        // Only one tile lies on it: taking that tile (if it can be taken) uncovers this one.
-        if (cover == 1 && soleCover >= 0) ++v.freed[soleCover];
+        start[i + 1] = static_cast<int>(over.size());
+    }
+}
+
+// Whether `covers` holds every placed tile where it is now; rebuilds it from them when not (false when
+// the tiles' places in the deal cannot index it, e.g. two tiles claiming one place).
+bool RefreshCovers(LevelBotCovers& covers, const std::vector<Placed>& placed) {
+    bool current = covers.built;
+    for (std::size_t i = 0; current && i < placed.size(); ++i) {
+        const Placed& p = placed[i];
+        if (p.key < 0 || p.key >= static_cast<int>(covers.byTile.size())) {
+            current = false;
+            break;
+        }
+        const LevelBotCovers::Entry& e = covers.byTile[p.key];
+        current = e.tile == p.tile && e.at == p.at && e.floor == p.floor;
+    }
+    if (current) return true;
+    covers = {};
+    int size = 0;
+    for (const Placed& p : placed) {
+        if (p.key < 0 || p.key > 100000) return false;
+        size = std::max(size, p.key + 1);
+    }
+    covers.byTile.assign(size, {});
+    for (const Placed& p : placed) {
+        LevelBotCovers::Entry& e = covers.byTile[p.key];
+        if (e.tile) {
+            covers.byTile.clear();
+            return false;
+        }
+        e.tile = p.tile;
+        e.at = p.at;
+        e.floor = p.floor;
+    }
+    std::vector<int> start, over;
+    FindCovers(placed, start, over);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        LevelBotCovers::Entry& e = covers.byTile[placed[i].key];
+        e.first = static_cast<int>(covers.over.size());
+        for (int k = start[i]; k < start[i + 1]; ++k)
+            covers.over.push_back(placed[over[k]].key);
+        e.count = static_cast<int>(covers.over.size()) - e.first;
+    }
+    covers.built = true;
+    return true;
+}
+
+View Look(const GameLevelManager& board, LevelBotCovers& covers) {
+    View v;
+    for (ItemTileSlot* entry : board.listItemSlots) {
+        ++v.barSize;
+        ++v.bar[KindOf(entry->itemTile)];
+    }
+    std::vector<Placed> placed;
+    for (ItemTile* t : board.BoardTiles()) {
+        if (t->itemTileState != State::FLOOR) continue;
+        int tappable = -1;
+        if (t->GetTouch_Avaiable()) {
+            tappable = static_cast<int>(v.tappable.size());
+            v.tappable.push_back(t);
+            ++v.open[KindOf(t)];
+        }
+        placed.push_back({t->transform()->position(), t->floorIndex, tappable, t, t->indexShowTile});
+    }
+    v.freed.assign(v.tappable.size(), 0);
+    // Only one tile lies on a covered tile: taking that tile (if it can be taken) uncovers this one.
+    auto count = [&](const Placed& low, int cover, int soleCover) {
+        if (low.tappable < 0 && cover == 1 && soleCover >= 0) ++v.freed[soleCover];
+    };
+    if (RefreshCovers(covers, placed)) {
+        // The covers kept may name tiles gone from the floors: only those placed now count.
+        std::vector<int> tappableAt(covers.byTile.size(), -2); // -2: not on the floors now
+        for (const Placed& p : placed)
+            tappableAt[p.key] = p.tappable;
+        for (const Placed& low : placed) {
+            if (low.tappable >= 0) continue;
+            const LevelBotCovers::Entry& e = covers.byTile[low.key];
+            int cover = 0, soleCover = -1;
+            for (int k = e.first; k < e.first + e.count; ++k) {
+                const int up = tappableAt[covers.over[k]];
+                if (up == -2) continue;
+                ++cover;
+                soleCover = up;
+            }
+            count(low, cover, soleCover);
+        }
+        return v;
+    }
+    std::vector<int> start, over;
+    FindCovers(placed, start, over);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int n = start[i + 1] - start[i];
+        count(placed[i], n, n == 1 ? placed[over[start[i]]].tappable : -1);
     }
     return v;
 }
@@ -139,7 +216,7 @@ void LevelBot::Avoid(ItemTile* tile) {
 }
 
 LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
-    const View v = Look(board);
+    const View v = Look(board, covers_);
     LevelBotChoice best;
     double bestScore = -1e18;
     for (std::size_t i = 0; i < v.tappable.size(); ++i) {
@@ -229,7 +306,7 @@ bool LevelBot::TryPowerUp(eng::Engine& engine, GameLevelManager& board) {
         Settle(engine, board);
         return true;
     }
-    const View v = Look(board);
+    const View v = Look(board, covers_);
     bool pair = false;
     for (const auto& [kind, count] : v.bar)
         if (count == 2) pair = true;

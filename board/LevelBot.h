@@ -4,6 +4,7 @@
 // engine's fixed clock until each move has landed before it looks again.
 #include <vector>
 
+#include "engine/math.h"
 #include "engine/ref.h"
 
 namespace eng {
@@ -41,6 +42,20 @@ struct LevelBotResult {
     double seconds = 0; // game time from the start of play to the end
 };
 
+// Which floor tiles lie over which, kept between looks: tiles on the floors never move, so it is worked
+// out again only when a tile on the floors is not where it was (another board, a tile of its own).
+struct LevelBotCovers {
+    struct Entry {
+        const ItemTile* tile = nullptr;
+        eng::Vec3 at;
+        int floor = 0;
+        int first = 0, count = 0; // its covers in `over`
+    };
+    std::vector<Entry> byTile; // by the tile's place in the deal (indexShowTile)
+    std::vector<int> over;     // the places of the tiles above each entry's tile
+    bool built = false;
+};
+
 // What the bot would do next on a board.
 struct LevelBotChoice {
     ItemTile* tile = nullptr; // nullptr: no tile can be tapped
@@ -75,4 +90,5 @@ private:
     LevelBotResult result_;
     double clock_ = 0;
     eng::Ref<ItemTile> avoid_; // the tile just undone: not taken straight back
+    mutable LevelBotCovers covers_;
 };

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "board/LevelBot.h"
-#include "play/LevelBotGame.h"
 #include "board_fixture.h"
+#include "play/LevelBotGame.h"
 
 namespace {
 constexpr int kLevel = 7; // no tutorial holds the board
@@ -149,4 +149,18 @@ TEST(LevelBotGame, TheSameDealSeedPlaysTheSameGame) {
     EXPECT_EQ(a.moves, b.moves);
     EXPECT_EQ(a.hints + a.undos + a.shuffles, b.hints + b.undos + b.shuffles);
     EXPECT_DOUBLE_EQ(a.seconds, b.seconds);
+}
+
+TEST_F(LevelBotTest, ABotMovedToAnotherBoardSeesWhichTilesLieOnWhichThere) {
+    // The same deal places on both boards, the upper tile elsewhere: on the second it lies on the first
+    // two tiles, and uncovering two is worth more than the pair of 1s in sight.
+    LevelBot bot(NoPowerUps());
+    StartPlaying(Level({Row(5, 0), Cells({{4, 0}}, 0.6f)}, {1, 2, 3, 4}), kLevel);
+    ASSERT_NE(bot.Choose(*board).tile, nullptr);
+    TearDown();
+    SetUp();
+    StartPlaying(Level({Row(5, 0), Cells({{0, 0}}, 0.6f)}, {1, 2, 3, 4}), kLevel);
+    SetKinds({2, 3, 1, 1, 4, 2});
+    EXPECT_EQ(bot.Choose(*board).tile, TileAt(1, 0, 0));
+    EXPECT_EQ(LevelBot(NoPowerUps()).Choose(*board).tile, TileAt(1, 0, 0));
 }
