@@ -81,7 +81,7 @@ Sprites::CreateGenerated(const std::string& name, std::shared_ptr<const Bitmap> 
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
     sprite->image = std::move(image);
     sprite->version = NextSpriteVersion();
-    ++Cache().generatedChanges;
+    Cache().generatedChanges = NextSpriteVersion();
     Cache().generated[name] = sprite;
     return sprite;
 }
@@ -95,7 +95,7 @@ std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, 
     sprite->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
     sprite->generate = std::move(make);
     sprite->version = NextSpriteVersion();
-    ++Cache().generatedChanges;
+    Cache().generatedChanges = NextSpriteVersion();
     Cache().generated[name] = sprite;
     return sprite;
 }
@@ -121,7 +121,7 @@ void Sprites::Clear() {
     c.loaded.clear();
     c.generated.clear();
     c.reportedMissing.clear();
-    ++c.generatedChanges;
+    c.generatedChanges = NextSpriteVersion();
 }
 
 unsigned Sprites::GeneratedChanges() {

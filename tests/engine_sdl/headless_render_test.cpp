@@ -226,6 +226,24 @@ TEST_F(Headless, ALazyPictureIsMadeWhenFirstDrawnAndAgainOnlyIfNeeded) {
     EXPECT_EQ(made, 1) << "cached sizes need no pixels";
 }
 
+// A backend kept from one engine to the next (a tool playing game after game) draws a picture made
+// in code under the same name from the new engine's pixels, though each engine made as many pictures.
+TEST(HeadlessAcrossEngines, APictureOfTheSameNameIsTheNewEnginesOwn) {
+    HeadlessBackend backend;
+    BackendSettings s;
+    s.width = s.height = 40;
+    s.audio = false;
+    ASSERT_TRUE(backend.Open(s));
+    DrawList list;
+    list.Add(Picture("test/swatch", {0, 0, 20, 20}));
+    for (Color c : {kRed, kBlue, kGreen}) {
+        Engine engine;
+        Sprites::CreateGenerated("test/swatch", Bitmap(20, 20, c));
+        EXPECT_TRUE(backend.Render(list));
+        EXPECT_TRUE(Near(backend.PixelAt(10, 10), c));
+    }
+}
+
 TEST_F(Headless, WorldSpritesReachThePixelsThroughTheCamera) {
     GameObject* cam = GameObject::Create("Main Camera");
     auto* camera = cam->AddComponent<Camera>();

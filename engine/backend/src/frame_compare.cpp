@@ -9,7 +9,7 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return a.position == b.position && a.color == b.color && a.uv == b.uv;
 }
 int Pixel(float v) {
-    return static_cast<int>(std::lround(v));
+    return RoundToInt(v);
 }
 } // namespace
 

@@ -1,11 +1,20 @@
 #pragma once
 // Internal: whether two frames' draw lists would draw the same pixels (lets an idle screen skip drawing,
 // and a small change draw only the part of the screen it touches).
+#include <cmath>
 #include <cstddef>
 
 #include "engine/draw_list.h"
 
 namespace eng {
+// std::lround without the library call, for the many positions and colours of a frame: the same
+// result (halves away from zero), as a float and a half both fit a double exactly.
+inline int RoundToInt(float v) {
+    if (!(std::fabs(v) < 1e9f)) return static_cast<int>(std::lround(v)); // NaN, far off: as lround
+    const double d = v;
+    return static_cast<int>(d < 0 ? d - 0.5 : d + 0.5);
+}
+
 // Where the drawer copies a picture from and to: the whole picture made at pw x ph (so that its uv
 // part is dst rounded), the part (sx, sy, sw, sh) of it copied 1:1 to (x, y) when upright.
 struct PictureCopy {

@@ -19,7 +19,7 @@ constexpr unsigned long long kEvictAfterFrames = 120; // unused pictures leave t
 constexpr int kWholeFrameEvery = 300; // kept frames drawn in parts at most this often in a row
 
 Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    return static_cast<Uint8>(RoundToInt(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
@@ -329,7 +329,7 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
         SDL_FreeSurface(it->second.surface);
         sources_.erase(it);
         for (auto p = pictures_.begin(); p != pictures_.end();)
-            if (std::get<0>(p->first) == name) {
+            if (p->first.name == name) {
                 SDL_DestroyTexture(p->second.texture);
                 p = pictures_.erase(p);
             } else {
@@ -398,9 +398,8 @@ void SdlDrawer::DropLeftovers(bool whole) {
 
 SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) {
     if (w > 0 && h > 0) {
-        auto it = pictures_.find(std::make_tuple(name, w, h));
-        auto generated = it == pictures_.end() ? nullptr : Sprites::FindGenerated(name);
-        if (it != pictures_.end() && it->second.version == (generated ? generated->version : 0)) {
+        auto it = pictures_.find(PictureKeyView{name, w, h});
+        if (it != pictures_.end() && Current(it->second, name)) {
             it->second.Touch(frame_);
             return &it->second;
         }
@@ -412,8 +411,7 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
         w = src->w;
         h = src->h;
     }
-    auto key = std::make_tuple(name, w, h);
-    auto it = pictures_.find(key);
+    auto it = pictures_.find(PictureKeyView{name, w, h});
     if (it == pictures_.end() || it->second.version != version) {
         if (it != pictures_.end()) {
             SDL_DestroyTexture(it->second.texture);
@@ -429,10 +427,21 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
         p.w = w;
         p.h = h;
         p.version = version;
-        it = pictures_.emplace(key, p).first;
+        it = pictures_.emplace(PictureKey{name, w, h}, p).first;
     }
+    it->second.checked = Sprites::GeneratedChanges();
     it->second.Touch(frame_);
     return &it->second;
+}
+
+bool SdlDrawer::Current(Picture& p, const std::string& name) {
+    // Generated pictures change rarely: while none has, the version found last time still holds.
+    const unsigned changes = Sprites::GeneratedChanges();
+    if (p.checked == changes) return true;
+    auto generated = Sprites::FindGenerated(name);
+    if (p.version != (generated ? generated->version : 0)) return false;
+    p.checked = changes;
+    return true;
 }
 
 bool SdlDrawer::CoversTarget(const DrawCommand& c) {

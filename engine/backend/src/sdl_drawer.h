@@ -5,7 +5,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -48,8 +50,9 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-        bool opaque = false;                            // every pixel has full alpha: drawn without blending
-        unsigned version = 0;                           // of the generated picture it was made from
+        bool opaque = false;  // every pixel has full alpha: drawn without blending
+        unsigned version = 0; // of the generated picture it was made from
+        unsigned checked = 0; // Sprites::GeneratedChanges() when `version` was last found current
         unsigned long long firstUsed = 0, lastUsed = 0; // frame numbers
         void Touch(unsigned long long frame) {
             if (!firstUsed) firstUsed = frame;
@@ -79,6 +82,8 @@ private:
 
     // A picture at a drawn size (pre-scaled once, so the software renderer copies without scaling).
     Picture* PictureAt(const std::string& name, int w, int h);
+    // Whether p is still made from the current version of the picture `name`.
+    static bool Current(Picture& p, const std::string& name);
     // The decoded pixels to make `name` at w × h from (0 × 0: its own size).
     SDL_Surface* LoadSource(const std::string& name, int w, int h, unsigned& version);
     // Frees what only the frame before needed: decoded sources, and pictures drawn in a single frame
@@ -97,7 +102,35 @@ private:
         unsigned long long lastUsed = 0;
     };
     std::map<std::string, Source> sources_;
-    std::map<std::tuple<std::string, int, int>, Picture> pictures_;
+    // Pictures by name and drawn size, found without copying the name (a lookup per quad).
+    struct PictureKey {
+        std::string name;
+        int w = 0, h = 0;
+    };
+    struct PictureKeyView {
+        std::string_view name;
+        int w = 0, h = 0;
+    };
+    struct PictureKeyHash {
+        using is_transparent = void;
+        std::size_t operator()(PictureKeyView k) const {
+            return std::hash<std::string_view>{}(k.name) ^
+                   (std::size_t(k.w) * 0x9E3779B1u + std::size_t(k.h));
+        }
+        std::size_t operator()(const PictureKey& k) const {
+            return (*this)(PictureKeyView{k.name, k.w, k.h});
+        }
+    };
+    struct PictureKeyEqual {
+        using is_transparent = void;
+        static PictureKeyView View(const PictureKey& k) { return {k.name, k.w, k.h}; }
+        static PictureKeyView View(PictureKeyView k) { return k; }
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            const PictureKeyView x = View(a), y = View(b);
+            return x.w == y.w && x.h == y.h && x.name == y.name;
+        }
+    };
+    std::unordered_map<PictureKey, Picture, PictureKeyHash, PictureKeyEqual> pictures_;
     std::map<std::string, Picture> panels_; // rounded rectangles by style key
     std::map<std::string, Picture> texts_;  // rendered texts by (text, font, size, colour, wrap)
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;

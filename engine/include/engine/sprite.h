@@ -50,8 +50,9 @@ public:
     // that is still at least that big (engine/rgba_scale.h), else `file` itself. A copy older than
     // the picture or of the wrong size is ignored.
     static std::string BakedCopyFor(const std::string& file, int w, int h);
-    // Counts made, replaced or forgotten generated pictures: a frame's list may name the same picture
-    // and still draw other pixels when this moved.
+    // Moves whenever a generated picture is made, replaced or forgotten, to a value no engine of the
+    // process had before (0 only while none was made): a frame's list may name the same picture and
+    // still draw other pixels when this moved, and the drawer trusts its pictures while it stays.
     static unsigned GeneratedChanges();
     // Forgets every cached and generated sprite (tests).
     static void Clear();
