@@ -8,7 +8,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev
+  libsqlite3-dev nlohmann-json3-dev libpng-dev
   fonts-noto-color-emoji fonts-quicksand
 )
 [ "${1:-}" = "play" ] || PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev)

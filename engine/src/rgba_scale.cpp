@@ -90,7 +90,14 @@ void ResampleRow(const std::uint8_t* row, const Taps& tx, int dw, std::vector<La
 
 void ScaleRgba(const std::uint8_t* src, int sw, int sh, int srcPitch, std::uint8_t* dst, int dw, int dh,
                int dstPitch) {
-    if (!src || !dst || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    if (!src) return;
+    ScaleRgbaRows([src, srcPitch](int y) { return src + static_cast<std::size_t>(y) * srcPitch; }, sw, sh,
+                  dst, dw, dh, dstPitch);
+}
+
+void ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw, int sh, std::uint8_t* dst,
+                   int dw, int dh, int dstPitch) {
+    if (!dst || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
     const Taps tx = MakeTaps(sw, dw), ty = MakeTaps(sh, dh);
     // The rows resampled across, kept in a ring as wide as the tallest vertical footprint: each input
     // row is resampled once however many output rows read it.
@@ -105,7 +112,8 @@ void ScaleRgba(const std::uint8_t* src, int sw, int sh, int srcPitch, std::uint8
             const int y = first + k, slot = y % ring;
             Lanes* line = &rows[static_cast<std::size_t>(slot) * dw];
             if (held[slot] != y) {
-                ResampleRow(src + static_cast<std::size_t>(y) * srcPitch, tx, dw, premul, line);
+                // Rows come in order: a row once evicted from the ring is never read again.
+                ResampleRow(row(y), tx, dw, premul, line);
                 held[slot] = y;
             }
             lines[k] = line;

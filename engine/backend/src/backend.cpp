@@ -1,13 +1,12 @@
 #include "engine/backend.h"
 
-#include <SDL_image.h>
-
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/pointer_input.h"
 #include "engine/screen.h"
 #include "engine/sprite.h"
 #include "frame_compare.h"
+#include "png_file.h"
 #include "sdl_audio_device.h"
 #include "sdl_drawer.h"
 
@@ -77,7 +76,7 @@ bool Backend::SaveScreenshot(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = shot &&
               SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+              SavePng(shot, path);
     if (!ok) Log::Error("render", "cannot save screenshot " + path + ": " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

@@ -1,6 +1,5 @@
 #include "sdl_drawer.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "engine/sprite.h"
 #include "frame_compare.h"
 #include "picture_scale.h"
+#include "png_file.h"
 
 namespace eng {
 namespace {
@@ -354,13 +354,7 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
         source.image = Sprites::ImageOf(*generated);
         source.surface = source.image ? WrapImage(*source.image) : nullptr;
     } else if (!file.empty()) {
-        SDL_Surface* raw = IMG_Load(file.c_str());
-        if (raw && raw->format->format == SDL_PIXELFORMAT_RGBA32) {
-            source.surface = raw;
-        } else if (raw) {
-            source.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(raw);
-        }
+        source.surface = LoadPng(file);
     }
     if (!source.surface) {
         if (!missingReported_.count(name))
@@ -396,6 +390,61 @@ void SdlDrawer::DropLeftovers(bool whole) {
             [this](const Picture& p) { return p.lastUsed + 1 == frame_ && p.firstUsed == p.lastUsed; });
 }
 
+SdlDrawer::Picture* SdlDrawer::StreamPicture(const std::string& name, int w, int h) {
+    if (missingReported_.count(name) || Sprites::FindGenerated(name)) return nullptr;
+    std::string file = Assets::Resolve(name, {".png", ""});
+    if (file.empty()) return nullptr;
+    file = Sprites::BakedCopyFor(file, w, h);
+    if (sources_.count(file)) return nullptr; // its decoded pixels are held: scale from them
+    // Asked at a second size in this frame or the one after (a popup growing in): decode it once and
+    // keep the pixels while the sizes change.
+    auto [last, fresh] = streamed_.try_emplace(file, frame_);
+    const bool again = !fresh && frame_ - last->second <= 1;
+    last->second = frame_;
+    if (again) return nullptr;
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    Picture p;
+    bool ok = false;
+    if (software) {
+        // The software renderer's texture is plain memory: scale straight into it.
+        p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (p.texture && SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) == 0) {
+            ok = LoadPngScaled(file, w, h, static_cast<std::uint8_t*>(pixels), pitch);
+            SDL_Surface* view =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+            p.opaque = ok && AllOpaque(view);
+            SDL_FreeSurface(view);
+            SDL_UnlockTexture(p.texture);
+        }
+    } else {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ok = scaled && LoadPngScaled(file, w, h, static_cast<std::uint8_t*>(scaled->pixels), scaled->pitch);
+        p.opaque = ok && AllOpaque(scaled);
+        p.texture = ok ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
+        SDL_FreeSurface(scaled);
+    }
+    if (!ok || !p.texture) { // the whole decode reports what is wrong
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    p.w = w;
+    p.h = h;
+    p.checked = Sprites::GeneratedChanges();
+    auto it = pictures_.find(PictureKeyView{name, w, h});
+    if (it != pictures_.end()) {
+        SDL_DestroyTexture(it->second.texture);
+        it->second = p;
+    } else {
+        it = pictures_.emplace(PictureKey{name, w, h}, p).first;
+    }
+    it->second.Touch(frame_);
+    return &it->second;
+}
+
 SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) {
     if (w > 0 && h > 0) {
         auto it = pictures_.find(PictureKeyView{name, w, h});
@@ -403,6 +452,7 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
             it->second.Touch(frame_);
             return &it->second;
         }
+        if (Picture* p = StreamPicture(name, w, h)) return p;
     }
     unsigned version = 0;
     SDL_Surface* src = LoadSource(name, w, h, version);

@@ -84,6 +84,9 @@ private:
     Picture* PictureAt(const std::string& name, int w, int h);
     // Whether p is still made from the current version of the picture `name`.
     static bool Current(Picture& p, const std::string& name);
+    // A file picture made at w × h while its file is decoded, a few rows at a time (the whole picture is
+    // never held); nullptr when it is better made from decoded pixels (see LoadSource), or cannot be.
+    Picture* StreamPicture(const std::string& name, int w, int h);
     // The decoded pixels to make `name` at w × h from (0 × 0: its own size).
     SDL_Surface* LoadSource(const std::string& name, int w, int h, unsigned& version);
     // Frees what only the frame before needed: decoded sources, and pictures drawn in a single frame
@@ -131,8 +134,9 @@ private:
         }
     };
     std::unordered_map<PictureKey, Picture, PictureKeyHash, PictureKeyEqual> pictures_;
-    std::map<std::string, Picture> panels_; // rounded rectangles by style key
-    std::map<std::string, Picture> texts_;  // rendered texts by (text, font, size, colour, wrap)
+    std::map<std::string, unsigned long long> streamed_; // file -> the frame it was last streamed in
+    std::map<std::string, Picture> panels_;              // rounded rectangles by style key
+    std::map<std::string, Picture> texts_;               // rendered texts by (text, font, size, colour, wrap)
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::set<std::string> missingReported_;
     std::vector<SDL_Rect> clips_;

@@ -2,6 +2,7 @@
 // Scaling of straight-alpha RGBA8 pictures, in 8-bit integers and one row at a time (no float copy
 // of the picture), shared by the drawer and the build-time asset tool.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -11,6 +12,10 @@ namespace eng {
 // growing), weighted by alpha so transparent borders do not darken the edges.
 void ScaleRgba(const std::uint8_t* src, int sw, int sh, int srcPitch, std::uint8_t* dst, int dw, int dh,
                int dstPitch);
+// The same, asking for each source row as it is needed: `row(y)` is called with y rising (rows may be
+// skipped) and its pointer read before the next call, so a picture can be scaled while it is decoded.
+void ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw, int sh, std::uint8_t* dst,
+                   int dw, int dh, int dstPitch);
 
 // Smaller copies of big pictures, baked at build time next to them ("bg~50.png" is bg.png at half
 // size), so the drawer decodes and scales far fewer pixels. Smallest first.

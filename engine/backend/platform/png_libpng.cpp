@@ -1,0 +1,152 @@
+// PNG pictures on the desktop, with libpng itself.
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/rgba_scale.h"
+#include "png_file.h"
+
+namespace eng {
+namespace {
+// libpng reports a fault by jumping back to the setjmp of the call that met it, so each call below
+// that can fail has its own and holds nothing that needs destroying (the C++ objects live in callers).
+[[noreturn]] void OnError(png_structp png, png_const_charp message) {
+    SDL_SetError("%s", message);
+    png_longjmp(png, 1);
+}
+void OnWarning(png_structp, png_const_charp) {} // a known-incorrect sRGB profile and such: drawn anyway
+
+struct Reader {
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    int w = 0, h = 0, passes = 1;
+    ~Reader() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+};
+
+// Reads the header and asks for 8-bit RGBA whatever the file holds.
+bool ReadHeader(Reader& r) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_init_io(r.png, r.file);
+    png_read_info(r.png, r.info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, color = 0;
+    png_get_IHDR(r.png, r.info, &w, &h, &depth, &color, nullptr, nullptr, nullptr);
+    png_set_expand(r.png); // palette, grey below 8 bits and a transparent colour: 8-bit channels, alpha
+    png_set_strip_16(r.png);
+    png_set_gray_to_rgb(r.png);
+    if (!(color & PNG_COLOR_MASK_ALPHA) && !png_get_valid(r.png, r.info, PNG_INFO_tRNS))
+        png_set_add_alpha(r.png, 0xff, PNG_FILLER_AFTER);
+    r.passes = png_set_interlace_handling(r.png);
+    png_read_update_info(r.png, r.info);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384 || png_get_rowbytes(r.png, r.info) != w * 4) {
+        SDL_SetError("unsupported PNG layout");
+        return false;
+    }
+    r.w = static_cast<int>(w);
+    r.h = static_cast<int>(h);
+    return true;
+}
+
+bool Open(Reader& r, const std::string& file) {
+    r.file = std::fopen(file.c_str(), "rb");
+    if (!r.file) {
+        SDL_SetError("cannot open %s", file.c_str());
+        return false;
+    }
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    r.info = r.png ? png_create_info_struct(r.png) : nullptr;
+    return r.info && ReadHeader(r);
+}
+
+bool ReadRow(Reader& r, png_bytep row) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_read_row(r.png, row, nullptr);
+    return true;
+}
+
+bool ReadImage(Reader& r, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(r.png))) return false;
+    png_read_image(r.png, rows); // every pass of an interlaced picture
+    return true;
+}
+
+SDL_Surface* ReadWhole(Reader& r) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    std::vector<png_bytep> rows(static_cast<std::size_t>(r.h));
+    for (int y = 0; y < r.h; ++y)
+        rows[static_cast<std::size_t>(y)] =
+            static_cast<png_bytep>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+    if (ReadImage(r, rows.data())) return s;
+    SDL_FreeSurface(s);
+    return nullptr;
+}
+
+bool Write(png_structp png, png_infop info, std::FILE* file, SDL_Surface* s) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < s->h; ++y)
+        png_write_row(png, static_cast<png_bytep>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+    png_write_end(png, nullptr);
+    return true;
+}
+} // namespace
+
+SDL_Surface* LoadPng(const std::string& file) {
+    Reader r;
+    return Open(r, file) ? ReadWhole(r) : nullptr;
+}
+
+bool LoadPngScaled(const std::string& file, int w, int h, std::uint8_t* dst, int dstPitch) {
+    Reader r;
+    if (!Open(r, file)) return false;
+    if (r.passes > 1) { // an interlaced picture comes whole
+        SDL_Surface* src = ReadWhole(r);
+        if (!src) return false;
+        ScaleRgba(static_cast<const std::uint8_t*>(src->pixels), src->w, src->h, src->pitch, dst, w, h,
+                  dstPitch);
+        SDL_FreeSurface(src);
+        return true;
+    }
+    std::vector<png_byte> row(static_cast<std::size_t>(r.w) * 4);
+    int next = 0;
+    bool ok = true;
+    ScaleRgbaRows(
+        [&](int y) {
+            for (; ok && next <= y; ++next)
+                ok = ReadRow(r, row.data());
+            return row.data();
+        },
+        r.w, r.h, dst, w, h, dstPitch);
+    return ok;
+}
+
+bool SavePng(SDL_Surface* rgba, const std::string& file) {
+    if (!rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_SetError("a screenshot needs RGBA32 pixels");
+        return false;
+    }
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        SDL_SetError("cannot write %s", file.c_str());
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool ok = info && Write(png, info, out, rgba);
+    png_destroy_write_struct(&png, &info);
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok) std::remove(file.c_str()); // no half-written picture left behind
+    return ok;
+}
+
+} // namespace eng

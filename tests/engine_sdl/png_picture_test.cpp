@@ -1,0 +1,135 @@
+// Pictures from PNG files: the backend reads them itself (the desktop with libpng, scaling while it
+// decodes), so every kind of PNG must draw the pixels SDL2_image decodes, at any size, and a damaged
+// file must draw nothing without bringing the game down.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/headless_backend.h"
+#include "engine/log.h"
+
+using namespace eng;
+
+namespace {
+struct PngPictures : ::testing::Test {
+    Engine engine;
+    HeadlessBackend backend;
+    // One folder per case: ctest runs the cases at once.
+    std::string root =
+        ::testing::TempDir() + "tt_png_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root + "/Sprite");
+        Assets::SetRoots({root});
+        BackendSettings s;
+        s.width = 160;
+        s.height = 120;
+        s.audio = false;
+        ASSERT_TRUE(backend.Open(s));
+    }
+    // Saves `s` (any SDL format) as Sprite/<name>.png through SDL2_image, and frees it.
+    void Save(SDL_Surface* s, const std::string& name) {
+        ASSERT_EQ(IMG_SavePNG(s, (root + "/Sprite/" + name + ".png").c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+    // The file as SDL2_image decodes it.
+    SDL_Surface* Decoded(const std::string& name) {
+        SDL_Surface* raw = IMG_Load((root + "/Sprite/" + name + ".png").c_str());
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+        return rgba;
+    }
+    void Draw(const std::string& name, Rect at) {
+        DrawList list;
+        DrawCommand back;
+        back.dst = {0, 0, 160, 120};
+        back.color = Color::Hex(0x2040c0);
+        list.Add(back);
+        DrawCommand picture;
+        picture.texture = "Sprite/" + name;
+        picture.dst = at;
+        list.Add(picture);
+        backend.Render(list);
+    }
+    static int Byte(float v) { return static_cast<int>(std::lround(v * 255)); }
+};
+
+// Red on the left half, see-through on the right: 32 x 16.
+SDL_Surface* Halves() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect left{0, 0, 16, 16};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 230, 30, 20, 255));
+    return s;
+}
+} // namespace
+
+TEST_F(PngPictures, EveryKindOfPngDrawsThePixelsSdlImageDecodes) {
+    // RGBA, RGB without alpha, and a palette with a see-through entry.
+    Save(Halves(), "rgba");
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 24, SDL_PIXELFORMAT_RGB24);
+    for (int x = 0; x < 20; ++x) {
+        SDL_Rect column{x, 0, 1, 10};
+        SDL_FillRect(rgb, &column, SDL_MapRGB(rgb->format, Uint8(x * 12), 200, Uint8(255 - x * 12)));
+    }
+    Save(rgb, "rgb");
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 12, 6, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Color colours[3] = {{0, 0, 0, 0}, {250, 220, 10, 255}, {10, 160, 60, 255}};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 3);
+    SDL_SetColorKey(indexed, SDL_TRUE, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 12; ++x)
+            static_cast<Uint8*>(indexed->pixels)[y * indexed->pitch + x] = Uint8((x + y) % 3);
+    Save(indexed, "indexed");
+
+    for (const std::string name : {"rgba", "rgb", "indexed"}) {
+        SDL_Surface* want = Decoded(name);
+        ASSERT_NE(want, nullptr) << name;
+        Draw(name, {10, 20, float(want->w), float(want->h)}); // at its own size: pixel for pixel
+        for (int y = 0; y < want->h; ++y)
+            for (int x = 0; x < want->w; ++x) {
+                const Uint8* p = static_cast<const Uint8*>(want->pixels) + y * want->pitch + x * 4;
+                const Color got = backend.PixelAt(10 + x, 20 + y);
+                const Color back = Color::Hex(0x2040c0);
+                const bool seeThrough = p[3] == 0;
+                ASSERT_TRUE(p[3] == 0 || p[3] == 255) << "the fixture keeps alpha whole";
+                EXPECT_EQ(Byte(got.r), seeThrough ? Byte(back.r) : p[0]) << name << " at " << x << "," << y;
+                EXPECT_EQ(Byte(got.g), seeThrough ? Byte(back.g) : p[1]) << name << " at " << x << "," << y;
+                EXPECT_EQ(Byte(got.b), seeThrough ? Byte(back.b) : p[2]) << name << " at " << x << "," << y;
+            }
+        SDL_FreeSurface(want);
+    }
+}
+
+TEST_F(PngPictures, ScaledTheSameWhetherMadeOnceOrAtSizesChangingEveryFrame) {
+    Save(Halves(), "halves");
+    // The first size is made while the file is decoded; the next frames' sizes (a picture growing in)
+    // from its decoded pixels. Every one shows red left and the background right.
+    const float widths[] = {64, 80, 96, 48, 24};
+    for (float w : widths) {
+        Draw("halves", {0, 0, w, w / 2});
+        const Color left = backend.PixelAt(static_cast<int>(w / 4), static_cast<int>(w / 4));
+        const Color right = backend.PixelAt(static_cast<int>(w * 3 / 4), static_cast<int>(w / 4));
+        EXPECT_EQ(Byte(left.r), 230) << "width " << w;
+        EXPECT_EQ(Byte(left.b), 20) << "width " << w;
+        EXPECT_EQ(Byte(right.b), 0xc0) << "blended over the background, width " << w;
+    }
+}
+
+TEST_F(PngPictures, ADamagedFileDrawsNothingAndAScreenshotToNowhereFails) {
+    Save(Halves(), "whole");
+    const std::string file = root + "/Sprite/cut.png";
+    std::filesystem::copy_file(root + "/Sprite/whole.png", file);
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    LogCapture log;
+    Draw("cut", {0, 0, 64, 32});
+    Draw("cut", {0, 0, 64, 32});
+    EXPECT_EQ(Byte(backend.PixelAt(10, 10).b), 0xc0) << "only the background";
+    EXPECT_EQ(log.Count("cannot draw missing picture"), 1);
+    EXPECT_FALSE(backend.SaveScreenshot(root + "/no/such/folder/shot.png"));
+}
