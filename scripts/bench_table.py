@@ -201,7 +201,7 @@ def main():
                                               "--idle"], [(1.5, 4)])[0][0])
                 add("wmem", run_sampled([game, "--scene", "Play", "--level", "1000", "--consent", "accept",
                                          "--quit-after", "1.5", "--store", store_db + ".wm%d" % r], [])[1])
-                add("wmem_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, "30", "--window"], [])[1])
+                add("wmem_bare", run_sampled([os.path.join(bench, "bare_scene"), scene1000, "30", "--window"], [])[1])
             print("round %d of %d done" % (r + 1, rounds), file=sys.stderr)
     finally:
         if xvfb:
@@ -243,7 +243,7 @@ def main():
               % (med["idle_window"], med["idle_bare"]))
         print("| window while the star meter drains / with the idle hand bobbing | %.1f %% / %.1f %% of a core | — | | <= 5 %% / <= 15 %% |"
               % (med["meter_window"], med["hand_window"]))
-        print("| peak memory, level 1000, window | %.0f MB | %.0f MB (bare replay) | %s | <= 1.1 |"
+        print("| peak memory, level 1000, window | %.0f MB | %.0f MB (bare replay of its frame, SDL's default renderer) | %s | <= 1.1 |"
               % (med["wmem"], med["wmem_bare"], ratio("wmem", "wmem_bare")))
     else:
         print("| window frame / idle window | skipped: run with --window | | | |")
