@@ -75,6 +75,7 @@ public:
     void Start() override;
     // Keeps the banner's strip free at the bottom of the screen (follows resizes).
     void Update() override;
+    double SecondsUntilDue() const override { return kNeverDue; } // follows the screen only
     void OnDestroy() override;
     void Describe(nlohmann::json& entry) const override;
 

@@ -169,8 +169,13 @@ bool App::Tick() {
         if (failed) std::cerr << "tiletrio: " << engine_->failure() << "\n";
         return Stop(failed ? 1 : 0);
     }
+    // A window waits while nothing is due (decorations step at their own rate); a script's steps are
+    // due on a clock of their own, so a scripted run keeps every frame. The events that end a wait
+    // are pumped after it, so the frame sees them.
+    const bool paced = !options_.headless && !script_;
+    const double dt = clock_.NextFrame(*backend_, paced ? engine_->SecondsUntilDue() : 0);
     backend_->PumpEvents();
-    engine_->Frame(clock_.NextFrame(*backend_));
+    engine_->Frame(dt);
     ++frames_;
     bool autoPlayFailed = false;
     if (!autoPlay_.Check(options_.headless, &autoPlayFailed)) return Stop(autoPlayFailed ? 2 : 0);

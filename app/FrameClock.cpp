@@ -5,8 +5,8 @@
 #include "engine/backend.h"
 #include "engine/time.h"
 
-double FrameClock::NextFrame(eng::Backend& backend) {
-    double dt = backend.WaitForNextFrame();
+double FrameClock::NextFrame(eng::Backend& backend, double idleSeconds) {
+    double dt = backend.WaitForNextFrame(idleSeconds);
     if (mode_ != Mode::RealTime) return dt;
     // The headless backend returns a fixed step at once: wait out the rest of the frame instead.
     auto now = std::chrono::steady_clock::now();

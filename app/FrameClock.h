@@ -13,8 +13,9 @@ public:
     enum class Mode { Backend, RealTime };
 
     explicit FrameClock(Mode mode = Mode::Backend) : mode_(mode) {}
-    // The seconds of the frame about to run; may wait (never on the headless surface's own pace).
-    double NextFrame(eng::Backend& backend);
+    // The seconds of the frame about to run; may wait (never on the headless surface's own pace). A
+    // window waits up to `idleSeconds` (nothing is due sooner) unless an event comes first.
+    double NextFrame(eng::Backend& backend, double idleSeconds = 0);
 
 private:
     Mode mode_;

@@ -80,7 +80,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    bool FrameIsIdle() const override; // the auto-hint clock runs only in play
+    bool FrameIsIdle() const override;       // the auto-hint clock runs only in play
+    double SecondsUntilDue() const override; // the auto-hint
     void OnDestroy() override;
 
     // Loads "NewLevel/Level<level>" into the scene and hands the bar anchor and scoring record over.

@@ -12,6 +12,11 @@ bool GamePlayManager::FrameIsIdle() const {
     return Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle;
 }
 
+double GamePlayManager::SecondsUntilDue() const {
+    if (FrameIsIdle()) return kNeverDue;
+    return eng::Time::UnscaledSecondsFor(Config::AUTO_TIME_TO_SUGGEST_SHUFFLE - timeAutoSuggest_Shuffle);
+}
+
 void GamePlayManager::Update() {
     if (Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle) return;
     timeAutoSuggest_Shuffle += eng::Time::deltaTime();

@@ -41,6 +41,23 @@ bool StarGroup::FrameIsIdle() const {
     return Config::gameState != Config::GAME_STATE::PLAYING || AnyTutorialDue();
 }
 
+double StarGroup::SecondsUntilDue() const {
+    if (FrameIsIdle() || !isCountDownTime) return kNeverDue;
+    if (countDownTimeA <= configLevelGame.timeA)
+        return eng::Time::UnscaledSecondsFor(configLevelGame.timeA - countDownTimeA);
+    // Draining: the score falls at a steady rate; the bar moves when its rounded width does, a star
+    // goes when the rounded-up score falls below its threshold, and the meter stops at 0. A little
+    // past each, so the frame that comes then is already over the line.
+    const float shown = ShownFill(score) * BAR_WIDTH;
+    double drop =
+        std::min<double>(score, (score / SCORE_MAX * BAR_WIDTH - (shown - 0.5f)) * SCORE_MAX / BAR_WIDTH);
+    const auto& stars = configLevelGame.listScrore_Stars;
+    if (currStar >= 0 && currStar < static_cast<int>(stars.size()))
+        drop = std::min<double>(drop, score - (std::ceil(stars[currStar]) - 1));
+    constexpr double kPast = 1e-3;
+    return eng::Time::UnscaledSecondsFor(drop / ConfigLevelGame::scoreInterval_Decrease + kPast);
+}
+
 void StarGroup::Update() {
     if (Config::gameState != Config::GAME_STATE::PLAYING || AnyTutorialDue()) return;
     float dt = eng::Time::deltaTime();

@@ -37,7 +37,8 @@ public:
     void Revive_InitStarGroup() {}
 
     void Update() override;
-    bool FrameIsIdle() const override; // the meter stands still outside play
+    bool FrameIsIdle() const override;       // the meter stands still outside play
+    double SecondsUntilDue() const override; // the next step the meter shows
 
 private:
     void ChangeStar();

@@ -18,6 +18,7 @@ public:
     void Start() override;
     // Redraws when the stored count changes under the menu (a reset of progress).
     void Update() override;
+    double SecondsUntilDue() const override { return refreshIn_ > 0 ? refreshIn_ : 0; }
     void OnDestroy() override;
     void Init_Button();
     void SetAnimation();

@@ -14,6 +14,7 @@ public:
 
     void Awake() override;
     void Update() override { Refresh(); }
+    double SecondsUntilDue() const override { return kNeverDue; } // follows the screen only
 
 private:
     void Refresh();

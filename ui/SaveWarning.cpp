@@ -13,3 +13,7 @@ void SaveWarning::Start() {
 void SaveWarning::Update() {
     Start();
 }
+
+double SaveWarning::SecondsUntilDue() const {
+    return NotificationPopup::instance && eng::Store::Current().CannotSaveNoticeDue() ? 0 : kNeverDue;
+}

@@ -13,4 +13,5 @@ public:
     void Start() override;
     // A save can start failing at any moment: the notice is asked for every frame (a flag, nothing more).
     void Update() override;
+    double SecondsUntilDue() const override;
 };

@@ -59,6 +59,7 @@ public:
 
     void Update() override { Fit(); }
     void OnEnable() override { Fit(); }
+    double SecondsUntilDue() const override { return kNeverDue; } // follows the screen only
 
 private:
     void Fit();

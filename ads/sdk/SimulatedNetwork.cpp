@@ -105,6 +105,14 @@ void SimulatedNetwork::Update() {
         if (auto ad = p.ad.lock(); ad && ad->state() == AdBase::State::Loading) FinishLoad(ad, p.fill);
 }
 
+double SimulatedNetwork::SecondsUntilDue() const {
+    if (!failedShows_.empty()) return 0;
+    double due = kNeverDue;
+    for (const PendingLoad& p : loads_)
+        due = std::min(due, p.due - eng::Time::unscaledTime());
+    return std::max(0.0, due);
+}
+
 void SimulatedNetwork::FinishLoad(const std::shared_ptr<AdBase>& ad, bool fill) {
     if (!fill) {
         ad->SetState(AdBase::State::Failed);

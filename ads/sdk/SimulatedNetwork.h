@@ -37,6 +37,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    double SecondsUntilDue() const override; // the next load to finish
     void OnDestroy() override;
 
 private:

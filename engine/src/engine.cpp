@@ -5,6 +5,7 @@
 #include "engine/main_loop.h"
 #include "engine/physics2d.h"
 #include "engine/pointer_input.h"
+#include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "engine_context.h"
@@ -31,6 +32,7 @@ Engine::Engine()
       pointer_(std::make_unique<PointerInput>()), scenes_(std::make_unique<SceneLoader>()) {
     t_engine = this;
     MainLoop::Clear();
+    dueScreenVersion_ = Screen::version();
 }
 
 Engine::~Engine() {

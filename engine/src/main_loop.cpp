@@ -8,6 +8,7 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> actions;
+    std::function<void()> wake;
 };
 Queue& Q() {
     static Queue q;
@@ -17,8 +18,13 @@ Queue& Q() {
 
 void MainLoop::RunNextFrame(std::function<void()> action) {
     if (!action) return;
-    std::lock_guard<std::mutex> lock(Q().mutex);
-    Q().actions.push_back(std::move(action));
+    std::function<void()> wake;
+    {
+        std::lock_guard<std::mutex> lock(Q().mutex);
+        Q().actions.push_back(std::move(action));
+        wake = Q().wake;
+    }
+    if (wake) wake();
 }
 
 std::size_t MainLoop::RunPending() {
@@ -35,6 +41,11 @@ std::size_t MainLoop::RunPending() {
 std::size_t MainLoop::PendingCount() {
     std::lock_guard<std::mutex> lock(Q().mutex);
     return Q().actions.size();
+}
+
+void MainLoop::SetWakeUp(std::function<void()> wake) {
+    std::lock_guard<std::mutex> lock(Q().mutex);
+    Q().wake = std::move(wake);
 }
 
 void MainLoop::Clear() {

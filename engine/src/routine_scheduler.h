@@ -17,6 +17,9 @@ public:
     void Step();
     // No routine would resume in this frame's Step.
     bool NoneDue() const;
+    // Unscaled seconds until a routine would resume: 0 for one waiting a frame or on a condition,
+    // infinity with none waiting.
+    double SecondsUntilDue() const;
     std::size_t runningCount() const { return entries_.size(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/time.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine_context.h"
 
@@ -40,6 +41,12 @@ int Time::targetFrameRate() {
 }
 void Time::SetTargetFrameRate(int fps) {
     C().targetFrameRate = fps;
+}
+
+double Time::UnscaledSecondsFor(double gameSeconds) {
+    if (gameSeconds <= 0) return 0;
+    const float scale = C().timeScale;
+    return scale > 0 ? gameSeconds / scale : std::numeric_limits<double>::infinity();
 }
 
 void Time::Advance(double realSeconds) {

@@ -107,6 +107,9 @@ public:
     int Kill(const std::function<bool(const TweenData&)>& match, bool complete);
     bool Any(const std::function<bool(const TweenData&)>& match);
     int activeCount() const { return liveTopLevel_; }
+    // Unscaled seconds until a step would move something: 0 while a tween that is not a decoration
+    // plays, the next decorations' step while only they play, infinity with none.
+    double SecondsUntilDue() const;
     float decorativeRate = 0; // Tweens::SetDecorativeRate
 
 private:

@@ -33,6 +33,9 @@ public:
     // Nothing for the frame steps above to do now: no component to start, every component with
     // Update / LateUpdate idle or asleep, nothing to destroy.
     bool FrameIsIdle() const;
+    // Unscaled seconds until the frame steps above have something to do (Component::SecondsUntilDue,
+    // a delayed destroy); 0 when they have now.
+    double SecondsUntilDue() const;
 
     void QueueDestroy(GameObject* go);
     void QueueDestroy(Component* c);

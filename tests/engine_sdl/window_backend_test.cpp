@@ -2,22 +2,32 @@
 // drawing and a screenshot read back from the renderer.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <cstdlib>
+#include <thread>
 
+#include "engine/main_loop.h"
 #include "engine/screen.h"
 #include "engine/window_backend.h"
 
 using namespace eng;
 
-TEST(WindowBackend, OpensDrawsAndSavesAScreenshotOnTheDummyDriver) {
+namespace {
+// A 90 x 160 window without sound.
+bool OpenSmall(WindowBackend& window) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowBackend window;
     BackendSettings s;
     s.width = 90;
     s.height = 160;
     s.audio = false;
-    if (!window.Open(s)) GTEST_SKIP() << "no video driver";
+    return window.Open(s);
+}
+} // namespace
+
+TEST(WindowBackend, OpensDrawsAndSavesAScreenshotOnTheDummyDriver) {
+    WindowBackend window;
+    if (!OpenSmall(window)) GTEST_SKIP() << "no video driver";
     EXPECT_EQ(Screen::width(), 90);
     EXPECT_EQ(Screen::height(), 160);
     DrawList list;
@@ -40,6 +50,30 @@ TEST(WindowBackend, OpensDrawsAndSavesAScreenshotOnTheDummyDriver) {
     EXPECT_EQ(px(45, 40)[1], 0) << "the cleared top half";
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(shot);
+    window.Close();
+    ::unsetenv("SDL_VIDEODRIVER");
+}
+
+// Between frames with nothing due the window waits the whole time asked, unless an event comes first:
+// input (here any SDL event), or an action another thread hands to the main loop.
+TEST(WindowBackend, AWaitWithNothingDueEndsOnTheFirstEvent) {
+    WindowBackend window;
+    if (!OpenSmall(window)) GTEST_SKIP() << "no video driver";
+    window.PumpEvents(); // the window's own opening events
+    window.WaitForNextFrame();
+    EXPECT_GT(window.WaitForNextFrame(0.6), 0.5) << "nothing came: far longer than a frame";
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+    EXPECT_LT(window.WaitForNextFrame(30), 0.5) << "an event was waiting";
+    window.PumpEvents();
+    std::thread worker([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        MainLoop::RunNextFrame([] {});
+    });
+    EXPECT_LT(window.WaitForNextFrame(30), 0.5) << "an action was handed over";
+    worker.join();
+    MainLoop::Clear();
     window.Close();
     ::unsetenv("SDL_VIDEODRIVER");
 }

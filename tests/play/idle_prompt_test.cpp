@@ -1,4 +1,5 @@
 // The idle prompt: ten seconds of play without a move bring the hand to the hint or shuffle button.
+#include "engine/tween.h"
 #include "play_scene_fixture.h"
 
 namespace {
@@ -33,6 +34,16 @@ TEST_F(IdlePromptTest, TenSecondsWithoutAMovePointAtTheHint) {
     EXPECT_EQ(gpm->handGuild.get(), nullptr);
     Advance(9.5);
     EXPECT_EQ(gpm->handGuild.get(), nullptr);
+}
+
+TEST_F(IdlePromptTest, PacedAsAWindowTheHandStillComesAtTenSeconds) {
+    LoadPlaying(5);
+    eng::Tweens::SetDecorativeRate(30);
+    // The breathing wheel button's 30 steps a second, and little more.
+    EXPECT_LT(engine->AdvanceSecondsPaced(9.9, kStep), 9.9 * 60 * 0.6);
+    EXPECT_EQ(gpm->handGuild.get(), nullptr);
+    engine->AdvanceSecondsPaced(0.15, kStep);
+    EXPECT_EQ(HandTarget(), gpm->btnSuggest);
 }
 
 TEST_F(IdlePromptTest, WithoutHintsTheShuffleAndWithNeitherTheHintAgain) {

@@ -1,4 +1,10 @@
 // The star meter in the play scene: its pictures, and when it stands still.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/time.h"
+#include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "play_scene_fixture.h"
@@ -50,4 +56,47 @@ TEST_F(PlaySceneTest, TheMeterStandsStillWhileATutorialIsDue) {
     gpm->TouchShuffle(); // ends the tutorial
     Advance(gpm->starGroup->configLevelGame.timeA + 2);
     EXPECT_LT(gpm->starGroup->score, 100);
+}
+
+// Paced as a window paces it (no frame while nothing is due), the bar shows every step and loses the
+// star in the frame a frame-by-frame run does, with far fewer frames.
+TEST_F(PlaySceneTest, PacedAsAWindowTheMeterShowsEveryStepOnTime) {
+    struct Shown {
+        std::vector<std::pair<double, float>> fills;
+        double starLost = -1;
+        int frames = 0;
+    };
+    auto play = [this](bool paced) {
+        LoadPlaying(6);
+        // The wheel button breathes: slowly, so the meter's own steps are what wakes the frames.
+        eng::Tweens::SetDecorativeRate(4);
+        StarGroup* g = gpm->starGroup;
+        g->InitStarGroup(ConfigLevelGame{});
+        Shown shown;
+        const double start = eng::Time::time(), end = start + g->configLevelGame.timeA + 27;
+        while (eng::Time::time() < end) {
+            engine->Frame(paced ? std::max(kStep, engine->SecondsUntilDue()) : kStep);
+            ++shown.frames;
+            const float fill = g->imgProgress->fillAmount;
+            const bool changed = shown.fills.empty() || shown.fills.back().second != fill;
+            if (changed && eng::Time::time() < end - 0.1)
+                shown.fills.push_back({eng::Time::time() - start, fill});
+            if (g->currStar == 2 && shown.starLost < 0) shown.starLost = eng::Time::time() - start;
+        }
+        return shown;
+    };
+    const Shown every = play(false), paced = play(true);
+    ASSERT_GT(every.fills.size(), 100u);
+    ASSERT_EQ(paced.fills.size(), every.fills.size());
+    // Within two frames: frames are never closer than one, so a step due just after a paced frame
+    // waits that long where a frame-by-frame run may see it at once; and the float score, taken off in
+    // fewer, longer steps, rounds a little differently over half a minute.
+    const double frame = kStep * 2;
+    for (std::size_t i = 0; i < every.fills.size(); ++i) {
+        EXPECT_FLOAT_EQ(paced.fills[i].second, every.fills[i].second) << i;
+        EXPECT_NEAR(paced.fills[i].first, every.fills[i].first, frame) << i;
+    }
+    EXPECT_GT(every.starLost, 0);
+    EXPECT_NEAR(paced.starLost, every.starLost, frame);
+    EXPECT_LT(paced.frames, every.frames / 2);
 }

@@ -69,7 +69,7 @@ void HeadlessBackend::Resize(int width, int height) {
     }
 }
 
-double HeadlessBackend::WaitForNextFrame() {
+double HeadlessBackend::WaitForNextFrame(double) {
     int fps = Time::targetFrameRate();
     return fps > 0 ? 1.0 / fps : 1.0 / 60.0;
 }

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <thread>
 
 #include "engine/log.h"
+#include "engine/main_loop.h"
 #include "engine/platform.h"
 #include "engine/screen.h"
 #include "engine/time.h"
@@ -117,6 +119,15 @@ bool WindowBackend::Open(const BackendSettings& settings) {
     }
     UpdateScreenSize();
     if (settings.audio) OpenAudio(false);
+    // An action another thread hands over ends a wait between frames (SDL_PushEvent is thread-safe).
+    static const Uint32 registered = SDL_RegisterEvents(1);
+    static const Uint32 wakeEvent =
+        registered == static_cast<Uint32>(-1) ? static_cast<Uint32>(SDL_USEREVENT) : registered;
+    MainLoop::SetWakeUp([] {
+        SDL_Event e{};
+        e.type = wakeEvent;
+        SDL_PushEvent(&e);
+    });
     lastFrame_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -138,6 +149,7 @@ bool WindowBackend::OpenSurfaceDrawer() {
 }
 
 void WindowBackend::Close() {
+    if (window_) MainLoop::SetWakeUp({});
     onSurface_ = false;
     SDL_Renderer* renderer = drawer_ ? drawer_->renderer() : nullptr;
     Backend::Close();
@@ -238,7 +250,7 @@ void WindowBackend::Present() {
     }
 }
 
-double WindowBackend::WaitForNextFrame() {
+double WindowBackend::WaitForNextFrame(double idleSeconds) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     int fps = Time::targetFrameRate();
     // The browser calls each frame at its own pace: a wait here would only block the page.
@@ -248,6 +260,13 @@ double WindowBackend::WaitForNextFrame() {
         Uint64 target = lastFrame_ + static_cast<Uint64>(freq / fps);
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < target) std::this_thread::sleep_for(std::chrono::duration<double>((target - now) / freq));
+        // Nothing due for longer: no frames that would only move the clock, but the first event
+        // (input, a resize, an action handed over) ends the wait. Events still come at most once a
+        // frame, as above.
+        target = lastFrame_ + static_cast<Uint64>(freq * idleSeconds);
+        now = SDL_GetPerformanceCounter();
+        if (now < target)
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((target - now) * 1000 / freq)));
     }
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = (now - lastFrame_) / freq;

@@ -5,6 +5,7 @@
 // Objects built inside a ConstructionScope (templates, scene builders) get Awake/OnEnable after the
 // whole tree is built, so fields set by the builder are in place when Awake runs.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,12 @@ public:
     // LateUpdate would change nothing, asked after the frame's clock has moved. A component with either
     // hook that does not answer keeps every frame running.
     virtual bool FrameIsIdle() const { return false; }
+    // For a real-time window, which runs no frame while nothing is due (Engine::SecondsUntilDue):
+    // the unscaled seconds Update and LateUpdate can go uncalled and then run once with all the time
+    // passed, to the same effect (a timer counting down, a poll, a layout that follows what only a
+    // frame can change). Asked after a frame; the default: never while FrameIsIdle(), else at once.
+    virtual double SecondsUntilDue() const;
+    static constexpr double kNeverDue = std::numeric_limits<double>::infinity();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

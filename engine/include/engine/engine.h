@@ -46,6 +46,20 @@ public:
     // Frames that only moved the clock.
     long long skippedFrames() const { return skipped_; }
 
+    // For a real-time window, asked after a frame: the seconds the next frame can wait, because no step
+    // of it would do anything sooner than that but move the clock (decorations stepped at their own
+    // rate, a timer, a routine's wait, a delayed destroy, a component's own due time; see
+    // Component::SecondsUntilDue). 0 when the next frame is wanted at once: input or a finger down, a
+    // tween that is not a decoration, something to start, a scene switch, an action handed over, the
+    // screen changed. Never more than kLongestWait, so a frame is never long enough to be clamped
+    // (Time::kMaximumDeltaTime) and game time keeps up with real time. The window's wait ends early
+    // on any event, and the frame then runs with the real time passed.
+    double SecondsUntilDue();
+    static constexpr double kLongestWait = 0.25;
+    // The steppable clock run as a window runs it: each frame lasts `step` or, when nothing is due
+    // sooner, until something is (the last one ends at `seconds`). Returns the frames run.
+    int AdvanceSecondsPaced(double seconds, double step = 1.0 / 60.0);
+
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -76,6 +90,7 @@ private:
     bool inFrame_ = false;
     bool skipIdle_ = false;
     long long skipped_ = 0;
+    unsigned dueScreenVersion_ = 0; // Screen::version() when SecondsUntilDue was last asked
     bool quit_ = false;
     std::string failure_;
 };

@@ -16,6 +16,9 @@ public:
     static std::size_t PendingCount();
     // Drops everything queued (a new engine starts with an empty queue).
     static void Clear();
+    // Called after each RunNextFrame, on the thread that queued: a window waiting for events between
+    // frames wakes for the action. Empty: none.
+    static void SetWakeUp(std::function<void()> wake);
 };
 
 } // namespace eng

@@ -124,6 +124,7 @@ public:
     // True when another process (a second copy of the game) holds this save: this one runs read-only.
     bool InUseElsewhere() const { return inUseElsewhere_; }
     // True the first time it is asked when CannotSave(): the game tells the player once per run.
+    bool CannotSaveNoticeDue() const { return CannotSave() && !cannotSaveNoticeTaken_; }
     bool TakeCannotSaveNotice() {
         if (!CannotSave() || cannotSaveNoticeTaken_) return false;
         cannotSaveNoticeTaken_ = true;

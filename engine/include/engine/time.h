@@ -17,6 +17,8 @@ public:
     static int targetFrameRate();          // frame-rate cap for the window backend (default 60)
     static void SetTargetFrameRate(int fps);
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f; // longer frames are clamped (game time)
+    // Unscaled seconds in which `gameSeconds` of game time pass at the current scale (infinity at 0).
+    static double UnscaledSecondsFor(double gameSeconds);
 
     // Called by the frame loop only.
     static void Advance(double realSeconds);

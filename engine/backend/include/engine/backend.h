@@ -6,8 +6,9 @@
 //   auto backend = eng::CreateWindowBackend();   // or eng::CreateHeadlessBackend()
 //   backend->Open({});                           // 540 x 960, sets Screen, installs the audio device
 //   while (!backend->quitRequested()) {
+//       double dt = backend->WaitForNextFrame(engine.SecondsUntilDue()); // an event ends it early
 //       backend->PumpEvents();                   // pointer -> sink, resize -> Screen, close -> quit
-//       engine.Frame(backend->WaitForNextFrame());
+//       engine.Frame(dt);
 //       eng::DrawPasses::Build(list);
 //       backend->Render(list);
 //       backend->Present();
@@ -87,7 +88,9 @@ public:
 
     // Waits out the rest of the frame at Time::targetFrameRate (window) and returns the real seconds
     // since the previous call; the headless backend does not wait and returns 1 / targetFrameRate.
-    virtual double WaitForNextFrame() = 0;
+    // A window given `idleSeconds` longer than a frame (nothing is due sooner: Engine::SecondsUntilDue)
+    // goes on waiting until then from the last frame, or until an event arrives.
+    virtual double WaitForNextFrame(double idleSeconds = 0) = 0;
 
     // Drawing statistics of the last Render, for benchmarks and the harness.
     struct Stats {

@@ -16,7 +16,7 @@ public:
     bool headless() const override { return true; }
     void PumpEvents() override {}
     void Present() override {}
-    double WaitForNextFrame() override;
+    double WaitForNextFrame(double idleSeconds = 0) override;
     // Resizes the surface (a harness trying other screen shapes); sets Screen's size.
     void Resize(int width, int height);
     // Colour of a pixel of the last rendered frame (tests).

@@ -18,7 +18,7 @@ public:
     bool headless() const override { return false; }
     void PumpEvents() override;
     void Present() override;
-    double WaitForNextFrame() override;
+    double WaitForNextFrame(double idleSeconds = 0) override;
     // Drawing in software on the window's surface (what RendererChoice::Auto picked, or was told).
     bool drawsOnSurface() const { return onSurface_; }
 

@@ -29,6 +29,8 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    // The tint follows state changed only inside a frame, before LateUpdate.
+    double SecondsUntilDue() const override { return kNeverDue; }
     void OnDisable() override;
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const PointerEventData&) override;
