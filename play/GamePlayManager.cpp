@@ -245,13 +245,30 @@ static bool GameDecided() {
     return Config::gameState == Config::GAME_STATE::WIN || Config::gameState == Config::GAME_STATE::LOSE;
 }
 
+// The state a closing wheel or reward popup hands back: the one it found (SHOP of the wheel behind a
+// reward popup), or play when it opened before play began.
+static Config::GAME_STATE HandBack(Config::GAME_STATE found) {
+    return found == Config::GAME_STATE::START ? Config::GAME_STATE::PLAYING : found;
+}
+
 void GamePlayManager::SetUnPause() {
     if (GameDecided()) return;
     Config::gameState = Config::GAME_STATE::PLAYING;
 }
 
+bool GamePlayManager::EndOfLevelPending() const {
+    // The last tile was taken (the win comes 0.5 s after its match) or the bar is full without a
+    // triple (the loss comes 1 s later): a popup opened now would end up over the end popup.
+    GameLevelManager* board = GameLevelManager::instance;
+    return board && (board->CheckGameFinished() || board->CheckGameOver());
+}
+
+bool GamePlayManager::HudButtonsAct() const {
+    return Config::gameState == Config::GAME_STATE::PLAYING && !EndOfLevelPending();
+}
+
 void GamePlayManager::TouchPause() {
-    if (Config::gameState != Config::GAME_STATE::PLAYING) return;
+    if (!HudButtonsAct()) return;
     Config::gameState = Config::GAME_STATE::PAUSE;
     if (pausePopup)
         pausePopup->OpenPausePopup(level);
@@ -261,29 +278,32 @@ void GamePlayManager::TouchPause() {
 }
 
 void GamePlayManager::TouchWatchVideo() {
-    if (Config::gameState != Config::GAME_STATE::PLAYING) return;
+    if (!HudButtonsAct()) return;
     OpenSpinPopup();
     HideTut_HandGuide();
 }
 
 void GamePlayManager::OpenSpinPopup() {
+    stateBeforeSpin_ = Config::gameState;
     Config::gameState = Config::GAME_STATE::SHOP;
     RewardScreens::instance().OpenSpinPopup();
 }
 
 void GamePlayManager::CloseShopSucces() {
     if (GameDecided()) return;
-    Config::gameState = Config::GAME_STATE::PLAYING;
+    Config::gameState = HandBack(stateBeforeSpin_);
 }
 
 void GamePlayManager::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
                                       bool isShowCollectx2) {
+    stateBeforeReward_ = Config::gameState;
     Config::gameState = Config::GAME_STATE::WIN;
     RewardScreens::instance().OpenRewardPopup(list, isShowCollectx2);
 }
 
 void GamePlayManager::SetRewardPpopup_Finished() {
-    Config::gameState = Config::GAME_STATE::PLAYING;
+    // Not into play while the wheel behind it is still open.
+    Config::gameState = HandBack(stateBeforeReward_);
 }
 
 void GamePlayManager::OpenChestPopup(bool isFullStar) {

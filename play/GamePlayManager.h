@@ -108,10 +108,12 @@ public:
     void SetReplayGame();
     // A popup closed: play resumes.
     void SetUnPause();
-    // Pause button: only while playing.
+    // Pause button: only while playing and no end of level is on its way.
     void TouchPause();
-    // Prize-wheel button: only while playing.
+    // Prize-wheel button: the same.
     void TouchWatchVideo();
+    // The board is decided and its win or loss is about to be reported.
+    bool EndOfLevelPending() const;
     // Holds play for the prize wheel.
     void OpenSpinPopup();
     // The prize wheel closed: play resumes.
@@ -181,5 +183,8 @@ private:
     void ShowHandOn(TalUIButton* button);
     void SetHudButtonsInteractable(bool interactable);
     void ShowTutN(bool& flag, TalUIButton* button, eng::GameObject* overlay);
+    bool HudButtonsAct() const;
     eng::Sequence showViews_;
+    Config::GAME_STATE stateBeforeSpin_ = Config::GAME_STATE::PLAYING;
+    Config::GAME_STATE stateBeforeReward_ = Config::GAME_STATE::PLAYING;
 };

@@ -40,8 +40,16 @@ void ShowCount(int n, eng::Text* count, eng::Text* add, TalUIButton* button, boo
 }
 
 // A press accepted just before the end of the level completes after it; the board is decided by then.
-bool PowerUpsUsable() {
-    return Config::gameState == Config::GAME_STATE::PLAYING;
+// Once the last tile is taken or the bar is full, the end popup is on its way: a hint or shuffle
+// would only spend a unit and an offer popup would open under it.
+bool PowerUpsUsable(const GamePlayManager& gpm) {
+    return Config::gameState == Config::GAME_STATE::PLAYING && !gpm.EndOfLevelPending();
+}
+
+// An owned undo still takes back the tile that filled the bar: the loss is checked again after it.
+bool UndoRescuesFullBar(const GameLevelManager* board) {
+    return Config::gameState == Config::GAME_STATE::PLAYING && board && !board->CheckGameFinished() &&
+           board->CheckUndoAvaiable() && Config::GetCount_ItemHelp(H::UNDO) >= 1;
 }
 
 void Lock(TalUIButton* button, bool locked) {
@@ -72,8 +80,8 @@ void GamePlayManager::SetUpdate_CountItem() {
 }
 
 void GamePlayManager::TouchUndo() {
-    if (!PowerUpsUsable()) return;
     GameLevelManager* board = GameLevelManager::instance;
+    if (!PowerUpsUsable(*this) && !UndoRescuesFullBar(board)) return;
     const int n = Config::GetCount_ItemHelp(H::UNDO);
     if (board && board->CheckUndoAvaiable() && n >= 1) {
         board->SetUndo();
@@ -89,7 +97,7 @@ void GamePlayManager::TouchUndo() {
 }
 
 void GamePlayManager::TouchSuggest() {
-    if (!PowerUpsUsable()) return;
+    if (!PowerUpsUsable(*this)) return;
     if (Config::GetCount_ItemHelp(H::SUGGEST) >= 1) {
         // The unit is spent in SetSuggestSuccess, only when the search finds tiles.
         if (GameLevelManager::instance) GameLevelManager::instance->SetSuggest();
@@ -102,7 +110,7 @@ void GamePlayManager::TouchSuggest() {
 }
 
 void GamePlayManager::TouchShuffle() {
-    if (!PowerUpsUsable()) return;
+    if (!PowerUpsUsable(*this)) return;
     const int n = Config::GetCount_ItemHelp(H::SHUFFLE);
     if (n >= 1) {
         if (GameLevelManager::instance) GameLevelManager::instance->SetShuffle();

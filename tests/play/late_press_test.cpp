@@ -1,10 +1,15 @@
 // Presses and taps that the real play scene accepts just before the board changes under them: a
-// power-up whose press completes after the level is lost, and the testers' undo-then-tap steps.
+// power-up whose press completes after the level is lost, a button pressed between the last tap and
+// the end popup, and the testers' undo-then-tap steps.
 #include <map>
 
 #include "board/ItemTileCheckCollision.h"
 #include "board/ItemTileSlot.h"
+#include "engine/named_values.h"
 #include "engine/sprite_renderer.h"
+#include "play/BuyItemPopup.h"
+#include "play/FreeItemPopup.h"
+#include "play/PausePopup2.h"
 #include "play_scene_fixture.h"
 
 namespace {
@@ -40,6 +45,26 @@ protected:
             Tap(pick);
             if (board->listItemSlots.size() < 7) Advance(1.4);
         }
+    }
+    // Taps, completing triples first, until one tile is left on the board with its pair in the bar;
+    // false when the board ran into a loss instead.
+    bool PlayDownToTheLastTile() {
+        for (int taps = 0; taps < 300 && Config::gameState == Config::GAME_STATE::PLAYING; ++taps) {
+            auto inBar = BarKinds();
+            std::vector<ItemTile*> open;
+            for (ItemTile* t : board->BoardTiles())
+                if (t->itemTileState == Config::ITEMTILE_STATE::FLOOR && t->GetTouch_Avaiable())
+                    open.push_back(t);
+            if (board->BoardTiles().size() == 1 && open.size() == 1 && inBar[open[0]->itemData] == 2)
+                return true;
+            if (open.empty()) return false;
+            ItemTile* pick = open.front();
+            for (ItemTile* t : open)
+                if (inBar[t->itemData] > inBar[pick->itemData]) pick = t;
+            Tap(pick);
+            Advance(0.7);
+        }
+        return false;
     }
     std::vector<const ItemData*> BoardKinds() const {
         std::vector<const ItemData*> kinds;
@@ -83,6 +108,64 @@ TEST_F(LatePressTest, NoPowerUpRunsOnceTheBoardIsDecidedAndNoButtonComesBack) {
         for (TalUIButton* b :
              {gpm->btnPause, gpm->btnWatchVideo, gpm->btnShuffle, gpm->btnUndo, gpm->btnSuggest})
             EXPECT_FALSE(b->Interactable()) << b->gameObject()->name;
+    }
+}
+
+// A button pressed in the half second between the last tile and the win, or in the second between the
+// full bar and the loss: the end popup comes alone and nothing is spent. An owned undo still takes the
+// tile back from a full bar, the one move that changes the outcome.
+TEST_F(LatePressTest, BetweenTheLastTapAndTheEndPopupOnlyAnUndoOfTheFullBarActs) {
+    struct Case {
+        const char* button;
+        bool win;
+        int undos;
+        Config::GAME_STATE after;
+    };
+    using S = Config::GAME_STATE;
+    const Case cases[] = {
+        {"Canvas/SafeArea/Top/btnPause", true, 3, S::WIN},
+        {"Canvas/SafeArea/Top/btnWatchVideo", true, 3, S::WIN},
+        {"btnShuffle", true, 3, S::WIN},
+        {"btnSuggest", true, 3, S::WIN},
+        {"btnUndo", true, 3, S::WIN},
+        {"Canvas/SafeArea/Top/btnPause", false, 3, S::LOSE},
+        {"Canvas/SafeArea/Top/btnWatchVideo", false, 3, S::LOSE},
+        {"btnShuffle", false, 3, S::LOSE},
+        {"btnSuggest", false, 3, S::LOSE},
+        {"btnUndo", false, 0, S::LOSE},
+        {"btnUndo", false, 3, S::PLAYING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.win ? " before the win" : " before the loss"));
+        TearDown();
+        SetUp();
+        Config::SetCount_ItemHelp(H::UNDO, c.undos);
+        LoadPlaying(6);
+        Advance(1); // the wheel and pause buttons are in
+        if (c.win) {
+            ASSERT_TRUE(PlayDownToTheLastTile());
+            Tap(board->BoardTiles().front());
+        } else {
+            FillTheBar();
+        }
+        const int counts[] = {Config::GetCount_ItemHelp(H::UNDO), Config::GetCount_ItemHelp(H::SUGGEST),
+                              Config::GetCount_ItemHelp(H::SHUFFLE)};
+        Advance(0.05);
+        const std::string path = c.button[0] == 'C' ? c.button : std::string(kButtons) + c.button;
+        ASSERT_TRUE(TapObject(*engine, path));
+        Advance(3);
+        EXPECT_EQ(Config::gameState, c.after);
+        EXPECT_FALSE(gpm->pausePopup->gameObject()->activeSelf());
+        EXPECT_EQ(eng::NamedValues::Read("rewards.open"), nlohmann::json::array());
+        EXPECT_FALSE(BuyItemPopup::instance && BuyItemPopup::instance->gameObject()->activeSelf());
+        EXPECT_FALSE(FreeItemPopup::instance && FreeItemPopup::instance->gameObject()->activeSelf());
+        const bool rescued = c.after == S::PLAYING;
+        EXPECT_EQ(Config::GetCount_ItemHelp(H::UNDO), counts[0] - (rescued ? 1 : 0));
+        EXPECT_EQ(Config::GetCount_ItemHelp(H::SUGGEST), counts[1]);
+        EXPECT_EQ(Config::GetCount_ItemHelp(H::SHUFFLE), counts[2]);
+        if (rescued) {
+            EXPECT_EQ(board->listItemSlots.size(), 6u);
+        }
     }
 }
 

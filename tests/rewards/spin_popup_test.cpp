@@ -149,9 +149,10 @@ TEST_F(SpinTest, TheWonRecordGoesToTheRewardPopupAndCollectTwiceDoublesTheWheels
     EXPECT_EQ(won->countItem, 2 * amount);
     Advance(0.6);
     EXPECT_FALSE(Active("RewardPopup"));
-    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::SHOP) << "the wheel still holds play";
     // The wheel shows the doubled prize at its next opening.
     CloseWheel();
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
     OpenWheel();
     bool shown = false;
     for (eng::Transform* pos : spin->listItemsPos)
