@@ -65,6 +65,15 @@ std::int64_t Config::GetSpinLastTime() {
         ReportOnce("spin_lastTime", "holds \"" + text + "\", not a decimal time stamp; using 0");
         return 0;
     }
+    const std::int64_t now = GetTimeStamp();
+    if (value > now) {
+        // A clock set back, or damage: read as "just spun", the wait would never end (or take years).
+        // Stored as now, so the normal 24 h wait runs from here.
+        ReportOnce("spin_lastTime",
+                   "holds " + text + ", after now (" + std::to_string(now) + "); the wait starts now");
+        WriteString("spin_lastTime", std::to_string(now));
+        return now;
+    }
     return value;
 }
 

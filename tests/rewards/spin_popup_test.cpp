@@ -233,16 +233,43 @@ TEST_F(SpinTest, LateVideoFailureDuringTheVideoSpinKeepsTheWheelLocked) {
     EXPECT_TRUE(spin->isSpin);
 }
 
-// A damaged stored spin time at the top of the range must read as "not due", never wrap round to a
-// free spin on the wheel or an attention animation on its button.
-TEST_F(SpinTest, AHugeStoredSpinTimeGivesNoFreeSpin) {
-    eng::Store::Current().SetString("spin_lastTime", "9223372036854775807");
-    OpenWheel();
-    ASSERT_NE(spin->btnWatchAds, nullptr);
-    EXPECT_FALSE(spin->btnWatchAds->Interactable());
-    eng::GameObject* wheelButton = eng::GameObject::Find("btnWatchVideo");
-    ASSERT_NE(wheelButton, nullptr);
-    SpinButtonManager* button = wheelButton->GetComponent<SpinButtonManager>();
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->BG->activeInHierarchy()); // the countdown, not the attention animation
+// A stored spin time the game would not write (after now: a clock set back, or damage; text) gives at
+// most the normal 24 h wait: the wheel's video button and the countdown on its button agree, and the
+// wait runs down from there instead of starting over at every look.
+TEST_F(SpinTest, AStoredSpinTimeAfterNowWaitsNoMoreThanADay) {
+    struct Case {
+        std::string stored;
+        const char* badge; // "" when the free spin is ready (attention animation, no countdown)
+    };
+    const std::int64_t now = Config::GetTimeStamp();
+    const Case cases[] = {
+        {std::to_string(now + 86400), "24:00:00"}, // the clock went back a day
+        {"999999999999", "24:00:00"},
+        {"9223372036854775807", "24:00:00"},
+        {std::to_string(now - 3600), "23:00:00"},
+        {std::to_string(now - 86401), ""},
+        {"garbage", ""}, // read as never spun
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TearDown();
+        SetUp();
+        eng::Store::Current().SetString("spin_lastTime", c.stored);
+        OpenWheel();
+        ASSERT_NE(spin->btnWatchAds, nullptr);
+        EXPECT_EQ(spin->btnWatchAds->Interactable(), std::string(c.badge).empty());
+        SpinButtonManager* button = eng::GameObject::Find("btnWatchVideo")->GetComponent<SpinButtonManager>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->BG->activeInHierarchy(), !std::string(c.badge).empty());
+        if (!button->BG->activeInHierarchy()) continue;
+        // The badge was drawn when the scene started; it has counted down since, a few seconds.
+        const std::string shown = button->countDownTimeGroup->timeTxt->text;
+        EXPECT_LE(shown, c.badge);
+        EXPECT_EQ(shown.substr(0, 5), std::string(c.badge) == "24:00:00" ? "23:59" : "22:59");
+        // Seen again later (as at the next scene), the wait has gone on, not started over.
+        Config::wallClock = WallClock::Fixed(kNow + 3600, 0);
+        EXPECT_EQ(Config::CheckSpinAvaiable(), false);
+        Config::wallClock = WallClock::Fixed(kNow + 86401, 0);
+        EXPECT_EQ(Config::CheckSpinAvaiable(), true);
+    }
 }
