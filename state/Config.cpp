@@ -91,7 +91,8 @@ void Config::SetCoin(int coinValue) {
 }
 
 int Config::GetCoin() {
-    return ReadInt("coin", 100);
+    // Every spend checks the balance first, so a negative one is damage, not debt.
+    return ReadInt("coin", 100, kNoNegative);
 }
 
 // Power-ups.

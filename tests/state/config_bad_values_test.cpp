@@ -53,13 +53,15 @@ TEST_F(ConfigTest, NegativeOrUnreadableCountsFallBackToTheDefault) {
         EXPECT_EQ(c.read(), c.fallback);
         EXPECT_EQ(log.Count(c.key), 2) << c.key << ": a repeated read logs nothing new";
     }
-    for (const char* key : {"UNDO", "SUGGEST", "SHUFFLE", "chest_countStar", "daily_videocoin_count"}) {
-        store().SetInt(key, -4);
+    for (const Case& c : cases) {
+        eng::LogCapture log;
+        store().SetInt(c.key, -4);
+        EXPECT_EQ(c.read(), c.fallback) << c.key << " negative";
+        EXPECT_EQ(log.Count(c.key), 1) << c.key;
+        EXPECT_EQ(store().GetInt(c.key), -4) << c.key << ": nothing is erased";
     }
-    EXPECT_EQ(Config::GetCount_ItemHelp(ITEMHELP::UNDO), 3);
-    EXPECT_EQ(Config::GetChestCountStar(), 0);
-    EXPECT_EQ(Config::GetDaily_VideoCoin_Count(), 10);
-    EXPECT_EQ(store().GetInt("UNDO"), -4) << "nothing is erased";
+    store().SetInt("coin", 0); // spent down to nothing: a real balance
+    EXPECT_EQ(Config::GetCoin(), 0);
 
     // The chest never holds more than its size.
     store().SetInt("chest_countStar", 40);

@@ -152,10 +152,10 @@ TEST_F(ConfigTest, SetCoinSavesThenUpdatesThenRaises) {
     std::vector<int> seen;
     Config::OnChangeCoin.AddListener([&](int coin) {
         EXPECT_EQ(Config::currCoin, coin);
-        EXPECT_EQ(Config::GetCoin(), coin);
+        EXPECT_EQ(store().GetInt("coin"), coin);
         seen.push_back(coin);
     });
-    Config::SetCoin(-30); // no bound
+    Config::SetCoin(-30); // no bound (a read takes a negative balance for damage)
     EXPECT_EQ(seen, std::vector<int>{-30});
     EXPECT_EQ(store().GetInt("coin"), -30);
 }
