@@ -20,6 +20,19 @@ bool ParseDigits(const std::string& text, int* out) {
     return true;
 }
 
+// Parses digits only into a star count, saturating at 3; false when empty or not digits.
+bool ParseStars(const std::string& text, int* out, bool* above) {
+    if (text.empty()) return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = std::min(value * 10 + (c - '0'), 4);
+    }
+    *above = value > 3;
+    *out = std::min(value, 3);
+    return true;
+}
+
 } // namespace
 
 int LevelStarTable::Stars(int level) const {
@@ -68,11 +81,14 @@ LevelStarTable LevelStarTable::FromJson(const std::string& text, std::vector<std
         const size_t cut = item.find('_');
         int level = 0;
         int stars = 0;
+        bool above = false;
         if (cut == std::string::npos || !ParseDigits(item.substr(0, cut), &level) ||
-            !ParseDigits(item.substr(cut + 1), &stars) || level < 1 || stars > 3) {
+            !ParseStars(item.substr(cut + 1), &stars, &above) || level < 1) {
             problems->push_back("element is not level_stars: \"" + item + "\"");
             continue;
         }
+        // The level was won: its record is kept at the best a level gives, not dropped.
+        if (above) problems->push_back("element \"" + item + "\" has more than 3 stars; counting 3");
         if (table.Has(level)) {
             problems->push_back("level " + std::to_string(level) +
                                 " is listed twice; keeping the better stars");

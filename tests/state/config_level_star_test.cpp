@@ -51,7 +51,7 @@ TEST_F(ConfigTest, BadLevelStarTextKeepsWhatItCan) {
         {R"(["1_3","7","2_2"])", {{1, 3}, {2, 2}}, "\"7\""},
         {R"(["1_x","2_2"])", {{2, 2}}, "1_x"},
         {R"(["-1_2","+2_2","3_+1","4_ 1","5_2"])", {{5, 2}}, "-1_2"},
-        {R"(["1_3_1","2_9","0_1","99999999999_1","3_1"])", {{3, 1}}, "2_9"},
+        {R"(["1_3_1","2_9","0_1","99999999999_1","3_1","4_99999999999"])", {{2, 3}, {3, 1}, {4, 3}}, "2_9"},
         {R"(["4_1","2_2","4_3","4_0"])", {{4, 3}, {2, 2}}, "listed twice"},
         {R"(["1_3",5,null,["2_2"],"6_1"])", {{1, 3}, {6, 1}}, "not a string"},
         {R"(["1_3",)" + deep + "]", {{1, 3}}, "not a string: array"}, // described, not dumped
@@ -72,6 +72,15 @@ TEST_F(ConfigTest, BadLevelStarTextKeepsWhatItCan) {
         Config::GetLevelStar();
         EXPECT_TRUE(log.lines().empty()) << c.stored << ": the same problem is logged only once";
     }
+}
+
+TEST_F(ConfigTest, AStarRecordAboveThreeCountsAsThreeAndTheNextSaveKeepsIt) {
+    store().SetString("levelStar", R"(["2_1","3_4"])");
+    Config::GetLevelStar();
+    EXPECT_EQ(Config::LevelStar(3), 3);
+    EXPECT_EQ(Config::GetCountStars(), 4);
+    Config::SetLevelStar(5, 2);
+    EXPECT_EQ(store().GetString("levelStar"), R"(["2_1","3_3","5_2"])");
 }
 
 TEST_F(ConfigTest, LevelStarStoredAsNumberReadsAsNoStars) {
