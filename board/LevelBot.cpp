@@ -1,8 +1,8 @@
 #include "board/LevelBot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <map>
 
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
@@ -23,11 +23,21 @@ int KindOf(const ItemTile* t) {
     return t && t->itemData ? static_cast<int>(t->itemData->itemType) : 0;
 }
 
+// Tiles per kind. Kinds are 1 to 20 (ItemData's table; 0: none), so a small array does: a map cost an
+// allocation per kind on every look.
+struct KindCounts {
+    static constexpr int kSize = 32;
+    std::array<int, kSize> n{};
+    static int Slot(int kind) { return kind >= 0 && kind < kSize ? kind : 0; }
+    int& operator[](int kind) { return n[Slot(kind)]; }
+    int operator[](int kind) const { return n[Slot(kind)]; }
+};
+
 // What the player sees: the bar's count per kind and the uncovered tiles per kind.
 struct View {
-    std::map<int, int> bar;
+    KindCounts bar;
     int barSize = 0;
-    std::map<int, int> open;
+    KindCounts open;
     std::vector<ItemTile*> tappable;
     std::vector<int> freed; // per tappable tile: the covered tiles only it still lies on
 };
@@ -149,7 +159,10 @@ View Look(const GameLevelManager& board, LevelBotCovers& covers) {
         ++v.bar[KindOf(entry->itemTile)];
     }
     std::vector<Placed> placed;
-    for (ItemTile* t : board.BoardTiles()) {
+    const std::vector<ItemTile*> tiles = board.BoardTiles();
+    placed.reserve(tiles.size());
+    v.tappable.reserve(tiles.size());
+    for (ItemTile* t : tiles) {
         if (t->itemTileState != State::FLOOR) continue;
         int tappable = -1;
         if (t->GetTouch_Avaiable()) {
@@ -166,7 +179,8 @@ View Look(const GameLevelManager& board, LevelBotCovers& covers) {
     };
     if (RefreshCovers(covers, placed)) {
         // The covers kept may name tiles gone from the floors: only those placed now count.
-        std::vector<int> tappableAt(covers.byTile.size(), -2); // -2: not on the floors now
+        std::vector<int>& tappableAt = covers.onFloors;
+        tappableAt.assign(covers.byTile.size(), -2); // -2: not on the floors now
         for (const Placed& p : placed)
             tappableAt[p.key] = p.tappable;
         for (const Placed& low : placed) {
@@ -192,9 +206,8 @@ View Look(const GameLevelManager& board, LevelBotCovers& covers) {
     return v;
 }
 
-int CountOf(const std::map<int, int>& m, int kind) {
-    auto it = m.find(kind);
-    return it == m.end() ? 0 : it->second;
+int CountOf(const KindCounts& m, int kind) {
+    return m[kind];
 }
 
 // After taking a tile of `kind` (leaving `barSize` in the bar), can some uncovered tile still be taken
@@ -202,8 +215,8 @@ int CountOf(const std::map<int, int>& m, int kind) {
 bool HasSafeFollowUp(const View& v, int kind, int barSize) {
     if (barSize < kBarSize - 1) return true;
     if (CountOf(v.bar, kind) + 1 == 2 && CountOf(v.open, kind) - 1 > 0) return true;
-    for (const auto& [k, count] : v.bar)
-        if (k != kind && count == 2 && CountOf(v.open, k) > 0) return true;
+    for (int k = 0; k < KindCounts::kSize; ++k)
+        if (k != kind && v.bar.n[k] == 2 && CountOf(v.open, k) > 0) return true;
     return false;
 }
 
@@ -308,7 +321,7 @@ bool LevelBot::TryPowerUp(eng::Engine& engine, GameLevelManager& board) {
     }
     const View v = Look(board, covers_);
     bool pair = false;
-    for (const auto& [kind, count] : v.bar)
+    for (int count : v.bar.n)
         if (count == 2) pair = true;
     // New pictures on the floors may show the third of a pair.
     if (left_.shuffle > 0 && pair && !v.tappable.empty()) {

@@ -54,6 +54,7 @@ struct LevelBotCovers {
     std::vector<Entry> byTile; // by the tile's place in the deal (indexShowTile)
     std::vector<int> over;     // the places of the tiles above each entry's tile
     bool built = false;
+    std::vector<int> onFloors; // a look's scratch, by place: kept for its capacity
 };
 
 // What the bot would do next on a board.

@@ -1,6 +1,7 @@
 #include "engine/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -13,6 +14,9 @@ namespace {
 thread_local unsigned t_version = 0;
 float SafeDiv(float a, float b) {
     return b == 0 ? 0 : a / b;
+}
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
 }
 } // namespace
 
@@ -55,15 +59,20 @@ void Transform::UpdateWorld() const {
     worldDirty_ = false;
 }
 
+// A value set again bit for bit changes nothing: no dirty marks down the tree, no collider re-tests
+// (the slot bar's tweens set most of its entries where they already are).
 void Transform::SetLocalPosition(Vec3 p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalEulerAngles(Vec3 d) {
+    if (SameBits(d, localEuler_)) return;
     localEuler_ = d;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vec3 s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     MarkDirty();
 }

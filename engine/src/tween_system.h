@@ -36,6 +36,7 @@ struct SequenceChild {
 };
 
 struct TweenData {
+    // What every step reads comes first, so a step touches few cache lines per tween.
     std::uint32_t generation = 0; // 0: free slot
     TweenKind kind = TweenKind::Value;
     TweenChannel channel = TweenChannel::Generic;
@@ -48,29 +49,32 @@ struct TweenData {
     bool independent = false;
     bool decorative = false;
     bool punch = false;
-    RotateMode rotate = RotateMode::FastBeyond360; // Fast only for rotations asked so
     bool rotation = false;
     Ease ease = Ease::OutQuad;
     LoopType loopType = LoopType::Restart;
     int loops = 1;
+    float duration = 0;
+    float delayLeft = 0;
+    RotateMode rotate = RotateMode::FastBeyond360; // Fast only for rotations asked so
+    double position = 0;                           // seconds played after the delay, all loops
+    long long bornFrame = 0;
+    Transform* transform = nullptr;
+    TweenValue start, change;
+    std::vector<SequenceChild> children;
+    TweenLink link;
+    EaseCurve customEase;
+    std::function<void()> onUpdate, onComplete;
+    // Read when the tween is made, started or looked up.
     int vibrato = 10;
     float elasticity = 1;
-    float duration = 0;
     float delay = 0;
-    float delayLeft = 0;
-    double position = 0; // seconds played after the delay, all loops
     double heldBack = 0; // decorative: seconds not yet played, waiting for the decorative rate
-    long long bornFrame = 0;
     std::uint32_t parent = 0;
-    TweenValue start, endInput, change;
-    Transform* transform = nullptr;
+    TweenValue endInput;
     const void* target = nullptr;
     int id = 0;
-    TweenLink link;
     GenericAccess access;
-    EaseCurve customEase;
-    std::function<void()> onUpdate, onComplete, callback;
-    std::vector<SequenceChild> children;
+    std::function<void()> callback;
     double lastStart = 0; // where Join puts its tween
 };
 

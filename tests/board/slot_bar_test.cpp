@@ -103,3 +103,18 @@ TEST_F(SlotBarTest, CheckGameOverCountsAPendingTriple) {
     EXPECT_FALSE(board->CheckGameOver()); // three 3s counted while flying
     EXPECT_FALSE(board->IsItemTileMoveToSlot());
 }
+
+TEST_F(SlotBarTest, AnEntrySentBackToItsPlaceBeforeItsSlideBeginsStaysThere) {
+    // An entry already at its place takes no slide, unless a slide elsewhere is still under way.
+    Board({1, 2, 3});
+    Tap(Tile(0));
+    Advance(0.4);
+    ItemTileSlot* a = board->listItemSlots[0];
+    ASSERT_FLOAT_EQ(a->transform()->localPosition().x, ItemTile::TILE_SIZE * -3);
+    a->ResetPosSlot(2);
+    a->ResetPosSlot(0);
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(a->transform()->localPosition().x, ItemTile::TILE_SIZE * -3);
+    a->ResetPosSlot(0);
+    EXPECT_FALSE(eng::Tweens::IsTweening(a->transform())) << "nothing to slide";
+}

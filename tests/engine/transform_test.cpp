@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
@@ -54,4 +56,18 @@ TEST(Transform, ReparentingUnderAnInactiveParentDeactivates) {
     EXPECT_FALSE(b->activeInHierarchy());
     b->transform()->SetParent(off->transform()->parent());
     EXPECT_TRUE(b->activeInHierarchy());
+}
+
+TEST(Transform, ASetOfTheSameBitsIsNoChangeButMinusZeroIs) {
+    Engine engine;
+    Transform* t = GameObject::Create("t")->transform();
+    t->SetLocalPosition({1, 2, 0});
+    const unsigned v = t->changeVersion();
+    t->SetLocalPosition({1, 2, 0});
+    t->SetLocalScale({1, 1, 1});
+    t->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_EQ(t->changeVersion(), v);
+    t->SetLocalPosition({1, 2, -0.0f});
+    EXPECT_NE(t->changeVersion(), v);
+    EXPECT_TRUE(std::signbit(t->localPosition().z));
 }
