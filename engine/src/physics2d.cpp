@@ -72,33 +72,32 @@ void EraseValue(std::vector<int>& v, int value) {
 void Physics2D::Send(Collider2D* receiver, Collider2D* other, bool begin) {
     GameObject* go = receiver->gameObject();
     if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-    // A copy, since handlers may add or remove components; only of those that may have the hook (the
-    // defaults mark theirs), and a few live on the stack (thousands of reports a game each cost an
-    // allocation otherwise).
-    constexpr std::size_t kInline = 8;
+    // Only components that may have the hook hear it (the defaults mark theirs); most objects have
+    // one such component or none. Copies, since handlers may add or remove components.
     const bool Component::*lacks = begin ? &Component::noTriggerEnter_ : &Component::noTriggerExit_;
-    std::shared_ptr<Component> inlineCopy[kInline];
-    std::vector<std::shared_ptr<Component>> heapCopy;
-    std::size_t n = 0;
-    for (const std::shared_ptr<Component>& c : go->components()) {
-        if (c->destroyed_ || c.get()->*lacks) continue;
-        if (n < kInline) {
-            inlineCopy[n] = c;
-        } else {
-            if (heapCopy.empty()) heapCopy.assign(inlineCopy, inlineCopy + kInline);
-            heapCopy.push_back(c);
-        }
-        ++n;
-    }
-    std::shared_ptr<Component>* comps = n <= kInline ? inlineCopy : heapCopy.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = comps[i].get();
-        if (c->IsDestroyed()) continue;
+    auto deliver = [&](Component* c) {
+        if (c->IsDestroyed()) return;
         if (begin)
             c->OnTriggerEnter2D(other);
         else
             c->OnTriggerExit2D(other);
+    };
+    const auto& list = go->components();
+    std::size_t n = 0, first = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!list[i]->destroyed_ && !(list[i].get()->*lacks) && n++ == 0) first = i;
+    if (n == 0) return;
+    if (n == 1) {
+        const std::shared_ptr<Component> only = list[first];
+        deliver(only.get());
+        return;
     }
+    std::vector<std::shared_ptr<Component>> copy;
+    copy.reserve(n);
+    for (const std::shared_ptr<Component>& c : list)
+        if (!c->destroyed_ && !(c.get()->*lacks)) copy.push_back(c);
+    for (const std::shared_ptr<Component>& c : copy)
+        deliver(c.get());
 }
 
 Physics2D::Physics2D(Physics2DSettings settings) {
@@ -383,9 +382,12 @@ void Physics2D::FindPairs(int index, std::vector<Event>& events) {
 }
 
 void Physics2D::Step() {
+    // The lists are swapped with kept ones, not moved out: a list grown afresh every frame cost
+    // allocations on every frame of a board in motion. No game code runs until Deliver.
     if (!boundsDirty_.empty()) {
-        std::vector<int> dirty = std::move(boundsDirty_);
-        boundsDirty_.clear();
+        std::vector<int>& dirty = stepBounds_;
+        dirty.clear();
+        dirty.swap(boundsDirty_);
         for (int index : dirty) {
             Proxy& p = proxies_[index];
             if (!p.collider || !p.boundsDirty) continue;
@@ -398,8 +400,9 @@ void Physics2D::Step() {
         }
     }
     if (pairsDirty_.empty()) return;
-    std::vector<int> dirty = std::move(pairsDirty_);
-    pairsDirty_.clear();
+    std::vector<int>& dirty = stepPairs_;
+    dirty.clear();
+    dirty.swap(pairsDirty_);
     std::vector<Event> events;
     for (int index : dirty) {
         Proxy& p = proxies_[index];

@@ -240,7 +240,11 @@ void TweenSystemImpl::Free(std::uint32_t index) {
 
 void TweenSystemImpl::Release(std::uint32_t index) {
     TweenData& d = slots_[index];
+    // The slot is reused soon (last freed, first reused): its list of children keeps its room.
+    std::vector<SequenceChild> children = std::move(d.children);
+    children.clear();
     d = TweenData{};
+    d.children = std::move(children);
     free_.push_back(index);
 }
 
@@ -250,9 +254,8 @@ void TweenSystemImpl::ReleasePending() {
     pending_.clear();
 }
 
-void TweenSystemImpl::Fire(std::uint32_t index, std::function<void()> TweenData::*which) {
+void TweenSystemImpl::FireSet(std::uint32_t index, std::function<void()> TweenData::*which) {
     TweenData& d = slots_[index];
-    if (!(d.*which)) return;
     // Moved out while it runs, so the callback may replace itself or kill its tween safely.
     std::function<void()> fn = std::move(d.*which);
     d.*which = nullptr;

@@ -139,7 +139,11 @@ private:
     // Puts every reached child at loop-local `at` without callbacks (rewinding restarts).
     void Pose(std::uint32_t index, double at);
     bool RenderChild(std::uint32_t sequence, const SequenceChild& c, double from, double to, bool inclusive);
-    void Fire(std::uint32_t index, std::function<void()> TweenData::*which);
+    // Runs a callback of the tween if it has one (most have none: checked here, without a call).
+    void Fire(std::uint32_t index, std::function<void()> TweenData::*which) {
+        if (slots_[index].*which) FireSet(index, which);
+    }
+    void FireSet(std::uint32_t index, std::function<void()> TweenData::*which);
 
     Slots slots_;
     std::vector<std::uint32_t> free_;

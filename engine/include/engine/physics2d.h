@@ -105,6 +105,7 @@ private:
     std::vector<int> boundsDirty_;            // box must be recomputed
     std::vector<int> pairsDirty_;             // pairs must be re-tested at the next Step
     std::vector<int> deferred_;               // box out of date, put off while it cannot pair
+    std::vector<int> stepBounds_, stepPairs_; // Step's walks of the two lists above, kept for capacity
     std::uint64_t lastCreationId_ = 0;
     std::uint32_t queryStamp_ = 0;
     std::vector<int> scratchCandidates_, scratchHits_, scratchContacts_; // reused by FindPairs
