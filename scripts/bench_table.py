@@ -34,18 +34,18 @@ def run_bench(binary, name, min_time="0.3", env=None):
 # warmed by one untimed frame) and takes each side's fastest frame of the round: the same list costs
 # the same every frame, and other work only ever adds to it.
 FRAME_BURSTS = 4
-FRAMES_PER_BURST = {"BM_RenderBoardFrame": 50, "BM_RenderBoardFrameWindow": 40}  # the benchmarks' Iterations
+FRAMES_PER_BURST = {"BM_RenderBoardFrame": 50, "BM_RenderBoardFrameWindow": 40, "BM_PlayHeadlessRender/0": 50}  # the benchmarks' Iterations
 
 
-def frame_pair(bench, name, dump, window=False, env=None):
+def frame_pair(bench, name, dump, window=False, env=None, binary="engine_bench", anchor="bare_frame"):
     """The fastest frame ms of the game and of the anchor over alternating bursts, and the renderers."""
     game, bare, renderers = [], [], set()
     frames = str(FRAMES_PER_BURST[name])
     for _ in range(FRAME_BURSTS):
-        b = bench_record(os.path.join(bench, "engine_bench"), name + "/iterations:" + frames, env=env)
+        b = bench_record(os.path.join(bench, binary), name + "/iterations:" + frames, env=env)
         game.append(b["fastest_ms"])
         renderers.add(("game", b.get("label", "software")))
-        out = subprocess.run([os.path.join(bench, "bare_frame"), dump, frames] + (["--window"] if window else []),
+        out = subprocess.run([os.path.join(bench, anchor), dump, frames] + (["--window"] if window else []),
                              capture_output=True, text=True, check=True, env=env)
         for line in out.stderr.splitlines():
             word = line.split()
@@ -150,7 +150,7 @@ def main():
     os.makedirs(scene1000)
     os.makedirs(scene975)
     run_timed(level1000 + ["--store", store_db + ".d"], env=dict(os.environ, TILETRIO_DUMP_FRAME=scene1000))
-    run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0", "0.01",
+    run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0/iterations:50",
               env=dict(os.environ, TILETRIO_DUMP_FRAME=scene975))
 
     try:
@@ -160,8 +160,11 @@ def main():
             add("frame", ours)
             add("frame_bare", bare)
             add("frame_ratio", ours / bare)
-            add("play_frame", run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0"))
-            add("play_frame_bare", float(run_timed([os.path.join(bench, "bare_scene"), scene975, "200"])[3]))
+            ours, bare, _ = frame_pair(bench, "BM_PlayHeadlessRender/0", scene975, binary="play_bench",
+                                       anchor="bare_scene")
+            add("play_frame", ours)
+            add("play_frame_bare", bare)
+            add("play_frame_ratio", ours / bare)
             wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
             add("start", wall)
             add("start_bare", run_timed([os.path.join(bench, "bare_start"), FONT] + first_frame)[0])
@@ -229,8 +232,8 @@ def main():
 
     print("| headless frame, bench board (%s commands, software 540x960; fastest of %d frames a round) | %.2f ms | %.2f ms (same list, bare SDL2) | %s | <= 1.1 |"
           % (len(commands), frames("BM_RenderBoardFrame"), med["frame"], med["frame_bare"], paired("frame")))
-    print("| headless frame, play scene level 975 (draw only) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_image + SDL2_ttf) | %s | <= 1.1 |"
-          % (med["play_frame"], med["play_frame_bare"], ratio("play_frame", "play_frame_bare")))
+    print("| headless frame, play scene level 975 (draw only; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_image + SDL2_ttf) | %s | <= 1.1 |"
+          % (frames("BM_PlayHeadlessRender/0"), med["play_frame"], med["play_frame_bare"], paired("play_frame")))
     if window:
         wn = frames("BM_RenderBoardFrameWindow")
         print("| window frame, bench board (the renderer the game picks here: %s; fastest of %d frames a round) | %.2f ms | %.2f ms (bare draw, same list, same renderer) | %s | <= 1.2 |"

@@ -4,7 +4,8 @@
 // freed, pictures made in code and panels from their pixels, texts rendered with SDL2_ttf from the
 // same font files. Opaque pictures are copied without blending and nothing under an opaque picture
 // covering the screen is drawn, as any careful program would.
-// Usage: bare_scene DUMP_DIR FRAMES [--window]. Prints the median milliseconds of one frame;
+// Usage: bare_scene DUMP_DIR FRAMES [--window]. Prints the median milliseconds of one frame (and the
+// fastest on stderr, "fastest MS", as bare_frame does);
 // BARE_SCENE_SHOT=FILE.png saves the headless frame, to hold it beside the game's screenshot.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -380,6 +381,8 @@ int main(int argc, char** argv) {
     }
     std::vector<double> times;
     const double freq = double(SDL_GetPerformanceFrequency());
+    DrawAll(r, commands, first, textures); // one untimed frame, as the game's benchmark warms up
+    SDL_RenderPresent(r);
     for (int f = 0; f < frames; ++f) {
         const Uint64 start = SDL_GetPerformanceCounter();
         DrawAll(r, commands, first, textures);
@@ -389,6 +392,7 @@ int main(int argc, char** argv) {
     }
     std::sort(times.begin(), times.end());
     std::printf("%.3f\n", times[times.size() / 2]);
+    std::fprintf(stderr, "fastest %.3f\n", times.front());
     if (const char* shot = std::getenv("BARE_SCENE_SHOT"); shot && surface) IMG_SavePNG(surface, shot);
     for (const Texture& t : textures)
         SDL_DestroyTexture(t.texture);

@@ -15,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/window_backend.h"
+#include "frame_timing.h"
 
 using namespace eng;
 
@@ -140,21 +141,6 @@ DrawList BoardFrame() {
 // and fastest frame ("median_ms", "fastest_ms" here, beside Google Benchmark's mean).
 constexpr int kAnchorFrames = 50;
 constexpr int kAnchorWindowFrames = 40;
-
-template <class Frame> void TimeFrames(benchmark::State& state, Frame frame) {
-    std::vector<double> ms;
-    ms.reserve(static_cast<std::size_t>(state.max_iterations));
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    if (ms.empty()) return;
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["fastest_ms"] = ms.front();
-}
 
 void BM_RenderBoardFrame(benchmark::State& state) {
     Log::SetPrintLevel(LogLevel::Error);

@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "engine/store.h"
+#include "frame_timing.h"
 #include "play/GamePlayManager.h"
 #include "scenes/GameSetup.h"
 #include "state/Config.h"
@@ -80,14 +81,15 @@ static void BM_PlayDrawListBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayDrawListBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Drawing the list with SDL's software renderer at 540 x 960.
+// Drawing the list with SDL's software renderer at 540 x 960 (with TILETRIO_DUMP_FRAME, the frame
+// bench/anchors/bare_scene replays as its anchor).
 static void BM_PlayHeadlessRender(benchmark::State& state) {
     PlayScene s(state.range(0) != 0);
     eng::DrawList list;
     eng::DrawPasses::Build(list);
     s.backend->Render(list); // warm the picture caches, as every frame after the first finds them
-    for (auto _ : state)
-        s.backend->Render(list);
+    TimeFrames(state, [&] { s.backend->Render(list); });
     Label(state);
 }
-BENCHMARK(BM_PlayHeadlessRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// scripts/bench_table.py times bursts of this many frames against as many of the anchor's.
+BENCHMARK(BM_PlayHeadlessRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(50);
