@@ -45,9 +45,13 @@ bool Backend::Render(const DrawList& list) {
     // The last frame's pixels are known only while the screen and the generated pictures are as they were.
     const bool known = !forceRedraw_ && settings_.skipUnchangedFrames && lastList_ &&
                        lastScreen_ == Screen::version() && lastPictures_ == Sprites::GeneratedChanges();
+    // What changed since the frame drawn last: the commands between the start and the end both share.
+    const ChangedRange range = known ? ChangedCommands(*lastList_, list) : ChangedRange{};
+    const bool sameSize = known && lastList_->size() == list.size();
     std::vector<SDL_Rect> areas;
-    const bool partial = known && settings_.partialRedraw && drawer_->ChangedAreas(*lastList_, list, areas);
-    const bool same = known && (partial ? areas.empty() : SameFrame(*lastList_, list));
+    const bool partial =
+        known && settings_.partialRedraw && drawer_->ChangedAreas(*lastList_, list, range, areas);
+    const bool same = known && (partial ? areas.empty() : sameSize && range.prefix == list.size());
     skippedLast_ = same;
     if (same) return false;
     if (settings_.partialRedraw) {
@@ -56,7 +60,12 @@ bool Backend::Render(const DrawList& list) {
         drawer_->Draw(list, clearColor_);
     }
     if (!lastList_) lastList_ = std::make_unique<DrawList>();
-    *lastList_ = list;
+    if (sameSize) {
+        // The shared start and end draw what is on the screen already: only the rest is copied.
+        lastList_->CopyRange(list, range.prefix, list.size() - range.suffix);
+    } else {
+        *lastList_ = list;
+    }
     lastScreen_ = Screen::version();
     lastPictures_ = Sprites::GeneratedChanges();
     forceRedraw_ = false;

@@ -33,8 +33,10 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
     // moving by less than a pixel draws the same).
     if (a.kind == DrawCommand::Kind::Quad && !a.texture.empty() && a.rotation == 0 && b.rotation == 0 &&
         !a.flipX && !a.flipY && !b.flipX && !b.flipY)
-        return a.texture == b.texture && (a.dst.w > 0) == (b.dst.w > 0) && (a.dst.h > 0) == (b.dst.h > 0) &&
-               PlacePicture(a) == PlacePicture(b);
+        return a.texture == b.texture &&
+               ((a.dst == b.dst && a.uv == b.uv) || // at rest: no need to work the placement out
+                ((a.dst.w > 0) == (b.dst.w > 0) && (a.dst.h > 0) == (b.dst.h > 0) &&
+                 PlacePicture(a) == PlacePicture(b)));
     if (!(a.dst == b.dst)) return false;
     switch (a.kind) {
     case DrawCommand::Kind::Quad:
@@ -69,10 +71,6 @@ ChangedRange ChangedCommands(const DrawList& a, const DrawList& b) {
     while (r.prefix + r.suffix < n && SameCommand(x[x.size() - 1 - r.suffix], y[y.size() - 1 - r.suffix]))
         ++r.suffix;
     return r;
-}
-
-bool SameFrame(const DrawList& a, const DrawList& b) {
-    return a.size() == b.size() && ChangedCommands(a, b).prefix == a.size();
 }
 
 } // namespace eng

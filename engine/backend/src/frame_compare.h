@@ -29,7 +29,6 @@ PictureCopy PlacePicture(const DrawCommand& c);
 // Whether two commands draw the same pixels: an upright picture is compared where the drawer puts it
 // (whole pixels), so a movement smaller than a pixel is no change.
 bool SameCommand(const DrawCommand& a, const DrawCommand& b);
-bool SameFrame(const DrawList& a, const DrawList& b);
 
 // The commands two lists share at their start and at their end (never overlapping): what lies between
 // is what changed, [prefix, size - suffix) in each list.

@@ -292,7 +292,8 @@ void AddArea(std::vector<SDL_Rect>& areas, SDL_Rect r) {
 }
 } // namespace
 
-bool SdlDrawer::ChangedAreas(const DrawList& before, const DrawList& after, std::vector<SDL_Rect>& areas) {
+bool SdlDrawer::ChangedAreas(const DrawList& before, const DrawList& after, const ChangedRange& range,
+                             std::vector<SDL_Rect>& areas) {
     areas.clear();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -304,7 +305,6 @@ bool SdlDrawer::ChangedAreas(const DrawList& before, const DrawList& after, std:
         if (SDL_IntersectRect(&b, &target, &b)) AddArea(areas, b);
         return true;
     };
-    const ChangedRange range = ChangedCommands(before, after);
     const auto& x = before.commands();
     const auto& y = after.commands();
     if (x.size() == y.size()) {

@@ -15,6 +15,7 @@
 
 #include "engine/bitmap.h"
 #include "engine/draw_list.h"
+#include "frame_compare.h"
 
 namespace eng {
 
@@ -37,7 +38,9 @@ public:
     void DrawKept(const DrawList& list, Color clear, const std::vector<SDL_Rect>* areas);
     // The parts of the target where `after` may draw other pixels than `before` (the last list drawn)
     // did; none when they draw the same. False when that cannot be bounded (clips changed).
-    bool ChangedAreas(const DrawList& before, const DrawList& after, std::vector<SDL_Rect>& areas);
+    // `range`: ChangedCommands(before, after).
+    bool ChangedAreas(const DrawList& before, const DrawList& after, const ChangedRange& range,
+                      std::vector<SDL_Rect>& areas);
     SDL_Renderer* renderer() const { return renderer_; }
     // The parts of the target the last Draw / DrawKept changed; empty after a whole frame.
     const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }

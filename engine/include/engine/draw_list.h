@@ -2,6 +2,8 @@
 // What a frame draws, as a backend-neutral list in screen pixels (origin top left, y down).
 // The world renderer and the UI canvases append commands in drawing order; a backend (window or
 // headless) turns them into pixels. Nothing here knows SDL.
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +60,13 @@ public:
     void Add(DrawCommand c) { commands_.push_back(std::move(c)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::size_t size() const { return commands_.size(); }
+    // Copies other's commands [from, to) over this list's own (a list of the same size: a backend
+    // keeping the last frame takes over only what changed).
+    void CopyRange(const DrawList& other, std::size_t from, std::size_t to) {
+        std::copy(other.commands_.begin() + static_cast<std::ptrdiff_t>(from),
+                  other.commands_.begin() + static_cast<std::ptrdiff_t>(to),
+                  commands_.begin() + static_cast<std::ptrdiff_t>(from));
+    }
 
 private:
     std::vector<DrawCommand> commands_;
