@@ -246,7 +246,7 @@ def main():
               % (med["idle_window"], med["idle_bare"]))
         print("| window while the star meter drains / with the idle hand bobbing | %.1f %% / %.1f %% of a core | — | | <= 5 %% / <= 15 %% |"
               % (med["meter_window"], med["hand_window"]))
-        print("| peak memory, level 1000, window | %.0f MB | %.0f MB (bare replay of its frame, SDL's default renderer) | %s | <= 1.1 |"
+        print("| peak memory, level 1000, window | %.0f MB | %.0f MB (bare replay of its frame, the renderer the game picks) | %s | <= 1.1 |"
               % (med["wmem"], med["wmem_bare"], ratio("wmem", "wmem_bare")))
     else:
         print("| window frame / idle window | skipped: run with --window | | | |")

@@ -4,12 +4,14 @@
 // freed, pictures made in code and panels from their pixels, texts rendered with SDL2_ttf from the
 // same font files. Opaque pictures are copied without blending and nothing under an opaque picture
 // covering the screen is drawn, as any careful program would.
-// Usage: bare_scene DUMP_DIR FRAMES [--window]. Prints the median milliseconds of one frame (and the
-// fastest on stderr, "fastest MS", as bare_frame does);
+// Usage: bare_scene DUMP_DIR FRAMES [--window] (the window's renderer chosen as the game's is). Prints the
+// median milliseconds of one frame (and the fastest on stderr, "fastest MS", as bare_frame does);
 // BARE_SCENE_SHOT=FILE.png saves the headless frame, to hold it beside the game's screenshot.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+
+#include "window_renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,9 +242,10 @@ int main(int argc, char** argv) {
     SDL_Window* win = nullptr;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* r = nullptr;
+    bool onSurface = false;
     if (window) {
         win = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_SHOWN);
-        r = win ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+        r = win ? OpenWindowRenderer(win, onSurface) : nullptr;
     } else {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -381,12 +384,20 @@ int main(int argc, char** argv) {
     }
     std::vector<double> times;
     const double freq = double(SDL_GetPerformanceFrequency());
+    auto present = [&] {
+        if (onSurface) {
+            SDL_RenderFlush(r);
+            SDL_UpdateWindowSurface(win);
+        } else {
+            SDL_RenderPresent(r);
+        }
+    };
     DrawAll(r, commands, first, textures); // one untimed frame, as the game's benchmark warms up
-    SDL_RenderPresent(r);
+    present();
     for (int f = 0; f < frames; ++f) {
         const Uint64 start = SDL_GetPerformanceCounter();
         DrawAll(r, commands, first, textures);
-        SDL_RenderPresent(r);
+        present();
         if (window) SDL_PumpEvents();
         times.push_back(double(SDL_GetPerformanceCounter() - start) * 1000.0 / freq);
     }

@@ -139,3 +139,30 @@ TEST(RgbaScale, SameSizeIsACopyAndClearStaysClear) {
                       (std::vector<int>{200, 100, 3, 255}));
     }
 }
+
+// A decoder hands out each row in one buffer it reuses: the rows must be asked for in rising order,
+// each once, and give the same picture as scaling the whole one.
+TEST(RgbaScale, RowsAskedForWhileDecodingComeInOrderAndGiveTheSamePicture) {
+    struct Case {
+        int sw, sh, dw, dh;
+    };
+    const Case cases[] = {
+        {810, 90, 678, 75}, {64, 96, 32, 48}, {40, 30, 97, 71}, {256, 256, 14, 14}, {9, 7, 9, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sw << "x" << c.sh << " -> " << c.dw << "x" << c.dh);
+        const Pixels src = TestPicture(c.sw, c.sh);
+        Pixels row(static_cast<std::size_t>(c.sw) * 4);
+        std::vector<int> asked;
+        Pixels got(static_cast<std::size_t>(c.dw) * c.dh * 4);
+        eng::ScaleRgbaRows(
+            [&](int y) {
+                asked.push_back(y);
+                std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(y) * c.sw * 4, c.sw * 4, row.begin());
+                return row.data();
+            },
+            c.sw, c.sh, got.data(), c.dw, c.dh, c.dw * 4);
+        for (std::size_t i = 1; i < asked.size(); ++i)
+            ASSERT_LT(asked[i - 1], asked[i]);
+        EXPECT_EQ(got, Scale(src, c.sw, c.sh, c.dw, c.dh));
+    }
+}
