@@ -7,6 +7,7 @@
 #include "board/BoardHost.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTileCheckCollision.h"
+#include "board/TilePlaceholder.h"
 #include "engine/collider2d.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -57,8 +58,11 @@ void ItemTile::InitTile(int _indexShow, int _indexOnMap, int _floorIndex, Vector
 
 void ItemTile::LoadIcon() {
     if (!icon || !itemData) return;
-    icon->sprite = eng::Sprites::Load("Sprite/" + Config::NameOf(Config::currTheme) + "/" +
-                                      std::to_string(static_cast<int>(itemData->itemType)));
+    const int kind = static_cast<int>(itemData->itemType);
+    icon->sprite =
+        eng::Sprites::Load("Sprite/" + Config::NameOf(Config::currTheme) + "/" + std::to_string(kind));
+    // The loader has logged the missing picture; the tile still shows which kind it is.
+    if (!icon->sprite) icon->sprite = TilePlaceholder::For(kind);
 }
 
 void ItemTile::ShowTile() {

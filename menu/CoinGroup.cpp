@@ -8,13 +8,14 @@
 #include "engine/ui/text.h"
 #include "menu/MenuManager.h"
 #include "state/Config.h"
+#include "ui/FitText.h"
 #include "ui/TalUIButton.h"
 
-void CoinGroup::ShowCoinOn(eng::Text* txtCoin) {
+void CoinGroup::ShowCoinOn(eng::Text* txtCoin, float fullSize) {
     if (!txtCoin) return;
     eng::Transform* t = txtCoin->transform();
     eng::Tweens::Kill(t);
-    txtCoin->text = std::to_string(Config::currCoin);
+    FitText::Set(txtCoin, std::to_string(Config::currCoin), fullSize);
     t->SetLocalScale({1, 1, 1});
     eng::DOPunchScale(t, {0.3f, 0.3f, 0.3f}, 0.2f, 10, 2)
         .SetEase(eng::Ease::InOutBack)
@@ -23,6 +24,7 @@ void CoinGroup::ShowCoinOn(eng::Text* txtCoin) {
 }
 
 void CoinGroup::Start() {
+    if (txtCoinSize <= 0 && txtCoin) txtCoinSize = txtCoin->fontSize;
     listener_ = Config::OnChangeCoin.AddListener(this, [this](int v) { OnChangeCoin(v); });
     ShowCoin();
 }
@@ -32,7 +34,7 @@ void CoinGroup::OnDestroy() {
 }
 
 void CoinGroup::ShowCoin() {
-    ShowCoinOn(txtCoin);
+    ShowCoinOn(txtCoin, txtCoinSize);
 }
 
 void CoinGroup::OnChangeCoin(int) {
@@ -40,7 +42,9 @@ void CoinGroup::OnChangeCoin(int) {
 }
 
 void Menu_CoinGroup::Start() {
-    if (btnAddCoin) btnAddCoin->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchAddCoin(); });
+    if (txtCoinSize <= 0 && txtCoin) txtCoinSize = txtCoin->fontSize;
+    if (btnAddCoin)
+        btnAddCoin->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchAddCoin(); });
     listener_ = Config::OnChangeCoin.AddListener(this, [this](int v) { OnChangeCoin(v); });
     ShowCoin();
 }
@@ -50,7 +54,7 @@ void Menu_CoinGroup::OnDestroy() {
 }
 
 void Menu_CoinGroup::ShowCoin() {
-    CoinGroup::ShowCoinOn(txtCoin);
+    CoinGroup::ShowCoinOn(txtCoin, txtCoinSize);
 }
 
 void Menu_CoinGroup::OnChangeCoin(int) {

@@ -12,6 +12,7 @@ class TalUIButton;
 class CoinGroup : public eng::Component {
 public:
     eng::Text* txtCoin = nullptr;
+    float txtCoinSize = 0; // the balance's full size (taken from the label at start); long ones shrink
 
     void Start() override;
     void OnDestroy() override;
@@ -20,8 +21,8 @@ public:
     void ShowCoin();
     void OnChangeCoin(int coinValue);
 
-    // The shared drawing of both displays.
-    static void ShowCoinOn(eng::Text* txtCoin);
+    // The shared drawing of both displays: the balance, shrunk from `fullSize` to fit its box.
+    static void ShowCoinOn(eng::Text* txtCoin, float fullSize);
 
 private:
     int listener_ = 0;
@@ -31,6 +32,7 @@ class Menu_CoinGroup : public eng::Component {
 public:
     TalUIButton* btnAddCoin = nullptr;
     eng::Text* txtCoin = nullptr;
+    float txtCoinSize = 0;
 
     void Start() override;
     void OnDestroy() override;

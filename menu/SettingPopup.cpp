@@ -124,6 +124,8 @@ void SettingPopup::TouchPrivacy() {
 
 void SettingPopup::TouchReset() {
     if (!resetConfirm) return;
+    // The confirmation's backdrop takes the close button's taps, so it must not look tappable.
+    if (eng::GameObject* close = ObjectOf(btnClose)) close->SetActive(false);
     resetConfirm->SetActive(true);
     if (auto* view = resetConfirm->GetComponent<TalUIView>()) view->ShowView();
 }
@@ -134,6 +136,10 @@ void SettingPopup::TouchResetNo() {
         view->HideView();
     else
         resetConfirm->SetActive(false);
+    if (eng::GameObject* close = ObjectOf(btnClose)) {
+        close->SetActive(true);
+        if (auto* view = close->GetComponent<TalUIView>()) view->ShowView();
+    }
 }
 
 void SettingPopup::TouchResetYes() {

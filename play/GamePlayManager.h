@@ -182,7 +182,9 @@ private:
     void KeepLevelLocks();
     void ShowHandOn(TalUIButton* button);
     void SetHudButtonsInteractable(bool interactable);
-    void ShowTutN(bool& flag, TalUIButton* button, eng::GameObject* overlay);
+    // Shows guide N for the power-up `type`, giving one unit when none is owned: the guide waits for
+    // the button, and a button with none would open the shop to a player who may have no coins.
+    void ShowTutN(bool& flag, Config::ITEMHELP_TYPE type, TalUIButton* button, eng::GameObject* overlay);
     bool HudButtonsAct() const;
     eng::Sequence showViews_;
     Config::GAME_STATE stateBeforeSpin_ = Config::GAME_STATE::PLAYING;

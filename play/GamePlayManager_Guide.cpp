@@ -95,25 +95,30 @@ void GamePlayManager::HideTut1() {
     Config::SetTut_1_Finished();
 }
 
-void GamePlayManager::ShowTutN(bool& flag, TalUIButton* button, eng::GameObject* overlay) {
+void GamePlayManager::ShowTutN(bool& flag, Config::ITEMHELP_TYPE type, TalUIButton* button,
+                               eng::GameObject* overlay) {
     flag = true;
+    if (Config::GetCount_ItemHelp(type) <= 0) {
+        Config::SetCount_ItemHelp(type, 1);
+        SetUpdate_CountItem();
+    }
     // Last among its siblings, the button is drawn above the overlay.
     if (button) button->transform()->SetAsLastSibling();
     if (overlay) overlay->SetActive(true);
 }
 
 void GamePlayManager::ShowTut2() {
-    ShowTutN(Config::isShowTut2, btnUndo, tut2Obj);
+    ShowTutN(Config::isShowTut2, Config::ITEMHELP_TYPE::UNDO, btnUndo, tut2Obj);
     ShowTut2_HandGuild();
 }
 
 void GamePlayManager::ShowTut3() {
-    ShowTutN(Config::isShowTut3, btnSuggest, tut3Obj);
+    ShowTutN(Config::isShowTut3, Config::ITEMHELP_TYPE::SUGGEST, btnSuggest, tut3Obj);
     ShowTut3_HandGuild();
 }
 
 void GamePlayManager::ShowTut4() {
-    ShowTutN(Config::isShowTut4, btnShuffle, tut4Obj);
+    ShowTutN(Config::isShowTut4, Config::ITEMHELP_TYPE::SHUFFLE, btnShuffle, tut4Obj);
     ShowTut4_HandGuild();
 }
 

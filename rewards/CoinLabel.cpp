@@ -5,8 +5,10 @@
 #include "engine/owner_link.h"
 #include "engine/ui/text.h"
 #include "state/Config.h"
+#include "ui/FitText.h"
 
 void CoinLabel::Awake() {
+    if (txtCoinSize <= 0 && txtCoin) txtCoinSize = txtCoin->fontSize;
     eng::OwnerLink owner(this);
     listener_ = Config::OnChangeCoin.AddListener([this, owner](int coin) {
         if (owner.Alive()) Show(coin);
@@ -22,5 +24,5 @@ void CoinLabel::OnDestroy() {
 }
 
 void CoinLabel::Show(int coin) {
-    if (txtCoin) txtCoin->text = std::to_string(coin);
+    FitText::Set(txtCoin, std::to_string(coin), txtCoinSize);
 }

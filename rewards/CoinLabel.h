@@ -10,6 +10,7 @@ class Text;
 class CoinLabel : public eng::Component {
 public:
     eng::Text* txtCoin = nullptr;
+    float txtCoinSize = 0; // the balance's full size (taken from the label when created); long ones shrink
 
     void Awake() override;
     void OnEnable() override;

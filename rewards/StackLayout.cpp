@@ -30,12 +30,16 @@ void StackLayout::Layout() {
     for (eng::RectTransform* r : items)
         total += r->sizeDelta.x;
     total += spacing * (items.empty() ? 0 : static_cast<float>(items.size() - 1));
-    float x = -total / 2;
+    // A row wider than its element (four chest rewards) shrinks to fit instead of spilling out.
+    const float width = self ? self->rect().w : 0;
+    const float scale = width > 0 && total > width ? width / total : 1;
+    float x = -total * scale / 2;
     for (eng::RectTransform* r : items) {
         r->anchorMin = r->anchorMax = {0.5f, 0.5f};
         r->pivot = {0.5f, 0.5f};
-        r->anchoredPosition = {x + r->sizeDelta.x / 2, 0};
-        x += r->sizeDelta.x + spacing;
+        r->anchoredPosition = {x + r->sizeDelta.x * scale / 2, 0};
+        if (r->transform()->localScale().x != scale) r->transform()->SetLocalScale({scale, scale, 1});
+        x += (r->sizeDelta.x + spacing) * scale;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lays the active children of its element out in a line, every frame after the logic: a vertical
 // list from the top (its height follows, so a scroll area's content grows and shrinks as rows are
-// shown or hidden) or a horizontal row centred on the element.
+// shown or hidden) or a horizontal row centred on the element, shrunk to its width when wider.
 #include "engine/component.h"
 
 class StackLayout : public eng::Component {

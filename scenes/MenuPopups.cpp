@@ -54,7 +54,7 @@ GameObject* BuildResetConfirm(SettingPopup* sp, Transform* root) {
     v->UseHideBehavior = true;
     v->HideBehavior.uIAnimationData = eng::UIAnimationData::Load("PopOut");
     UIBuild::Stretched("Dim", confirm->transform(), -4000)->AddComponent<eng::Image>()->color =
-        Color::Hex(0x000000, 0.4f);
+        Color::Hex(0x000000, 0.55f);
     GameObject* card = UIBuild::Stretched("Card", confirm->transform());
     auto* cp = UIBuild::Panel(card, kCream, 56, 30);
     cp->outlineWidth = 10;

@@ -133,20 +133,23 @@ struct ItemSpec {
     float x;
 };
 
-// A full-screen dimming overlay of a tutorial, with a line of text over the buttons.
-GameObject* TutOverlay(Transform* parent, const std::string& name, const std::string& text) {
+// A full-screen dimming overlay of a tutorial, with a line of text `textY` above the buttons' row.
+GameObject* TutOverlay(Transform* parent, const std::string& name, const std::string& text, float textY) {
     GameObject* go = eng::UI::CreateElement(name, parent);
     go->GetComponent<eng::RectTransform>()->StretchToParent(-4000);
     go->AddComponent<eng::Image>()->color = Color::Hex(0x000000, 0.62f);
-    // The overlay is centred on the buttons' row, so the line stands just above them.
-    GameObject* line = Element("Text", go->transform(), {0.5f, 0.5f}, {1000, 110}, {0, 440});
-    Label(line->transform(), "Label", text, 64, Color::White(), 4);
+    GameObject* line = Element("Text", go->transform(), {0.5f, 0.5f}, {800, 110}, {0, textY});
+    auto* pill = Panel(line, Color::Hex(0x2a1a48, 0.92f), 60, 0);
+    pill->outlineWidth = 5;
+    pill->outlineColor = Color::Hex(0xffe27a);
+    pill->raycastTarget = false;
+    Label(line->transform(), "Label", text, 50, Color::White(), 4);
     go->SetActive(false);
     return go;
 }
 } // namespace
 
-void ItemButtons(Transform* parent, GamePlayManager* gpm) {
+void ItemButtons(Transform* parent, GamePlayManager* gpm, float barAbove) {
     // Sibling 0 is the shelf; the buttons are siblings 1 to 3 (their tutorials lift them to the end).
     GameObject* shelf = eng::UI::CreateElement("Shelf", parent);
     shelf->GetComponent<eng::RectTransform>()->StretchToParent(0);
@@ -198,8 +201,11 @@ void ItemButtons(Transform* parent, GamePlayManager* gpm) {
     gpm->objUndoBG = bgs[0];
     gpm->objSuggestBG = bgs[1];
     gpm->objShuffleBG = bgs[2];
-    gpm->tut2Obj = TutOverlay(parent, "tut2Obj", specs[0].tutText);
-    gpm->tut3Obj = TutOverlay(parent, "tut3Obj", specs[1].tutText);
-    gpm->tut4Obj = TutOverlay(parent, "tut4Obj", specs[2].tutText);
+    // The hint and shuffle guides start with play, before any tile can be taken: their line lies on
+    // the empty slot bar, where it covers no tile of any board. The undo guide starts with a tile in
+    // the bar, so its line stands above it.
+    gpm->tut2Obj = TutOverlay(parent, "tut2Obj", specs[0].tutText, barAbove + 230);
+    gpm->tut3Obj = TutOverlay(parent, "tut3Obj", specs[1].tutText, barAbove);
+    gpm->tut4Obj = TutOverlay(parent, "tut4Obj", specs[2].tutText, barAbove);
 }
 } // namespace PlayHud

@@ -44,6 +44,7 @@ TalUIButton* IconButton(const std::string& name, eng::Transform* parent, eng::Ve
 eng::Text* LevelLabel(eng::Transform* parent);
 // The star meter under the level label.
 StarGroup* StarMeter(eng::Transform* parent);
-// The three power-up buttons, their badges, padlocks and tutorial overlays, wired into `gpm`.
-void ItemButtons(eng::Transform* parent, GamePlayManager* gpm);
+// The three power-up buttons, their badges, padlocks and tutorial overlays, wired into `gpm`;
+// `barAbove`: how far the slot bar's centre stands above the buttons' row.
+void ItemButtons(eng::Transform* parent, GamePlayManager* gpm, float barAbove);
 } // namespace PlayHud

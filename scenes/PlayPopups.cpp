@@ -15,6 +15,7 @@
 #include "play/PausePopup2.h"
 #include "play/WinPopup2.h"
 #include "ui/BackLightRotateEffect.h"
+#include "ui/GradientSprite.h"
 #include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
@@ -106,15 +107,22 @@ eng::Slider* MultiplierBar(Transform* parent, Vec2 position) {
     }
     auto* slider = bar->AddComponent<eng::Slider>();
     slider->interactable = false; // the pointer moves by itself
+    // The pointer is a hollow frame, so the multiplier under it stays readable; its tip sits just
+    // above the bar, clear of the hint text.
     GameObject* handle = eng::UI::CreateElement("Pointer", bar->transform());
     auto* hr = handle->GetComponent<eng::RectTransform>();
     hr->anchorMin = hr->anchorMax = {0, 0.5f};
-    hr->sizeDelta = {30, 136};
-    auto* needle = UIBuild::Panel(handle, Color::White(), 12, 8);
-    needle->outlineWidth = 5;
-    needle->outlineColor = Color::Hex(0x5b3a22);
-    needle->raycastTarget = false;
-    UIBuild::Picture("tip", handle->transform(), "Sprite/ui/wheel_pointer", {80, 80}, {0, 100});
+    hr->sizeDelta = {96, 128};
+    // Rings drawn as pictures: a panel's outline fades with its fill, and this one has none.
+    UIBuild::Picture("rim", handle->transform(),
+                     UISprites::Gradient("win/pointer_rim", 96, 128, 26, Color::Clear(), Color::Clear(), 14,
+                                         Color::Hex(0x5b3a22)),
+                     {96, 128});
+    UIBuild::Picture("ring", handle->transform(),
+                     UISprites::Gradient("win/pointer_ring", 88, 120, 22, Color::Clear(), Color::Clear(), 7,
+                                         Color::White()),
+                     {88, 120});
+    UIBuild::Picture("tip", handle->transform(), "Sprite/ui/wheel_pointer", {60, 60}, {0, 78});
     slider->handleRect = hr->ref<eng::RectTransform>();
     return slider;
 }
@@ -142,7 +150,7 @@ void BuildWin(Transform* canvas, GamePlayManager* gpm) {
         win->listStars.push_back(go);
     }
     PopupLook::BodyText(c, "txtHint", "Stop the pointer to multiply your coins!", {0, 135}, {840, 70}, 44);
-    win->sliderReward = MultiplierBar(c, {0, -5});
+    win->sliderReward = MultiplierBar(c, {0, -40});
     const Vec2 claimX{720, 170}, claim{520, 140};
     win->btnClaimxReward =
         PopupLook::BigButton(c, "btnClaimxReward", {0, -215}, Tone::Green, kVideo, "+10", claimX);

@@ -137,7 +137,7 @@ void BuildPlay() {
     const Color wheelTop = Color::Hex(0xffb45c), wheelBottom = Color::Hex(0xe8671c);
     gpm->btnWatchVideo = PlayHud::IconButton("btnWatchVideo", top->transform(), {1, 1}, {-36, -36}, 150,
                                              wheelTop, wheelBottom, "Sprite/ui/wheel");
-    PlayHud::ItemButtons(items->transform(), gpm);
+    PlayHud::ItemButtons(items->transform(), gpm, kSlotBarY - kItemsY);
     gpm->slotBGTranform = slot->transform();
     gpm->tut1Obj = tut1;
 

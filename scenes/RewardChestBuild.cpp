@@ -107,9 +107,9 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
 
 RewardPopup* RewardBuild::Reward(Transform* parent) {
     GameObject* root = RewardUI::PopupRoot("RewardPopup", parent);
-    // It opens over the wheel: a deeper dim keeps the prize in front.
+    // It opens over the wheel: a dim this deep keeps the wheel's labels from showing through the rays.
     root->transform()->Find("Dim")->gameObject()->GetComponent<eng::Image>()->color =
-        Color::Hex(0x140c24, 0.86f);
+        Color::Hex(0x140c24, 0.95f);
     auto* reward = root->AddComponent<RewardPopup>();
     Transform* r = root->transform();
     GameObject* popup = PlayHud::Element("popup", r, {0.5f, 0.5f}, {1080, 1200}, {0, 120});

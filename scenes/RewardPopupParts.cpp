@@ -6,6 +6,7 @@
 #include "engine/uianim/ui_animation_data.h"
 #include "rewards/CoinLabel.h"
 #include "scenes/PlayHud.h"
+#include "ui/ScaleToFit.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -41,7 +42,8 @@ eng::Image* FaceImage(GameObject* go, const std::string& what, Vec2 size, Color 
 
 GameObject* PopupRoot(const std::string& name, Transform* parent) {
     GameObject* root = eng::UI::CreateElement(name, parent);
-    root->GetComponent<eng::RectTransform>()->StretchToParent();
+    // Laid out on the 1080 x 1920 reference; shrinks where the safe area is shorter.
+    root->AddComponent<ScaleToFit>();
     GameObject* dim = eng::UI::CreateElement("Dim", root->transform());
     dim->GetComponent<eng::RectTransform>()->StretchToParent(-4000);
     dim->AddComponent<eng::Image>()->color = Color::Hex(0x140c24, 0.72f);

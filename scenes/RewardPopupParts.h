@@ -17,7 +17,8 @@ class TalUIView;
 namespace RewardUI {
 extern const eng::Color kInk;
 
-// A full-screen root for one popup, with a dimmed backdrop that takes every touch.
+// A root for one popup laid out on the reference screen and fitted into the safe area, with a dimmed
+// backdrop over the whole screen that takes every touch.
 eng::GameObject* PopupRoot(const std::string& name, eng::Transform* parent);
 // The popup's full-screen touch blocker (clear), off until a transition needs it.
 eng::GameObject* LockGroup(eng::Transform* root);

@@ -77,6 +77,35 @@ TEST_F(PlaySceneTest, DueTutorialsStartWithPlay) {
     EXPECT_EQ(gpm->handGuild.get(), nullptr);
 }
 
+// A guide waits for its button; with none of its power-up owned (a damaged save) that button would
+// only open the shop, so the guide gives the one unit it teaches.
+struct GuideCase {
+    int level;
+    Config::ITEMHELP_TYPE type;
+    const char* tutKey;
+    const char* button;
+};
+
+class GuideWithNoneOwned : public PlaySceneTest, public ::testing::WithParamInterface<GuideCase> {};
+
+TEST_P(GuideWithNoneOwned, GivesTheUnitItTeachesAndEndsOnThePress) {
+    const GuideCase c = GetParam();
+    eng::Store::Current().DeleteKey(c.tutKey);
+    Config::SetCount_ItemHelp(c.type, 0);
+    Config::SetCoin(0);
+    LoadPlaying(c.level);
+    EXPECT_EQ(Config::GetCount_ItemHelp(c.type), 1);
+    ASSERT_TRUE(eng::Harness::TapObject(*engine, c.button));
+    Advance(1.0);
+    EXPECT_FALSE(Config::isShowTut3 || Config::isShowTut4);
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING); // no shop in front
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HintAndShuffle, GuideWithNoneOwned,
+    ::testing::Values(GuideCase{3, Config::ITEMHELP_TYPE::SUGGEST, "tut_3", "btnSuggest"},
+                      GuideCase{4, Config::ITEMHELP_TYPE::SHUFFLE, "tut_4", "btnShuffle"}));
+
 TEST_F(PlaySceneTest, TheFirstLevelDimsTheBoardForItsGuide) {
     eng::Store::Current().DeleteKey("tut_1");
     LoadPlaying(1);

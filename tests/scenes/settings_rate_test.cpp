@@ -168,8 +168,11 @@ TEST_F(ResetProgressTest, TheConfirmationKeepsTheOldSaveAsideAndTheMenuStartsAfr
     EXPECT_EQ(Config::currCoin, 777);
     TapAndSettle(settings->btnReset);
     ASSERT_TRUE(settings->resetConfirm->activeSelf());
+    // Under the confirmation's backdrop the close button would take no tap: it is not shown.
+    EXPECT_FALSE(settings->btnClose->gameObject()->activeInHierarchy());
     TapAndSettle(settings->btnResetNo, 1.0);
     EXPECT_FALSE(settings->resetConfirm->activeSelf());
+    EXPECT_TRUE(settings->btnClose->gameObject()->activeInHierarchy());
     EXPECT_EQ(Config::currCoin, 777);
 
     TapAndSettle(settings->btnReset);

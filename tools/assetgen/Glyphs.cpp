@@ -37,6 +37,20 @@ Sdf GlyphShape(const std::string& name) {
     if (name == "play") return Offset(Polygon({{88, 54}, {200, 128}, {88, 202}}), 10);
     if (name == "close") return Union(Capsule({70, 70}, {186, 186}, 22), Capsule({186, 70}, {70, 186}, 22));
     if (name == "check") return Union(Capsule({56, 136}, {104, 186}, 22), Capsule({104, 186}, {204, 72}, 22));
+    if (name == "gear") {
+        // Eight teeth round a wheel with a hole: light on the settings button's blue, where the
+        // grey emoji gear was hard to see.
+        Sdf wheel = Circle(128, 128, 70);
+        for (int k = 0; k < 8; ++k) {
+            const float a = k * kPi / 4, c = std::cos(a), n = std::sin(a);
+            // A tooth narrowing outwards, its corners slightly rounded.
+            auto at = [&](float r, float side) {
+                return Point{128 + r * c - side * n, 128 + r * n + side * c};
+            };
+            wheel = Union(wheel, Offset(Polygon({at(60, -24), at(96, -15), at(96, 15), at(60, 24)}), 5));
+        }
+        return Subtract(wheel, Circle(128, 128, 30));
+    }
     if (name == "plus") return Union(Capsule({128, 52}, {128, 204}, 24), Capsule({52, 128}, {204, 128}, 24));
     return Circle(128, 128, 0);
 }

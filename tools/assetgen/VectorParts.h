@@ -6,7 +6,7 @@
 
 namespace assetgen {
 
-// Light glyphs with a dark outline: undo, retry, shuffle, pause, play, close, check, plus.
+// Light glyphs with a dark outline: undo, retry, shuffle, pause, play, close, check, plus, gear.
 Image DrawGlyphIcon(const std::string& name, int size);
 // Prize wheel pieces: the eight-slot board, its pointer, and the small wheel button icon.
 Image DrawWheelBoard(int size);
