@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "menu/InfoLevel.h"
+#include "state/Config.h"
 
 namespace eng {
 class GameObject;
@@ -15,7 +16,7 @@ class RecyclingGrid;
 
 class BasicGridAdapter : public eng::Component {
 public:
-    static constexpr int LEVEL_COUNT = 1000;
+    static constexpr int LEVEL_COUNT = Config::LEVEL_COUNT;
     static constexpr float FILL_DELAY = 0.5f;
 
     eng::Ref<eng::RecyclingGrid> grid; // the grid on this object when left empty

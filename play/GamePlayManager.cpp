@@ -30,6 +30,7 @@ thread_local GamePlayManager* GamePlayManager::instance = nullptr;
 namespace {
 constexpr const char* kLog = "play";
 constexpr float kBackToMenuSeconds = 2.0f;
+constexpr const char* kAllLevelsDone = "All levels done!";
 
 // The object that enters with the element's view: its own, or its parent's for a label inside a panel.
 eng::GameObject* ViewObject(eng::Component* element) {
@@ -200,6 +201,9 @@ void GamePlayManager::SetGameWin() {
     if (winPopup) winPopup->ShowWinPopup(level, stars, coins);
     Config::SetCurrLevel(level + 1);
     Config::currSelectLevel = Config::currLevel;
+    // Next Level replays the last one from here on; the player should know why.
+    if (level == LEVEL_MAX && NotificationPopup::instance)
+        NotificationPopup::instance->AddNotification(kAllLevelsDone);
     if (level >= 15 && level % 5 == 0 && !Config::GetRate()) StartCoroutine(OpenRatePopup_Later());
 }
 

@@ -33,7 +33,7 @@ public:
     // The controller of the current play scene (nullptr when none lives).
     static thread_local GamePlayManager* instance;
     // Levels the game guarantees.
-    static constexpr int LEVEL_MAX = 1000;
+    static constexpr int LEVEL_MAX = Config::LEVEL_COUNT;
 
     // `level` (1..1000) and `isPlayTest` come from BoardHost, which the board reads.
     bool isTest = false; // play `level` as set instead of the player's level

@@ -208,6 +208,8 @@ int Config::GetCountStars() {
 // Current level.
 
 void Config::SetCurrLevel(int _currLevel) {
+    // Winning the last level leaves it the current one: there is no level after it.
+    if (_currLevel > LEVEL_COUNT) _currLevel = LEVEL_COUNT;
     if (_currLevel <= currLevel) return;
     currLevel = _currLevel;
     WriteInt("CURR_LEVEL", _currLevel);
@@ -215,6 +217,11 @@ void Config::SetCurrLevel(int _currLevel) {
 
 void Config::GetCurrLevel() {
     currLevel = ReadInt("CURR_LEVEL", 1, 1);
+    if (currLevel > LEVEL_COUNT) {
+        ReportOnce("CURR_LEVEL", "holds " + std::to_string(currLevel) + ", past the last level; using " +
+                                     std::to_string(LEVEL_COUNT));
+        currLevel = LEVEL_COUNT;
+    }
 }
 
 // Tutorials.

@@ -96,6 +96,8 @@ public:
     static thread_local bool isSelectLevel;
     static thread_local int currSelectLevel;
     static thread_local int currLevel;
+    // The game's levels are 1 to LEVEL_COUNT.
+    static constexpr int LEVEL_COUNT = 1000;
     static thread_local bool isShowTut2;
     static thread_local bool isShowTut3;
     static thread_local bool isShowTut4;
@@ -168,9 +170,10 @@ public:
     static int GetCountStars();
 
     // Current level.
-    // Raises currLevel and "CURR_LEVEL" to _currLevel when it is higher; otherwise does nothing.
+    // Raises currLevel and "CURR_LEVEL" to _currLevel (at most LEVEL_COUNT) when it is higher;
+    // otherwise does nothing.
     static void SetCurrLevel(int _currLevel);
-    // currLevel = stored "CURR_LEVEL" (default 1).
+    // currLevel = stored "CURR_LEVEL" (default 1; above LEVEL_COUNT, logged and LEVEL_COUNT).
     static void GetCurrLevel();
 
     // Tutorials.

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/text.h"
+#include "menu/MenuManager.h"
 #include "play/PausePopup2.h"
 #include "play_scene_fixture.h"
 
@@ -149,6 +151,22 @@ TEST_F(PlaySceneTest, WinningAnOlderLevelKeepsTheStoredLevel) {
     gpm->SetGameWin();
     EXPECT_EQ(eng::Store::Current().GetInt("CURR_LEVEL", 0), 20);
     EXPECT_EQ(Config::currSelectLevel, 20);
+}
+
+TEST_F(PlaySceneTest, WinningTheLastLevelKeepsItTheCurrentOneAndSaysAllAreDone) {
+    Config::SetCurrLevel(Config::LEVEL_COUNT);
+    Load(Config::LEVEL_COUNT);
+    gpm->SetGameWin();
+    EXPECT_EQ(eng::Store::Current().GetInt("CURR_LEVEL", 0), 1000);
+    EXPECT_EQ(Config::currSelectLevel, 1000);
+    EXPECT_EQ(eng::Harness::Dump()["values"]["ui.toasts"]["last"].back(), "All levels done!");
+    eng::SceneManager::LoadScene("Menu");
+    engine->StepFrames(2);
+    ASSERT_NE(MenuManager::instance, nullptr);
+    EXPECT_EQ(MenuManager::instance->txtLevel->text, "Level:1000");
+    Advance(1);
+    Load(0); // Play from the menu: the stored level
+    EXPECT_EQ(gpm->level, 1000);
 }
 
 TEST_F(PlaySceneTest, ThePauseAndWheelButtonsActOnlyWhilePlaying) {

@@ -79,10 +79,16 @@ TEST_F(ConfigTest, UnreadableFlagsAndLevelUseTheirDefaults) {
     EXPECT_TRUE(Config::isMusic);
     EXPECT_TRUE(Config::GetTut_2_Finished());
     EXPECT_EQ(Config::currLevel, 1);
-    for (int bad : {0, -3}) {
-        store().SetInt("CURR_LEVEL", bad);
+    // Below the first level the default; past the last one (an old save that went on after it,
+    // or damage) the last level, logged.
+    const std::pair<int, int> levels[] = {{0, 1},       {-3, 1},      {1000, 1000},
+                                          {1001, 1000}, {5000, 1000}, {INT_MAX, 1000}};
+    for (auto [stored, read] : levels) {
+        eng::LogCapture log;
+        store().SetInt("CURR_LEVEL", stored);
         Config::GetCurrLevel();
-        EXPECT_EQ(Config::currLevel, 1) << bad;
+        EXPECT_EQ(Config::currLevel, read) << stored;
+        EXPECT_EQ(log.Count("CURR_LEVEL"), stored == read ? 0 : 1) << stored;
     }
 }
 

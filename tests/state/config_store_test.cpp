@@ -172,6 +172,12 @@ TEST_F(ConfigTest, SetCurrLevelOnlyRaises) {
     store().DeleteKey("CURR_LEVEL");
     Config::SetCurrLevel(3);
     EXPECT_FALSE(store().HasKey("CURR_LEVEL"));
+    // There is no level after the last.
+    Config::SetCurrLevel(1001);
+    EXPECT_EQ(Config::currLevel, 1000);
+    EXPECT_EQ(store().GetInt("CURR_LEVEL"), 1000);
+    Config::SetCurrLevel(1002);
+    EXPECT_EQ(store().GetInt("CURR_LEVEL"), 1000);
 }
 
 TEST_F(ConfigTest, ChestCountIsCappedAboveOnly) {
