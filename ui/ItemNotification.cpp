@@ -17,6 +17,10 @@ eng::Tween FadeTo(eng::Graphic* g, float alpha, float duration) {
 
 void ItemNotification::ShowNotification(const std::string& content) {
     if (txtContent) txtContent->text = content;
+    // A line the strip cannot hold wraps onto a second one in a taller strip.
+    constexpr std::size_t kOneLineChars = 28;
+    if (content.size() > kOneLineChars)
+        if (auto* rt = gameObject()->GetComponent<eng::RectTransform>()) rt->sizeDelta.y = kTwoLineHeight;
     sequence_ = eng::Tweens::NewSequence(eng::TweenLink(this));
     if (bg) sequence_.Insert(kDelay, FadeTo(bg, 0, kDuration).SetEase(eng::Ease::InExpo));
     if (auto* rt = gameObject()->GetComponent<eng::RectTransform>()) {
@@ -45,6 +49,7 @@ eng::GameObject* ItemNotification::Build(eng::Transform* parent) {
     eng::GameObject* label = eng::UI::CreateElement("txtContent", root->transform());
     label->GetComponent<eng::RectTransform>()->StretchToParent(24);
     auto* text = label->AddComponent<eng::Text>();
+    text->wrap = true;
     text->font = "Font/Quicksand-Bold";
     text->fontSize = 50;
     text->color = eng::Color::White();

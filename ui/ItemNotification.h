@@ -15,9 +15,10 @@ class GameObject;
 class ItemNotification : public eng::Component {
 public:
     static constexpr const char* kTemplatePath = "UI/ItemNotification";
-    static constexpr float kDelay = 0.1f;    // seconds before the toast starts to go
-    static constexpr float kDuration = 0.5f; // seconds of rising and fading
-    static constexpr float kRise = 300;      // canvas units
+    static constexpr float kDelay = 0.1f;        // seconds before the toast starts to go
+    static constexpr float kDuration = 0.5f;     // seconds of rising and fading
+    static constexpr float kRise = 300;          // canvas units
+    static constexpr float kTwoLineHeight = 190; // canvas units, for a text of two lines
 
     eng::Graphic* bg = nullptr;      // the background strip
     eng::Text* txtContent = nullptr; // the line of text

@@ -1,7 +1,7 @@
 #pragma once
 // Tells the player once per run, with a toast, that their progress cannot be saved (the save file or
-// its folder is read-only, there is no place for one, or a save failed during play, e.g. a full disk).
-// Lives on the scene's toast host.
+// its folder is read-only, there is no place for one, or a save failed during play, e.g. a full disk),
+// and once that a damaged save was set aside and a fresh one started. Lives on the scene's toast host.
 #include "engine/component.h"
 
 class SaveWarning : public eng::Component {
@@ -9,6 +9,8 @@ public:
     static constexpr const char* kText = "Progress cannot be saved!";
     // A second copy of the game on the same save.
     static constexpr const char* kInUseText = "Save in use by another copy: not saved!";
+    // The save could not be read: the store moved it aside and started a fresh one.
+    static constexpr const char* kDamagedText = "Save damaged: started afresh, the old file kept aside";
 
     void Start() override;
     // A save can start failing at any moment: the notice is asked for every frame (a flag, nothing more).
