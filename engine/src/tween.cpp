@@ -111,6 +111,7 @@ Tween& Tween::SetId(int id) {
 Tween& Tween::SetLink(TweenLink link) {
     TWEEN_DATA_OR_RETURN(*this);
     d->link = std::move(link);
+    Tweening().LinksChanged();
     return *this;
 }
 

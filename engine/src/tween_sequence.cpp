@@ -36,6 +36,7 @@ bool TweenSystemImpl::AddChild(std::uint32_t sequence, std::uint32_t child, doub
     c.nested = true;
     c.parent = sequence;
     --liveTopLevel_;
+    LinksChanged();
     const double length = double(c.duration) * c.loops;
     SequenceChild entry{child, at + c.delay, length};
     c.delayLeft = 0;
@@ -67,6 +68,7 @@ void TweenSystemImpl::AddCallback(std::uint32_t sequence, std::function<void()> 
     c.nested = true;
     c.parent = sequence;
     --liveTopLevel_;
+    LinksChanged();
     TweenData& s = slots_[sequence];
     SequenceChild entry{index, at, 0};
     auto pos = std::upper_bound(s.children.begin(), s.children.end(), at,
@@ -123,22 +125,25 @@ bool TweenSystemImpl::MoveSequence(std::uint32_t index, double from, double to, 
 }
 
 bool TweenSystemImpl::PlayLoop(std::uint32_t index, double from, double to, bool inclusive) {
-    const std::uint32_t generation = slots_[index].generation;
-    const std::size_t count = slots_[index].children.size();
+    // Slots never move (chunked storage), so the reference stays good while callbacks make tweens; a
+    // killed sequence keeps its children until the step ends.
+    const TweenData& s = slots_[index];
+    const std::uint32_t generation = s.generation;
+    const std::size_t count = s.children.size();
     if (to >= from) {
         for (std::size_t i = 0; i < count; ++i) {
-            const SequenceChild c = slots_[index].children[i];
+            const SequenceChild c = s.children[i];
             if (c.start > to + kEps) break;
             if (!RenderChild(index, c, from, to, inclusive)) return false;
         }
     } else {
         for (std::size_t i = count; i-- > 0;) {
-            const SequenceChild c = slots_[index].children[i];
+            const SequenceChild c = s.children[i];
             if (c.start > from + kEps) continue;
             if (!RenderChild(index, c, from, to, inclusive)) return false;
         }
     }
-    return slots_[index].generation == generation;
+    return s.generation == generation;
 }
 
 void TweenSystemImpl::Pose(std::uint32_t index, double at) {
@@ -162,7 +167,8 @@ void TweenSystemImpl::Pose(std::uint32_t index, double at) {
 
 bool TweenSystemImpl::RenderChild(std::uint32_t sequence, const SequenceChild& c, double from, double to,
                                   bool inclusive) {
-    const std::uint32_t generation = slots_[sequence].generation;
+    const TweenData& s = slots_[sequence];
+    const std::uint32_t generation = s.generation;
     TweenData& ch = slots_[c.index];
     const double end = c.start + c.length;
     const bool forward = to >= from;
@@ -172,7 +178,7 @@ bool TweenSystemImpl::RenderChild(std::uint32_t sequence, const SequenceChild& c
                 : (inclusive ? c.start <= from + kEps : c.start < from - kEps) && c.start >= to - kEps;
     if (ch.kind == TweenKind::Callback) {
         if (crossesStart) Fire(c.index, &TweenData::callback);
-        return slots_[sequence].generation == generation;
+        return s.generation == generation;
     }
     if (forward ? end < from - kEps : end < to - kEps) return true; // finished before this range
     const double a = std::clamp(from - c.start, 0.0, c.length), b = std::clamp(to - c.start, 0.0, c.length);
@@ -181,14 +187,14 @@ bool TweenSystemImpl::RenderChild(std::uint32_t sequence, const SequenceChild& c
     } else {
         bool childInclusive = !ch.started || (forward && crossesStart);
         ch.started = true;
-        if (!MoveSequence(c.index, a, b, childInclusive)) return slots_[sequence].generation == generation;
+        if (!MoveSequence(c.index, a, b, childInclusive)) return s.generation == generation;
     }
     ch.position = b;
     Fire(c.index, &TweenData::onUpdate);
-    if (slots_[sequence].generation != generation) return false;
+    if (s.generation != generation) return false;
     if (forward && b >= c.length - kEps && (a < c.length - kEps || (c.length <= 0 && crossesStart)))
         Fire(c.index, &TweenData::onComplete);
-    return slots_[sequence].generation == generation;
+    return s.generation == generation;
 }
 
 } // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "engine/transform.h"
+#include "world.h"
 
 namespace eng {
 namespace {
@@ -114,17 +115,19 @@ TweenData* TweenSystemImpl::Get(std::uint32_t index, std::uint32_t generation) {
     return d.generation == generation ? &d : nullptr;
 }
 
-bool TweenSystemImpl::Alive(std::uint32_t index) const {
+bool TweenSystemImpl::Alive(std::uint32_t index, bool& byDestroyOnly) const {
     const TweenData& d = slots_[index];
     if (!d.link.Alive()) return false;
+    byDestroyOnly = byDestroyOnly && d.link.EndsOnlyByDestroy();
     for (const SequenceChild& c : d.children)
-        if (!Alive(c.index)) return false;
+        if (!Alive(c.index, byDestroyOnly)) return false;
     return true;
 }
 
 void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
     ++depth_;
     const long long frame = Time::frameCount();
+    const World& world = Engine::Get().world();
     const std::size_t n = active_.size(); // tweens created by callbacks wait for the next frame
     // Decorations all move on the same frames, so together they cost no more shown frames than one.
     // Three quarters of the period, so a frame a little short of it does not hold them back again.
@@ -138,9 +141,18 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
         const Entry e = active_[i];
         TweenData* d = Get(e.index, e.generation);
         if (!d || d->nested || d->paused || d->bornFrame == frame) continue;
-        if (!Alive(e.index)) {
-            Free(e.index); // owner gone: ends silently
-            continue;
+        // Read afresh for each tween: an earlier tween's callback may have destroyed something.
+        const std::uint64_t marks = world.destroyMarks();
+        if (d->aliveMarks != marks || d->aliveLinks != linkChanges_) {
+            bool byDestroyOnly = true;
+            if (!Alive(e.index, byDestroyOnly)) {
+                Free(e.index); // owner gone: ends silently
+                continue;
+            }
+            if (byDestroyOnly) {
+                d->aliveMarks = marks;
+                d->aliveLinks = linkChanges_;
+            }
         }
         double step = d->independent ? unscaledDeltaTime : deltaTime;
         if (d->decorative && decorativeRate > 0) {
@@ -282,7 +294,10 @@ void TweenSystemImpl::Evaluate(TweenData& d, double local) {
     if (!d.started) Startup(d);
     double loop = 0;
     float p = 1;
-    if (d.duration > 0) {
+    if (d.loops == 1 && !std::signbit(local) && local < d.duration) {
+        // One loop, inside it (most tweens): the loop is 0, with no floor to take.
+        p = static_cast<float>(local / d.duration);
+    } else if (d.duration > 0) {
         loop = std::floor(local / d.duration);
         if (d.loops >= 0 && loop >= d.loops)
             loop = d.loops - 1;

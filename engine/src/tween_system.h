@@ -61,6 +61,9 @@ struct TweenData {
     Transform* transform = nullptr;
     TweenValue start, change;
     std::vector<SequenceChild> children;
+    // The world's destroy count and the system's link count when its owners (and its children's)
+    // were last found alive; while both stay, they still are.
+    std::uint64_t aliveMarks = ~0ull, aliveLinks = ~0ull;
     TweenLink link;
     EaseCurve customEase;
     std::function<void()> onUpdate, onComplete;
@@ -111,6 +114,8 @@ public:
     int Kill(const std::function<bool(const TweenData&)>& match, bool complete);
     bool Any(const std::function<bool(const TweenData&)>& match);
     int activeCount() const { return liveTopLevel_; }
+    // A link was set or a child added: owners found alive before must be looked at again.
+    void LinksChanged() { ++linkChanges_; }
     // Unscaled seconds until a step would move something: 0 while a tween that is not a decoration
     // plays, the next decorations' step while only they play, infinity with none.
     double SecondsUntilDue() const;
@@ -120,7 +125,8 @@ private:
     struct Entry {
         std::uint32_t index, generation;
     };
-    bool Alive(std::uint32_t index) const; // owner of it and of every child alive
+    // Owner of it and of every child alive; `byDestroyOnly` cleared when one of them can end otherwise.
+    bool Alive(std::uint32_t index, bool& byDestroyOnly) const;
     bool Matches(std::uint32_t index, const std::function<bool(const TweenData&)>& match);
     void Advance(std::uint32_t index, double seconds); // top-level tween by a step
     void CompleteNow(std::uint32_t index);             // OnComplete and free, at its end already
@@ -152,6 +158,7 @@ private:
     std::vector<std::uint32_t> pending_; // freed while stepping, released when the step ends
     int depth_ = 0;                      // inside Step or a Complete
     double decorativeClock_ = 0;         // unscaled seconds since decorations last moved
+    std::uint64_t linkChanges_ = 0;
 };
 
 TweenSystemImpl& Tweening(); // the engine's tween system

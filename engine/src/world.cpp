@@ -182,6 +182,7 @@ bool World::FrameIsIdle() const {
 void World::QueueDestroy(GameObject* go) {
     if (!go || go->destroyed_) return;
     go->destroyed_ = true;
+    ++destroyMarks_;
     destroyQueue_.push_back(go->weak_from_this());
 }
 
@@ -233,6 +234,7 @@ void World::DestroyNow(GameObject* go) {
         o->destroyed_ = true;
         graveyard_.push_back(o->shared_from_this()); // freed once the flush is over
     }
+    ++destroyMarks_;
     for (GameObject* o : subtree)
         for (auto& c : o->components_)
             Deactivate(c.get());
@@ -240,6 +242,7 @@ void World::DestroyNow(GameObject* go) {
         for (auto& c : o->components_) {
             if (c->destroyed_) continue;
             c->destroyed_ = true;
+            ++destroyMarks_;
             if (c->awoken_) c->OnDestroy();
         }
     go->transform_.DetachFromParent();
@@ -265,6 +268,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     Deactivate(c);
     c->destroyed_ = true;
+    ++destroyMarks_;
     if (c->awoken_) c->OnDestroy();
     GameObject* go = c->owner_;
     needsCompaction_ = true;

@@ -52,6 +52,9 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
 
     int activeScene = 2;
+    // Counts objects and components marked destroyed; a check of owners that passed at one count
+    // still holds while it stays (tweens look again only after it moves).
+    std::uint64_t destroyMarks() const { return destroyMarks_; }
 
 private:
     void DestroyNow(GameObject* go);
@@ -87,6 +90,7 @@ private:
     };
     std::vector<Delayed> delayed_;
     int constructionDepth_ = 0;
+    std::uint64_t destroyMarks_ = 0;
     std::uint64_t nextSerial_ = 0; // gives each attached component its place in the update lists
     bool needsCompaction_ = false;
     // What RunEachStarted walks: the live list (`walkedLive_`), or a copy of it taken when a destroy

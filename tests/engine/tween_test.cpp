@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -462,4 +463,29 @@ TEST_F(TweenFixture, DecorationsMoveTogetherAtTheDecorativeRate) {
     engine.StepFrames(1);
     EXPECT_NEAR(value, 6.0f * static_cast<float>(breathing.Elapsed()), 1e-3f);
     EXPECT_NEAR(breathing.Elapsed(), 14 * kStep, 1e-6);
+}
+
+TEST_F(TweenFixture, OwnersAreLookedAtAgainWhenSomethingThatCanEndThemHappens) {
+    // Between destroys the owners of a running tween are not looked at again, unless an owner can end
+    // otherwise (a shared owner let go) or the tween's links changed. No destroy happens below.
+    auto shared = std::make_shared<int>(0);
+    Tween byShared = FloatTo(1, 10).SetLink(TweenLink(shared));
+    Sequence waiting = Tweens::NewSequence();
+    waiting.AppendInterval(10);
+    waiting.SetDelay(1); // not started: children may still join
+    Tween relinked = FloatTo(1, 10);
+    engine.StepFrames(3);
+    ASSERT_TRUE(byShared.IsActive() && waiting.IsActive() && relinked.IsActive());
+    const std::weak_ptr<int> gone = std::make_shared<int>(0); // an owner already let go
+    // One change a frame: each makes every tween be looked at again, which would hide the others.
+    shared.reset();
+    engine.StepFrames(1);
+    EXPECT_FALSE(byShared.IsActive()) << "its shared owner was let go";
+    waiting.Insert(0, Tweens::To([this] { return value; }, [](float) {}, 1.0f, 1, TweenLink(gone)));
+    engine.StepFrames(1);
+    EXPECT_FALSE(waiting.IsActive()) << "a child with an owner gone joined";
+    EXPECT_TRUE(relinked.IsActive());
+    relinked.SetLink(TweenLink(gone));
+    engine.StepFrames(1);
+    EXPECT_FALSE(relinked.IsActive()) << "linked to an owner gone";
 }

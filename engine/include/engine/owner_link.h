@@ -24,6 +24,9 @@ public:
     bool bound() const { return bound_; }
     // False once the owner has been destroyed (an unbound link is always alive).
     bool Alive() const;
+    // Whether only the world's destroying can end it (an object, a component, a transform, or no
+    // owner), rather than the release of some other shared owner.
+    bool EndsOnlyByDestroy() const { return !bound_ || object_ != nullptr; }
 
 private:
     std::weak_ptr<const void> weak_;
