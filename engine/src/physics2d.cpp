@@ -266,15 +266,21 @@ void Physics2D::UpdateProxyBounds(int index) {
 
 void Physics2D::SyncBounds() {
     FlushDeferred();
-    if (boundsDirty_.empty()) return;
-    std::vector<int> dirty = std::move(boundsDirty_);
-    boundsDirty_.clear();
-    for (int index : dirty) {
+    UpdateBoxes(boundsDirty_);
+}
+
+void Physics2D::UpdateBoxes(std::vector<int>& list) {
+    if (list.empty()) return;
+    std::vector<int> walk;
+    walk.swap(list);
+    for (int index : walk) {
         Proxy& p = proxies_[index];
         if (!p.collider || !p.boundsDirty) continue;
         p.boundsDirty = false;
         UpdateProxyBounds(index);
     }
+    walk.clear();
+    list.swap(walk); // nothing was added meanwhile (no game code runs); keeps the room
 }
 
 bool Physics2D::CannotPair(const Proxy& p) const {
@@ -282,17 +288,21 @@ bool Physics2D::CannotPair(const Proxy& p) const {
 }
 
 void Physics2D::FlushDeferred() {
-    if (deferred_.empty()) return;
-    std::vector<int> list = std::move(deferred_);
-    deferred_.clear();
-    for (int index : list) {
-        Proxy& p = proxies_[index];
-        if (!p.collider || !p.boundsDirty) continue;
-        p.boundsDirty = false;
-        UpdateProxyBounds(index);
-    }
-    list.clear();
-    deferred_.swap(list); // nothing was put off meanwhile; keeps the capacity
+    UpdateBoxes(deferred_);
+}
+
+template <class Visit>
+void Physics2D::ForEachFiled(int kind, int cx0, int cy0, int cx1, int cy1, Visit&& visit) {
+    const auto& grid = grid_[kind];
+    for (int cx = cx0; cx <= cx1; ++cx)
+        for (int cy = cy0; cy <= cy1; ++cy) {
+            auto it = grid.find(CellKeyOf(cx, cy));
+            if (it == grid.end()) continue;
+            for (int q : it->second)
+                visit(q);
+        }
+    for (int q : bigProxies_[kind])
+        visit(q);
 }
 
 void Physics2D::CollectCandidates(int index, std::vector<int>& out) {
@@ -318,16 +328,7 @@ void Physics2D::CollectCandidates(int index, std::vector<int>& out) {
     }
     for (int kind = firstKind; kind < 2; ++kind) {
         if (kind == 1 && triggers_ == 0) break;
-        const auto& grid = grid_[kind];
-        for (int cx = p.cx0; cx <= p.cx1; ++cx)
-            for (int cy = p.cy0; cy <= p.cy1; ++cy) {
-                auto it = grid.find(CellKeyOf(cx, cy));
-                if (it == grid.end()) continue;
-                for (int q : it->second)
-                    add(q);
-            }
-        for (int q : bigProxies_[kind])
-            add(q);
+        ForEachFiled(kind, p.cx0, p.cy0, p.cx1, p.cy1, add);
     }
 }
 
@@ -462,15 +463,9 @@ std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 point) {
     };
     float cs = settings_.cellSize;
     if (std::isfinite(point.x) && std::isfinite(point.y)) {
-        for (int kind = 0; kind < 2; ++kind) {
-            const auto& grid = grid_[kind];
-            auto it = grid.find(CellKeyOf(CellOf(point.x, cs), CellOf(point.y, cs)));
-            if (it != grid.end())
-                for (int q : it->second)
-                    consider(q);
-            for (int q : bigProxies_[kind])
-                consider(q);
-        }
+        const int cx = CellOf(point.x, cs), cy = CellOf(point.y, cs);
+        for (int kind = 0; kind < 2; ++kind)
+            ForEachFiled(kind, cx, cy, cx, cy, consider);
     }
     std::vector<std::pair<float, Collider2D*>> byDepth;
     byDepth.reserve(out.size());
@@ -506,18 +501,9 @@ std::vector<Collider2D*> Physics2D::OverlapBox(Vec2 center, Vec2 size) {
             p.candidateStamp = stamp;
             if (StrictOverlap(box, p.box)) out.push_back(p.collider);
         };
-        for (int kind = 0; kind < 2; ++kind) {
-            const auto& grid = grid_[kind];
-            for (int cx = CellOf(box.x, cs); cx <= CellOf(box.x + box.w, cs); ++cx)
-                for (int cy = CellOf(box.y, cs); cy <= CellOf(box.y + box.h, cs); ++cy) {
-                    auto it = grid.find(CellKeyOf(cx, cy));
-                    if (it == grid.end()) continue;
-                    for (int q : it->second)
-                        consider(q);
-                }
-            for (int q : bigProxies_[kind])
-                consider(q);
-        }
+        for (int kind = 0; kind < 2; ++kind)
+            ForEachFiled(kind, CellOf(box.x, cs), CellOf(box.y, cs), CellOf(box.x + box.w, cs),
+                         CellOf(box.y + box.h, cs), consider);
     }
     std::sort(out.begin(), out.end(),
               [](Collider2D* x, Collider2D* y) { return x->creationId() < y->creationId(); });

@@ -80,10 +80,14 @@ private:
 
     // Brings the boxes and grid cells of moved colliders up to date (no reports).
     void SyncBounds();
+    // Brings the boxes of the listed colliders up to date and empties the list.
+    void UpdateBoxes(std::vector<int>& list);
     void UpdateProxyBounds(int index);
     void InsertIntoGrid(int index);
     void RemoveFromGrid(int index);
     void CollectCandidates(int index, std::vector<int>& out);
+    // Calls visit(proxy) for the colliders of one kind filed in the given cells, then the big ones.
+    template <class Visit> void ForEachFiled(int kind, int cx0, int cy0, int cx1, int cy1, Visit&& visit);
     // A plain collider with no pairs while no trigger is on: nothing it does can begin a pair now.
     bool CannotPair(const Proxy& p) const;
     // Brings the boxes put off by CannotPair up to date, before anything reads the plain grid.
