@@ -31,9 +31,7 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void World::OnAttached(Component* c) {
-    c->serial_ = ++nextSerial_; // a woken sleeper is merged back by it
-    updaters_.push_back(c);
-    lateUpdaters_.push_back(c);
+    c->serial_ = ++nextSerial_; // its place in the update lists, which it joins once started
     if (c->owner_->activeInHierarchy()) Activate(c);
 }
 
@@ -110,8 +108,19 @@ void World::RunStart() {
         c->startQueued_ = false;
         c->started_ = true;
         c->Start();
+        if (!c->destroyed_) joining_.push_back(c);
     }
     pending.clear();
+    // Only started components are walked: the hidden parts of a scene (popups never opened, hundreds
+    // of components) cost the frames nothing. Each joins in its attach order.
+    std::sort(joining_.begin(), joining_.end(), BySerial);
+    for (std::vector<Component*>* list : {&updaters_, &lateUpdaters_}) {
+        const std::size_t before = list->size();
+        list->insert(list->end(), joining_.begin(), joining_.end());
+        std::inplace_merge(list->begin(), list->begin() + static_cast<std::ptrdiff_t>(before), list->end(),
+                           BySerial);
+    }
+    joining_.clear();
 }
 
 void World::RunEachStarted(std::vector<Component*>& list, void (Component::*hook)(),

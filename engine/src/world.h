@@ -71,7 +71,7 @@ private:
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    // The components that may have Update / LateUpdate, in creation order: each joins when attached and
+    // The components that may have Update / LateUpdate, in creation order: each joins when it starts and
     // leaves after its first call reaches the empty default, so a frame walks only those with work.
     // Destroyed ones are removed by CompactComponents.
     std::vector<Component*> updaters_;
@@ -81,6 +81,7 @@ private:
     std::vector<std::shared_ptr<Component>> componentGraveyard_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startWalk_; // RunStart's list of this frame (kept for its capacity)
+    std::vector<Component*> joining_;   // started by it, on their way into the update lists
     std::vector<Component*> pendingAwake_;
     std::vector<std::weak_ptr<GameObject>> destroyQueue_;
     std::vector<std::weak_ptr<Component>> destroyComponentQueue_;

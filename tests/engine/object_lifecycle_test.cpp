@@ -94,7 +94,7 @@ TEST_F(ObjectLifecycle, UpdateAndLateUpdateReachOnlyTheirComponentsInCreationOrd
     go->AddComponent<Component>();
     go->AddComponent<Late>();
     auto* sleeper = GameObject::Create("b")->AddComponent<Both>();
-    sleeper->SetEnabled(false); // never called yet: still on both lists when it wakes
+    sleeper->SetEnabled(false); // not started: joins both lists in its creation place once it is
     go->AddComponent<Both>();
     const std::vector<std::string> frame{"early.Update", "both.Update", "late.LateUpdate", "both.LateUpdate"};
     for (int i = 0; i < 3; ++i) {

@@ -255,18 +255,20 @@ double WindowBackend::WaitForNextFrame(double idleSeconds) {
     int fps = Time::targetFrameRate();
     // The browser calls each frame at its own pace: a wait here would only block the page.
     if (fps > 0 && !platform::FramesPacedByHost()) {
-        // Sleep out the rest of the frame in one go: spinning on the clock for the last
-        // milliseconds cost a tenth of a core on an idle screen.
-        Uint64 target = lastFrame_ + static_cast<Uint64>(freq / fps);
+        const Uint64 frameEnd = lastFrame_ + static_cast<Uint64>(freq / fps);
+        const Uint64 idleEnd = lastFrame_ + static_cast<Uint64>(freq * idleSeconds);
         Uint64 now = SDL_GetPerformanceCounter();
-        if (now < target) std::this_thread::sleep_for(std::chrono::duration<double>((target - now) / freq));
-        // Nothing due for longer: no frames that would only move the clock, but the first event
-        // (input, a resize, an action handed over) ends the wait. Events still come at most once a
-        // frame, as above.
-        target = lastFrame_ + static_cast<Uint64>(freq * idleSeconds);
-        now = SDL_GetPerformanceCounter();
-        if (now < target)
-            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((target - now) * 1000 / freq)));
+        // Nothing due for longer than a frame: no frames that would only move the clock, but the
+        // first event (input, a resize, an action handed over) ends the wait.
+        if (idleEnd > frameEnd && now < idleEnd) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil((idleEnd - now) * 1000 / freq)));
+            now = SDL_GetPerformanceCounter();
+        }
+        // Sleep out the rest of the frame in one go (an event soon after the last frame still waits
+        // for it): spinning on the clock for the last milliseconds cost a tenth of a core on an idle
+        // screen.
+        if (now < frameEnd)
+            std::this_thread::sleep_for(std::chrono::duration<double>((frameEnd - now) / freq));
     }
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = (now - lastFrame_) / freq;
