@@ -113,7 +113,6 @@ def main():
     bench = os.path.join(build, "bench")
     game = os.path.join(build, "tiletrio")
     dump = tempfile.mkdtemp(prefix="tt_anchor_")
-    env = dict(os.environ, TT_DUMP_DRAW_LIST=dump)
     store_db = os.path.join(dump, "bare.db")
     xvfb = None
     if window and not os.environ.get("DISPLAY"):
@@ -152,11 +151,17 @@ def main():
     run_timed(level1000 + ["--store", store_db + ".d"], env=dict(os.environ, TILETRIO_DUMP_FRAME=scene1000))
     run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0/iterations:50",
               env=dict(os.environ, TILETRIO_DUMP_FRAME=scene975))
+    # The bench board: as the drawer drew it for bare_scene (panels and texts as the game makes them),
+    # and as a plain list for bare_frame (the idle and memory rows).
+    board = os.path.join(dump, "board")
+    os.makedirs(board)
+    run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrame/iterations:%d" % FRAMES_PER_BURST["BM_RenderBoardFrame"],
+              env=dict(os.environ, TT_DUMP_DRAW_LIST=dump, TILETRIO_DUMP_FRAME=board))
 
     try:
         for r in range(rounds):
             # Interleaved: each Tiletrio figure, then its anchor, round after round.
-            ours, bare, _ = frame_pair(bench, "BM_RenderBoardFrame", dump, env=env)
+            ours, bare, _ = frame_pair(bench, "BM_RenderBoardFrame", board, anchor="bare_scene")
             add("frame", ours)
             add("frame_bare", bare)
             add("frame_ratio", ours / bare)
@@ -180,10 +185,13 @@ def main():
             add("store", run_bench(os.path.join(bench, "engine_bench"), "BM_StoreWriteAndSave") * 1000)
             add("store_bare", float(run_timed([os.path.join(bench, "bare_store"), store_db, "300"])[3]))
             if window:
-                # The game's own choice on this display (software on Xvfb), and both on OpenGL.
+                # The game's own choice on this display (software on Xvfb), and both on OpenGL; llvmpipe
+                # draws on as many threads as there are cores, so its frames swing with every other
+                # build on the machine: two threads for both sides.
                 for key, choice in (("wframe", None), ("wframe_gl", "accelerated")):
-                    wenv = dict(env, TILETRIO_RENDERER=choice) if choice else env
-                    ours, bare, renderers = frame_pair(bench, "BM_RenderBoardFrameWindow", dump, True, wenv)
+                    wenv = dict(os.environ, TILETRIO_RENDERER=choice, LP_NUM_THREADS="2") if choice else None
+                    ours, bare, renderers = frame_pair(bench, "BM_RenderBoardFrameWindow", board, True, wenv,
+                                                       anchor="bare_scene")
                     add(key, ours)
                     add(key + "_bare", bare)
                     add(key + "_ratio", ours / bare)
@@ -230,15 +238,15 @@ def main():
     def frames(name):
         return FRAME_BURSTS * FRAMES_PER_BURST[name]
 
-    print("| headless frame, bench board (%s commands, software 540x960; fastest of %d frames a round) | %.2f ms | %.2f ms (same list, bare SDL2) | %s | <= 1.1 |"
+    print("| headless frame, bench board (%s commands, software 540x960; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_ttf) | %s | <= 1.1 |"
           % (len(commands), frames("BM_RenderBoardFrame"), med["frame"], med["frame_bare"], paired("frame")))
     print("| headless frame, play scene level 975 (draw only; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_image + SDL2_ttf) | %s | <= 1.1 |"
           % (frames("BM_PlayHeadlessRender/0"), med["play_frame"], med["play_frame_bare"], paired("play_frame")))
     if window:
         wn = frames("BM_RenderBoardFrameWindow")
-        print("| window frame, bench board (the renderer the game picks here: %s; fastest of %d frames a round) | %.2f ms | %.2f ms (bare draw, same list, same renderer) | %s | <= 1.2 |"
+        print("| window frame, bench board (the renderer the game picks here: %s; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_ttf, same renderer) | %s | <= 1.2 |"
               % (med["wframe_renderer"], wn, med["wframe"], med["wframe_bare"], paired("wframe")))
-        print("| window frame, bench board, TILETRIO_RENDERER=accelerated (%s: OpenGL; fastest of %d frames a round) | %.2f ms | %.2f ms (bare draw, same list, same renderer) | %s | <= 1.2 |"
+        print("| window frame, bench board, TILETRIO_RENDERER=accelerated (%s: OpenGL, llvmpipe on 2 threads; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_ttf, same renderer) | %s | <= 1.2 |"
               % (med["wframe_gl_renderer"], wn, med["wframe_gl"], med["wframe_gl_bare"], paired("wframe_gl")))
         print("| window, a small change over the bench board (kept frame, only its part drawn again) | %.2f ms | %.2f ms (the whole list drawn again) | %s | |"
               % (med["wsmall"], med["wsmall_whole"], ratio("wsmall", "wsmall_whole")))

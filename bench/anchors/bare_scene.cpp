@@ -5,7 +5,8 @@
 // same font files. Opaque pictures are copied without blending and nothing under an opaque picture
 // covering the screen is drawn, as any careful program would.
 // Usage: bare_scene DUMP_DIR FRAMES [--window] (the window's renderer chosen as the game's is). Prints the
-// median milliseconds of one frame (and the fastest on stderr, "fastest MS", as bare_frame does);
+// median milliseconds of one frame (and on stderr the fastest, "fastest MS", and the window's renderer,
+// "renderer software|accelerated", as bare_frame does);
 // BARE_SCENE_SHOT=FILE.png saves the headless frame, to hold it beside the game's screenshot.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -246,6 +247,7 @@ int main(int argc, char** argv) {
     if (window) {
         win = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_SHOWN);
         r = win ? OpenWindowRenderer(win, onSurface) : nullptr;
+        if (r) std::fprintf(stderr, "renderer %s\n", onSurface ? "software" : "accelerated");
     } else {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;

@@ -49,7 +49,8 @@ void Make(const std::string& name, Bitmap image) {
     Sprites::CreateGenerated(name, std::move(image));
 }
 
-// Writes the list for bench/anchors/bare_frame (scripts/bench.sh sets TT_DUMP_DRAW_LIST to a folder):
+// Writes the list for bench/anchors/bare_frame, the idle and memory rows' anchor (scripts/bench.sh sets
+// TT_DUMP_DRAW_LIST to a folder):
 // pictures as raw RGBA, then one line per command. Shapes and texts become a plain picture of their
 // size, as the engine draws them from a cached picture too.
 void DumpForAnchor(const DrawList& list, const std::string& dir) {
@@ -136,9 +137,10 @@ DrawList BoardFrame() {
     return list;
 }
 
-// scripts/bench_table.py alternates short bursts of these frames with bench/anchors/bare_frame
-// replaying as many (its FRAMES_PER_BURST): both warm up with one untimed frame and give their median
-// and fastest frame ("median_ms", "fastest_ms" here, beside Google Benchmark's mean).
+// scripts/bench_table.py alternates short bursts of these frames with bench/anchors/bare_scene
+// replaying as many of the frame the headless backend dumped (TILETRIO_DUMP_FRAME; its FRAMES_PER_BURST):
+// both warm up with one untimed frame and give their median and fastest frame ("median_ms", "fastest_ms"
+// here, beside Google Benchmark's mean).
 constexpr int kAnchorFrames = 50;
 constexpr int kAnchorWindowFrames = 40;
 
