@@ -59,8 +59,9 @@ void ItemTile::InitTile(int _indexShow, int _indexOnMap, int _floorIndex, Vector
 void ItemTile::LoadIcon() {
     if (!icon || !itemData) return;
     const int kind = static_cast<int>(itemData->itemType);
-    icon->sprite =
-        eng::Sprites::Load("Sprite/" + Config::NameOf(Config::currTheme) + "/" + std::to_string(kind));
+    // A damaged file would draw a blank face: it counts as missing.
+    icon->sprite = eng::Sprites::LoadIfDecodes("Sprite/" + Config::NameOf(Config::currTheme) + "/" +
+                                               std::to_string(kind));
     // The loader has logged the missing picture; the tile still shows which kind it is.
     if (!icon->sprite) icon->sprite = TilePlaceholder::For(kind);
 }

@@ -72,7 +72,8 @@ struct SpriteCache {
     std::map<std::string, std::shared_ptr<const Sprite>> loaded;
     std::map<std::string, std::shared_ptr<const Sprite>> generated;
     std::set<std::string> reportedMissing;
-    unsigned generatedChanges = 0; // Sprites::GeneratedChanges()
+    std::map<std::string, std::string> decodeFaults; // file -> fault ("" when it decodes), Sprites::Decodes
+    unsigned generatedChanges = 0;                   // Sprites::GeneratedChanges()
 };
 
 struct SortingLayerState {

@@ -95,9 +95,9 @@ void ScaleRgba(const std::uint8_t* src, int sw, int sh, int srcPitch, std::uint8
                   dst, dw, dh, dstPitch);
 }
 
-void ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw, int sh, std::uint8_t* dst,
+bool ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw, int sh, std::uint8_t* dst,
                    int dw, int dh, int dstPitch) {
-    if (!dst || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    if (!dst || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
     const Taps tx = MakeTaps(sw, dw), ty = MakeTaps(sh, dh);
     // The rows resampled across, kept in a ring as wide as the tallest vertical footprint: each input
     // row is resampled once however many output rows read it.
@@ -113,7 +113,9 @@ void ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw,
             Lanes* line = &rows[static_cast<std::size_t>(slot) * dw];
             if (held[slot] != y) {
                 // Rows come in order: a row once evicted from the ring is never read again.
-                ResampleRow(row(y), tx, dw, premul, line);
+                const std::uint8_t* in = row(y);
+                if (!in) return false;
+                ResampleRow(in, tx, dw, premul, line);
                 held[slot] = y;
             }
             lines[k] = line;
@@ -139,6 +141,7 @@ void ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw,
             out[x + 3] = static_cast<std::uint8_t>((a + 127) / 255);
         }
     }
+    return true;
 }
 
 bool BakedCopySize(int w, int h, int percent, int& cw, int& ch) {

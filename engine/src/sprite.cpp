@@ -1,5 +1,6 @@
 #include "engine/sprite.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@ namespace {
 SpriteCache& Cache() {
     return Context().sprites;
 }
+std::atomic<Sprites::DecodeCheck> gDecodeCheck{nullptr};
 std::uint32_t BigEndian32(const unsigned char* p) {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
@@ -64,6 +66,40 @@ std::shared_ptr<const Sprite> Sprites::Load(const std::string& path) {
     sprite->file = file;
     c.loaded[path] = sprite;
     return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprites::LoadIfDecodes(const std::string& path) {
+    auto sprite = Load(path);
+    if (!sprite || sprite->file.empty()) return sprite;
+    std::string why;
+    if (Decodes(sprite->file, &why)) return sprite;
+    if (Cache().reportedMissing.insert(path).second)
+        Log::Error("sprite", "picture does not decode: " + sprite->file + " (" + why + ")");
+    return nullptr;
+}
+
+void Sprites::SetDecodeCheck(DecodeCheck check) {
+    gDecodeCheck = check;
+}
+
+bool Sprites::Decodes(const std::string& file, std::string* why) {
+    auto& faults = Cache().decodeFaults;
+    auto it = faults.find(file);
+    if (it == faults.end()) {
+        std::string fault;
+        int w = 0, h = 0;
+        if (const DecodeCheck check = gDecodeCheck) {
+            if (check(file, fault))
+                fault.clear();
+            else if (fault.empty())
+                fault = "cannot be decoded";
+        } else if (!ReadPngSize(file, w, h)) {
+            fault = "not a PNG";
+        }
+        it = faults.emplace(file, fault).first;
+    }
+    if (why) *why = it->second;
+    return it->second.empty();
 }
 
 std::shared_ptr<const Sprite> Sprites::CreateGenerated(const std::string& name, Bitmap image,
@@ -121,6 +157,7 @@ void Sprites::Clear() {
     c.loaded.clear();
     c.generated.clear();
     c.reportedMissing.clear();
+    c.decodeFaults.clear();
     c.generatedChanges = NextSpriteVersion();
 }
 

@@ -166,3 +166,22 @@ TEST(RgbaScale, RowsAskedForWhileDecodingComeInOrderAndGiveTheSamePicture) {
         EXPECT_EQ(got, Scale(src, c.sw, c.sh, c.dw, c.dh));
     }
 }
+
+// A decoder whose data breaks off gives no more rows: the scaling stops there instead of resampling
+// the same stale row down the rest of a picture the header may claim is huge.
+TEST(RgbaScale, ANullRowStopsTheScalingAtOnce) {
+    const Pixels src = TestPicture(64, 96);
+    Pixels got(32 * 48 * 4);
+    int asked = 0, after = 0;
+    const bool ok = eng::ScaleRgbaRows(
+        [&](int y) -> const std::uint8_t* {
+            ++asked;
+            if (y < 40) return src.data() + static_cast<std::ptrdiff_t>(y) * 64 * 4;
+            after += y > 40;
+            return nullptr;
+        },
+        64, 96, got.data(), 32, 48, 32 * 4);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(after, 0) << "no row asked for after the missing one";
+    EXPECT_EQ(asked, 41);
+}

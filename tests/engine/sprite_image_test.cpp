@@ -72,6 +72,32 @@ TEST_F(SpriteFiles, MissingSpriteGivesNullAndOneLogLine) {
     EXPECT_EQ(log.Count("Sprite/fruits/99"), 1);
 }
 
+// The backend's decoder is asked once per file, however many tiles show it; without a decoder (no
+// backend: tools, tests) the header is all there is to go by.
+TEST_F(SpriteFiles, LoadIfDecodesAsksTheDecodeCheckOncePerFileAndRefusesWhatFails) {
+    WritePngHeader(root + "/Sprite/fruits/1.png", 8, 8);
+    WritePngHeader(root + "/Sprite/fruits/2.png", 8, 8);
+    EXPECT_TRUE(Sprites::LoadIfDecodes("Sprite/fruits/1")) << "header only";
+    static int asked = 0;
+    asked = 0;
+    Sprites::SetDecodeCheck([](const std::string& file, std::string& why) {
+        ++asked;
+        why = "cut short";
+        return file.find("/1.png") != std::string::npos;
+    });
+    Sprites::Clear();
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Sprites::LoadIfDecodes("Sprite/fruits/1"));
+        EXPECT_EQ(Sprites::LoadIfDecodes("Sprite/fruits/2"), nullptr);
+    }
+    EXPECT_TRUE(Sprites::Load("Sprite/fruits/2")) << "a plain load reads only the header";
+    Sprites::SetDecodeCheck(nullptr);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(log.Count("picture does not decode"), 1);
+    EXPECT_TRUE(log.Contains("fruits/2.png (cut short)"));
+}
+
 TEST_F(SpriteFiles, GeneratedSpritesAreFoundByNameAndReplaceable) {
     auto a = Sprites::CreateGenerated("gen/face", Bitmap(40, 20, Color::White()), 50);
     EXPECT_EQ(Sprites::Load("gen/face"), a);

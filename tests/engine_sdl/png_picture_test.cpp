@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -12,6 +16,8 @@
 #include "engine/engine.h"
 #include "engine/headless_backend.h"
 #include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine_sdl/png_bytes.h"
 
 using namespace eng;
 
@@ -121,7 +127,7 @@ TEST_F(PngPictures, ScaledTheSameWhetherMadeOnceOrAtSizesChangingEveryFrame) {
     }
 }
 
-TEST_F(PngPictures, ADamagedFileDrawsNothingAndAScreenshotToNowhereFails) {
+TEST_F(PngPictures, ADamagedFileDrawsNothingIsNotDecodedAgainAndAScreenshotToNowhereFails) {
     Save(Halves(), "whole");
     const std::string file = root + "/Sprite/cut.png";
     std::filesystem::copy_file(root + "/Sprite/whole.png", file);
@@ -130,6 +136,112 @@ TEST_F(PngPictures, ADamagedFileDrawsNothingAndAScreenshotToNowhereFails) {
     Draw("cut", {0, 0, 64, 32});
     Draw("cut", {0, 0, 64, 32});
     EXPECT_EQ(Byte(backend.PixelAt(10, 10).b), 0xc0) << "only the background";
-    EXPECT_EQ(log.Count("cannot draw missing picture"), 1);
+    EXPECT_EQ(log.Count("cannot draw picture \"Sprite/cut\""), 1);
+    // The failure holds for the run: mended now, the file is still not read at a new size.
+    std::filesystem::copy_file(root + "/Sprite/whole.png", file,
+                               std::filesystem::copy_options::overwrite_existing);
+    Draw("cut", {0, 0, 80, 40});
+    Draw("cut", {0, 0, 96, 48});
+    EXPECT_EQ(Byte(backend.PixelAt(10, 10).b), 0xc0);
     EXPECT_FALSE(backend.SaveScreenshot(root + "/no/such/folder/shot.png"));
+}
+
+namespace {
+// The 7 passes of an interlaced RGBA picture whose every pixel is `px`.
+std::string Adam7(int w, int h, const std::string& px) {
+    const int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    std::string raw;
+    for (const auto& p : passes) {
+        const int cols = (w - p[0] + p[2] - 1) / p[2], rows = (h - p[1] + p[3] - 1) / p[3];
+        if (cols <= 0 || rows <= 0) continue;
+        for (int y = 0; y < rows; ++y) {
+            raw += '\0';
+            for (int x = 0; x < cols; ++x)
+                raw += px;
+        }
+    }
+    return raw;
+}
+} // namespace
+
+TEST_F(PngPictures, OnlyFilesThatDecodeToTheLastRowPassTheDecodeCheck) {
+    using namespace png_bytes;
+    const std::string good = Grey(7, 5);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* fault; // nullptr: decodes; "": any reason
+    };
+    const Case cases[] = {
+        {"grey", good, nullptr},
+        {"interlaced", File(13, 11, 8, 6, Adam7(13, 11, "\x10\x20\x30\xff"), "", 1), nullptr},
+        {"no end chunk", good.substr(0, good.size() - 12), nullptr}, // drawn without reading past the rows
+        {"empty", "", ""},
+        {"not a PNG", "hello, certainly not a picture", ""},
+        {"cut in half", good.substr(0, good.size() / 2), ""},
+        {"no data", kSignature + Header(7, 5, 8, 0) + Chunk("IEND", ""), ""},
+        {"broken deflate",
+         kSignature + Header(7, 5, 8, 0) + Chunk("IDAT", "\x78\x9c garbage") + Chunk("IEND", ""), ""},
+        {"two rows of five", File(7, 5, 8, 0, Rows(7, 2)), ""},
+        {"unknown row filter", File(7, 5, 8, 0, std::string(5 * 8, '\x09')), ""},
+        {"palette missing", File(7, 5, 8, 3, Rows(7, 5, 0)), ""},
+        // Headers promising far more than the file: refused before anything is made for them.
+        {"16000 x 16000", File(16000, 16000, 8, 6, std::string(10, '\0')), "over the limit"},
+        {"4000 x 4000 in a few bytes", File(4000, 4000, 8, 6, std::string(10, '\0')), "more than its"},
+        {"interlaced 4000 x 4000", File(4000, 4000, 8, 6, std::string(10, '\0'), "", 1), "more than its"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = root + "/Sprite/case.png";
+        Write(file, c.bytes);
+        std::string why;
+        EXPECT_EQ(Sprites::Decodes(file, &why), c.fault == nullptr) << why;
+        if (c.fault) {
+            EXPECT_THAT(why, ::testing::HasSubstr(c.fault));
+        }
+        Sprites::Clear(); // the next case reuses the file name
+    }
+}
+
+namespace {
+// The largest block asked of SDL's allocator while it lives (surfaces, textures' pixels).
+struct LargestAllocation {
+    static inline std::atomic<std::size_t> largest{0};
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static void Note(std::size_t n) {
+        std::size_t was = largest;
+        while (n > was && !largest.compare_exchange_weak(was, n)) {
+        }
+    }
+    LargestAllocation() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest = 0;
+        SDL_SetMemoryFunctions([](size_t n) { return Note(n), malloc_(n); },
+                               [](size_t k, size_t n) { return Note(k * n), calloc_(k, n); },
+                               [](void* p, size_t n) { return Note(n), realloc_(p, n); }, free_);
+    }
+    ~LargestAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+};
+} // namespace
+
+TEST_F(PngPictures, AHeaderPromisingAHugePictureIsRefusedWithItsReasonAndNothingOfItsSizeIsMade) {
+    png_bytes::Write(root + "/Sprite/huge.png", png_bytes::File(16000, 16000, 8, 6, std::string(10, '\0')));
+    png_bytes::Write(root + "/Sprite/tall.png", png_bytes::File(600, 4000, 8, 6, std::string(10, '\0')));
+    LogCapture log;
+    {
+        LargestAllocation watch;
+        for (const char* name : {"huge", "tall"}) {
+            Draw(name, {0, 0, 64, 32});
+            Draw(name, {0, 0, 80, 40}); // another size: the whole picture's decode is not tried either
+        }
+        EXPECT_LT(LargestAllocation::largest.load(), std::size_t(1) << 20);
+    }
+    EXPECT_EQ(Byte(backend.PixelAt(10, 10).b), 0xc0) << "only the background";
+    EXPECT_TRUE(log.Contains("16000x16000 pixels, over the limit"));
+    EXPECT_TRUE(log.Contains("600x4000 pixels, more than its"));
+    EXPECT_EQ(log.Count("cannot draw picture"), 2);
 }

@@ -1,7 +1,9 @@
 // PNG pictures on the desktop, with libpng itself.
 #include <png.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "engine/rgba_scale.h"
@@ -21,6 +23,8 @@ struct Reader {
     std::FILE* file = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
+    std::uintmax_t fileSize = 0;
+    std::size_t rowBytes = 0;
     int w = 0, h = 0, passes = 1;
     ~Reader() {
         if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -28,14 +32,42 @@ struct Reader {
     }
 };
 
-// Reads the header and asks for 8-bit RGBA whatever the file holds.
-bool ReadHeader(Reader& r) {
+// A header is only a promise: a file of a few bytes can claim 16000 × 16000 pixels, and the whole
+// decode would make a 1 GB surface before reading a row. Deflate packs at most 1032 bytes into one,
+// so the rows the header promises (at the file's own depth, a filter byte each) must fit in the file.
+bool Plausible(const Reader& r, png_uint_32 w, png_uint_32 h, int depth, int channels) {
+    constexpr std::uint64_t kMaxPixels = 4096ull * 4096; // 64 MB decoded; the game's largest is 3.4 M
+    constexpr std::uint64_t kMaxRatio = 1100;
+    const std::uint64_t rowBytes = (std::uint64_t(w) * channels * depth + 7) / 8 + 1;
+    if (std::uint64_t(w) * h > kMaxPixels) {
+        SDL_SetError("PNG header promises %ux%u pixels, over the limit of %llu", unsigned(w), unsigned(h),
+                     static_cast<unsigned long long>(kMaxPixels));
+        return false;
+    }
+    if (rowBytes * h > kMaxRatio * r.fileSize) {
+        SDL_SetError("PNG header promises %ux%u pixels, more than its %llu bytes can hold", unsigned(w),
+                     unsigned(h), static_cast<unsigned long long>(r.fileSize));
+        return false;
+    }
+    return true;
+}
+
+// Reads the header and asks for 8-bit RGBA whatever the file holds (else for the rows as stored).
+bool ReadHeader(Reader& r, bool rgba) {
     if (setjmp(png_jmpbuf(r.png))) return false;
     png_init_io(r.png, r.file);
     png_read_info(r.png, r.info);
     png_uint_32 w = 0, h = 0;
     int depth = 0, color = 0;
     png_get_IHDR(r.png, r.info, &w, &h, &depth, &color, nullptr, nullptr, nullptr);
+    if (!Plausible(r, w, h, depth, png_get_channels(r.png, r.info))) return false;
+    if (!rgba) {
+        r.passes = png_set_interlace_handling(r.png);
+        png_read_update_info(r.png, r.info);
+        r.rowBytes = png_get_rowbytes(r.png, r.info);
+        r.h = static_cast<int>(h);
+        return true;
+    }
     png_set_expand(r.png); // palette, grey below 8 bits and a transparent colour: 8-bit channels, alpha
     png_set_strip_16(r.png);
     png_set_gray_to_rgb(r.png);
@@ -49,18 +81,21 @@ bool ReadHeader(Reader& r) {
     }
     r.w = static_cast<int>(w);
     r.h = static_cast<int>(h);
+    r.rowBytes = std::size_t(w) * 4;
     return true;
 }
 
-bool Open(Reader& r, const std::string& file) {
-    r.file = std::fopen(file.c_str(), "rb");
+bool Open(Reader& r, const std::string& file, bool rgba = true) {
+    std::error_code ec;
+    r.fileSize = std::filesystem::file_size(file, ec);
+    r.file = ec ? nullptr : std::fopen(file.c_str(), "rb");
     if (!r.file) {
         SDL_SetError("cannot open %s", file.c_str());
         return false;
     }
     r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
     r.info = r.png ? png_create_info_struct(r.png) : nullptr;
-    return r.info && ReadHeader(r);
+    return r.info && ReadHeader(r, rgba);
 }
 
 bool ReadRow(Reader& r, png_bytep row) {
@@ -120,13 +155,25 @@ bool LoadPngScaled(const std::string& file, int w, int h, std::uint8_t* dst, int
     std::vector<png_byte> row(static_cast<std::size_t>(r.w) * 4);
     int next = 0;
     bool ok = true;
-    ScaleRgbaRows(
-        [&](int y) {
+    // A row that fails to read ends the scaling: nothing after it can be drawn.
+    return ScaleRgbaRows(
+        [&](int y) -> const std::uint8_t* {
             for (; ok && next <= y; ++next)
                 ok = ReadRow(r, row.data());
-            return row.data();
+            return ok ? row.data() : nullptr;
         },
         r.w, r.h, dst, w, h, dstPitch);
+}
+
+bool PngDecodes(const std::string& file, std::string& why) {
+    Reader r;
+    bool ok = Open(r, file, false); // rows as stored: the same data read, without making RGBA of it
+    // Every row of every pass into one buffer: nothing of the picture is kept.
+    std::vector<png_byte> row(ok ? r.rowBytes : 0);
+    for (int pass = 0; ok && pass < r.passes; ++pass)
+        for (int y = 0; ok && y < r.h; ++y)
+            ok = ReadRow(r, row.data());
+    if (!ok) why = SDL_GetError();
     return ok;
 }
 

@@ -22,6 +22,13 @@ bool LoadPngScaled(const std::string& file, int w, int h, std::uint8_t* dst, int
     return true;
 }
 
+bool PngDecodes(const std::string& file, std::string& why) {
+    SDL_Surface* s = LoadPng(file);
+    if (!s) why = SDL_GetError();
+    SDL_FreeSurface(s);
+    return s != nullptr;
+}
+
 bool SavePng(SDL_Surface* rgba, const std::string& file) {
     return IMG_SavePNG(rgba, file.c_str()) == 0;
 }

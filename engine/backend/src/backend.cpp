@@ -12,7 +12,11 @@
 
 namespace eng {
 
-Backend::Backend() = default;
+// A picture whose data breaks off after a good header would draw nothing: the game asks this decoder
+// before it picks a picture over a stand-in.
+Backend::Backend() {
+    Sprites::SetDecodeCheck(&PngDecodes);
+}
 
 Backend::~Backend() = default;
 

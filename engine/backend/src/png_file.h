@@ -16,6 +16,9 @@ SDL_Surface* LoadPng(const std::string& file);
 // bytes apart. The desktop decodes it a few rows at a time while scaling, so the whole picture is
 // never held. False when it cannot be read.
 bool LoadPngScaled(const std::string& file, int w, int h, std::uint8_t* dst, int dstPitch);
+// Whether `file` decodes to its last row (a good header says nothing of the data after it); `why`
+// gets the fault. The desktop reads the rows one at a time into one row's buffer.
+bool PngDecodes(const std::string& file, std::string& why);
 // Writes an RGBA32 surface; false, with SDL's error set, when it cannot.
 bool SavePng(SDL_Surface* rgba, const std::string& file);
 

@@ -342,6 +342,7 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
         file = Assets::Resolve(name, {".png", ".jpg", ""});
         // A smaller copy baked at build time, when the picture is drawn that small.
         if (!file.empty()) key = file = Sprites::BakedCopyFor(file, w, h);
+        if (undecodable_.count(file)) return nullptr;
     }
     if (auto it = sources_.find(key); it != sources_.end()) {
         it->second.lastUsed = frame_;
@@ -355,6 +356,10 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
         source.surface = source.image ? WrapImage(*source.image) : nullptr;
     } else if (!file.empty()) {
         source.surface = LoadPng(file);
+        if (!source.surface) {
+            Undecodable(name, file);
+            return nullptr;
+        }
     }
     if (!source.surface) {
         if (!missingReported_.count(name))
@@ -364,6 +369,11 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
     }
     sources_[key] = source;
     return source.surface;
+}
+
+void SdlDrawer::Undecodable(const std::string& name, const std::string& file) {
+    if (undecodable_.insert(file).second)
+        Log::Error("render", "cannot draw picture \"" + name + "\" (" + file + "): " + SDL_GetError());
 }
 
 void SdlDrawer::DropLeftovers(bool whole) {
@@ -395,7 +405,7 @@ SdlDrawer::Picture* SdlDrawer::StreamPicture(const std::string& name, int w, int
     std::string file = Assets::Resolve(name, {".png", ""});
     if (file.empty()) return nullptr;
     file = Sprites::BakedCopyFor(file, w, h);
-    if (sources_.count(file)) return nullptr; // its decoded pixels are held: scale from them
+    if (sources_.count(file) || undecodable_.count(file)) return nullptr; // pixels held, or none to be had
     // Asked at a second size in this frame or the one after (a popup growing in): decode it once and
     // keep the pixels while the sizes change.
     auto [last, fresh] = streamed_.try_emplace(file, frame_);
@@ -405,14 +415,14 @@ SdlDrawer::Picture* SdlDrawer::StreamPicture(const std::string& name, int w, int
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     Picture p;
-    bool ok = false;
+    bool ok = false, decoded = true;
     if (software) {
         // The software renderer's texture is plain memory: scale straight into it.
         p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
         void* pixels = nullptr;
         int pitch = 0;
         if (p.texture && SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) == 0) {
-            ok = LoadPngScaled(file, w, h, static_cast<std::uint8_t*>(pixels), pitch);
+            ok = decoded = LoadPngScaled(file, w, h, static_cast<std::uint8_t*>(pixels), pitch);
             SDL_Surface* view =
                 SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
             p.opaque = ok && AllOpaque(view);
@@ -421,13 +431,16 @@ SdlDrawer::Picture* SdlDrawer::StreamPicture(const std::string& name, int w, int
         }
     } else {
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ok = scaled && LoadPngScaled(file, w, h, static_cast<std::uint8_t*>(scaled->pixels), scaled->pitch);
+        decoded =
+            !scaled || LoadPngScaled(file, w, h, static_cast<std::uint8_t*>(scaled->pixels), scaled->pitch);
+        ok = scaled && decoded;
         p.opaque = ok && AllOpaque(scaled);
         p.texture = ok ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
         SDL_FreeSurface(scaled);
     }
-    if (!ok || !p.texture) { // the whole decode reports what is wrong
+    if (!ok || !p.texture) {
         if (p.texture) SDL_DestroyTexture(p.texture);
+        if (!decoded) Undecodable(name, file); // so the whole decode does not try the same file again
         return nullptr;
     }
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);

@@ -95,6 +95,8 @@ private:
     // Frees what only the frame before needed: decoded sources, and pictures drawn in a single frame
     // (the passing sizes of a growing popup), so an animation does not pile up a copy per frame.
     void DropLeftovers(bool whole);
+    // Remembers that `file` (picture `name`) does not decode, and logs SDL's reason once.
+    void Undecodable(const std::string& name, const std::string& file);
     // A font by asset path or file ("" = the default font) at a pixel size, with a glyph outline.
     TTF_Font* FontFor(const std::string& path, int size, int outline);
     std::string FontFile(const std::string& path);
@@ -142,6 +144,7 @@ private:
     std::map<std::string, Picture> texts_;               // rendered texts by (text, font, size, colour, wrap)
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
     std::set<std::string> missingReported_;
+    std::set<std::string> undecodable_; // files that failed to decode: not tried again this run
     std::vector<SDL_Rect> clips_;
     const SDL_Rect* area_ = nullptr; // the part drawn again this frame (nullptr: all)
     SDL_Texture* kept_ = nullptr;    // the frame DrawKept draws into

@@ -14,7 +14,8 @@ void ScaleRgba(const std::uint8_t* src, int sw, int sh, int srcPitch, std::uint8
                int dstPitch);
 // The same, asking for each source row as it is needed: `row(y)` is called with y rising (rows may be
 // skipped) and its pointer read before the next call, so a picture can be scaled while it is decoded.
-void ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw, int sh, std::uint8_t* dst,
+// A null row (the file's data broke off) stops at once: false, and dst is left part-written.
+bool ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw, int sh, std::uint8_t* dst,
                    int dw, int dh, int dstPitch);
 
 // Smaller copies of big pictures, baked at build time next to them ("bg~50.png" is bg.png at half

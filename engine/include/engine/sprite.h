@@ -28,6 +28,9 @@ class Sprites {
 public:
     // The sprite at an asset path (".png" added); cached. nullptr and one log line when missing.
     static std::shared_ptr<const Sprite> Load(const std::string& path);
+    // The same, but also nullptr (and one log line) when the file's data does not decode to the end,
+    // for a caller that has something better to show than a picture that would draw nothing.
+    static std::shared_ptr<const Sprite> LoadIfDecodes(const std::string& path);
     // Registers a picture made in code under `name` (replacing an earlier one of that name).
     static std::shared_ptr<const Sprite> CreateGenerated(const std::string& name, Bitmap image,
                                                          float pixelsPerUnit = 100);
@@ -46,6 +49,13 @@ public:
     static std::shared_ptr<const Sprite> FindGenerated(const std::string& name);
     // Width and height from a PNG file's header; false when it is not a readable PNG.
     static bool ReadPngSize(const std::string& file, int& width, int& height);
+    // Tells whether a PNG file decodes to its last row, and else why (the backend's decoder).
+    using DecodeCheck = bool (*)(const std::string& file, std::string& why);
+    // Set by the drawing backend when it is made, for the whole process; without one only the
+    // header is read.
+    static void SetDecodeCheck(DecodeCheck check);
+    // Whether `file` decodes to its last row (`why` gets the fault); checked once per file.
+    static bool Decodes(const std::string& file, std::string* why = nullptr);
     // The file to decode for drawing the PNG `file` at w × h: its smallest copy baked at build time
     // that is still at least that big (engine/rgba_scale.h), else `file` itself. A copy older than
     // the picture or of the wrong size is ignored.
