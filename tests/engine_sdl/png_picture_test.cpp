@@ -188,6 +188,7 @@ TEST_F(PngPictures, OnlyFilesThatDecodeToTheLastRowPassTheDecodeCheck) {
         {"palette missing", File(7, 5, 8, 3, Rows(7, 5, 0)), ""},
         // Headers promising far more than the file: refused before anything is made for them.
         {"16000 x 16000", File(16000, 16000, 8, 6, std::string(10, '\0')), "over the limit"},
+        {"20000 wide", File(20000, 1, 8, 0, Rows(20000, 1)), "over the limit"},
         {"4000 x 4000 in a few bytes", File(4000, 4000, 8, 6, std::string(10, '\0')), "more than its"},
         {"interlaced 4000 x 4000", File(4000, 4000, 8, 6, std::string(10, '\0'), "", 1), "more than its"},
     };

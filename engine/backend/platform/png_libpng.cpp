@@ -39,9 +39,9 @@ bool Plausible(const Reader& r, png_uint_32 w, png_uint_32 h, int depth, int cha
     constexpr std::uint64_t kMaxPixels = 4096ull * 4096; // 64 MB decoded; the game's largest is 3.4 M
     constexpr std::uint64_t kMaxRatio = 1100;
     const std::uint64_t rowBytes = (std::uint64_t(w) * channels * depth + 7) / 8 + 1;
-    if (std::uint64_t(w) * h > kMaxPixels) {
-        SDL_SetError("PNG header promises %ux%u pixels, over the limit of %llu", unsigned(w), unsigned(h),
-                     static_cast<unsigned long long>(kMaxPixels));
+    if (std::uint64_t(w) * h > kMaxPixels || w > 16384 || h > 16384) {
+        SDL_SetError("PNG header promises %ux%u pixels, over the limit of 16384 a side and %llu in all",
+                     unsigned(w), unsigned(h), static_cast<unsigned long long>(kMaxPixels));
         return false;
     }
     if (rowBytes * h > kMaxRatio * r.fileSize) {
@@ -75,7 +75,7 @@ bool ReadHeader(Reader& r, bool rgba) {
         png_set_add_alpha(r.png, 0xff, PNG_FILLER_AFTER);
     r.passes = png_set_interlace_handling(r.png);
     png_read_update_info(r.png, r.info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384 || png_get_rowbytes(r.png, r.info) != w * 4) {
+    if (png_get_rowbytes(r.png, r.info) != w * 4) {
         SDL_SetError("unsupported PNG layout");
         return false;
     }
