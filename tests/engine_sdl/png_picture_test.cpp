@@ -146,6 +146,20 @@ TEST_F(PngPictures, ADamagedFileDrawsNothingIsNotDecodedAgainAndAScreenshotToNow
     EXPECT_FALSE(backend.SaveScreenshot(root + "/no/such/folder/shot.png"));
 }
 
+TEST_F(PngPictures, ADamagedBakedCopyIsPassedOverForThePictureItself) {
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(big, nullptr, SDL_MapRGBA(big->format, 230, 30, 20, 255));
+    Save(big, "fruit");
+    const std::string copy = png_bytes::Grey(64, 64); // the right size, written later: taken for 64 × 64
+    png_bytes::Write(root + "/Sprite/fruit~25.png", copy.substr(0, copy.size() / 2));
+    LogCapture log;
+    Draw("fruit", {0, 0, 60, 60});
+    EXPECT_EQ(Byte(backend.PixelAt(30, 30).r), 230) << "drawn from fruit.png";
+    Draw("fruit", {0, 0, 50, 50});
+    EXPECT_EQ(Byte(backend.PixelAt(25, 25).r), 230);
+    EXPECT_EQ(log.Count("cannot draw picture"), 1) << "the copy's fault, once";
+}
+
 namespace {
 // The 7 passes of an interlaced RGBA picture whose every pixel is `px`.
 std::string Adam7(int w, int h, const std::string& px) {

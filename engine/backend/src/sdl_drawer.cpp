@@ -341,7 +341,7 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
         if (missingReported_.count(name)) return nullptr;
         file = Assets::Resolve(name, {".png", ".jpg", ""});
         // A smaller copy baked at build time, when the picture is drawn that small.
-        if (!file.empty()) key = file = Sprites::BakedCopyFor(file, w, h);
+        if (!file.empty()) key = file = FileToDecode(file, w, h);
         if (undecodable_.count(file)) return nullptr;
     }
     if (auto it = sources_.find(key); it != sources_.end()) {
@@ -369,6 +369,12 @@ SDL_Surface* SdlDrawer::LoadSource(const std::string& name, int w, int h, unsign
     }
     sources_[key] = source;
     return source.surface;
+}
+
+std::string SdlDrawer::FileToDecode(const std::string& file, int w, int h) const {
+    // A damaged copy falls back to the picture itself, which is what the game checked.
+    std::string copy = Sprites::BakedCopyFor(file, w, h);
+    return undecodable_.count(copy) ? file : copy;
 }
 
 void SdlDrawer::Undecodable(const std::string& name, const std::string& file) {
@@ -404,7 +410,7 @@ SdlDrawer::Picture* SdlDrawer::StreamPicture(const std::string& name, int w, int
     if (missingReported_.count(name) || Sprites::FindGenerated(name)) return nullptr;
     std::string file = Assets::Resolve(name, {".png", ""});
     if (file.empty()) return nullptr;
-    file = Sprites::BakedCopyFor(file, w, h);
+    file = FileToDecode(file, w, h);
     if (sources_.count(file) || undecodable_.count(file)) return nullptr; // pixels held, or none to be had
     // Asked at a second size in this frame or the one after (a popup growing in): decode it once and
     // keep the pixels while the sizes change.

@@ -95,6 +95,8 @@ private:
     // Frees what only the frame before needed: decoded sources, and pictures drawn in a single frame
     // (the passing sizes of a growing popup), so an animation does not pile up a copy per frame.
     void DropLeftovers(bool whole);
+    // The smallest baked copy of `file` big enough for w × h that is not known to be damaged.
+    std::string FileToDecode(const std::string& file, int w, int h) const;
     // Remembers that `file` (picture `name`) does not decode, and logs SDL's reason once.
     void Undecodable(const std::string& name, const std::string& file);
     // A font by asset path or file ("" = the default font) at a pixel size, with a glyph outline.
