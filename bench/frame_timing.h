@@ -1,7 +1,7 @@
 #pragma once
-// Times each iteration of a frame benchmark on its own: scripts/bench_table.py compares the fastest
-// frame of short bursts with its bare anchor's ("median_ms", "fastest_ms", beside Google Benchmark's
-// mean), as the machine's other work only ever adds to a frame.
+// Times each iteration of a benchmark on its own ("median_ms", "fastest_ms", beside Google Benchmark's
+// mean): scripts/bench_table.py compares the fastest frame of short bursts with its bare anchor's, as
+// the machine's other work only ever adds to a frame, and the median commit of the store's bursts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -11,8 +11,6 @@ import sys
 import tempfile
 import time
 
-FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
-
 
 def bench_record(binary, name, min_time="0.3", env=None):
     """One benchmark's JSON record; "ms" is its real time in milliseconds."""
@@ -54,6 +52,48 @@ def frame_pair(bench, name, dump, window=False, env=None, binary="engine_bench",
             elif len(word) == 2 and word[0] == "renderer":
                 renderers.add(("bare", word[1]))
     return min(game), min(bare), renderers
+
+
+# The stored setting row. A commit waits on fsync: its time is the disk's, not the CPU's, and the
+# fastest of a burst is the rare commit that found the disk idle, not what a save costs. So both sides
+# make the same number of commits to a fresh file in the same folder, in alternating bursts, and each
+# round compares the median commit (the median of the bursts' medians: the other builds' writes come in
+# spells that a median steps over).
+STORE_BURSTS = 4
+COMMITS_PER_BURST = 100  # BM_StoreWriteAndSave's Iterations
+
+
+def store_pair(bench, db):
+    """The median commit µs of the game's store and of bare SQLite over alternating bursts."""
+    game, bare = [], []
+    env = dict(os.environ, TT_STORE_BENCH_PATH=db + ".game")
+    for _ in range(STORE_BURSTS):
+        b = bench_record(os.path.join(bench, "engine_bench"),
+                         "BM_StoreWriteAndSave/iterations:%d" % COMMITS_PER_BURST, env=env)
+        game.append(b["median_ms"] * 1000)
+        for suffix in ("", "-wal", "-shm"):
+            if os.path.exists(db + suffix):
+                os.remove(db + suffix)
+        bare.append(float(run_timed([os.path.join(bench, "bare_store"), db, str(COMMITS_PER_BURST)])[3]))
+    return statistics.median(game), statistics.median(bare)
+
+
+def first_frame_args(scene):
+    """bare_start's arguments for the game's first frame (its dump): the clear colour, then each picture
+    with where, how large and how opaque it is drawn; and the kinds of command it cannot draw."""
+    clear, pictures, files, others = ["0", "0", "0"], [], {}, set()
+    with open(os.path.join(scene, "scene.txt")) as f:
+        for line in f:
+            word = line.split()
+            if word[0] == "file":
+                files[word[1]] = word[2]
+            elif word[0] == "fill" and word[1:5] == ["0", "0", "540", "960"] and not pictures:
+                clear = word[8:11]
+            elif word[0] == "quad" and word[1] in files:
+                pictures += [files[word[1]], word[8], word[9], word[2], word[3], word[-1]]
+            elif word[0] != "screen":
+                others.add(word[0])
+    return clear + pictures, sorted(others)
 
 
 def renderer_note(renderers):
@@ -128,27 +168,32 @@ def main():
             print("--window: no display and no Xvfb on this machine (apt-get install xvfb): window rows skipped")
             window = False
     rows = {}
-    if window:
-        # Past the first visit of level 5 (consent given, the prize wheel's first showing done).
-        run_timed([game, "--headless", "--fast", "--scene", "Play", "--level", "5", "--consent", "accept",
-                   "--quit-after", "3", "--store", store_db + ".level5"])
-    # The pictures of the game's first frame (the splash), at the sizes it draws them: the bare start
-    # decodes and draws them too.
-    sprites = os.path.join(build, "assets", "Sprite")
-    first_frame = [os.path.join(sprites, "bg", "menu_bg~50.png"), "540", "960",
-                   os.path.join(sprites, "logo~50.png"), "450", "225"]
+    # Past the first visit of level 5 (consent given, the prize wheel's first showing done): the idle
+    # rows start from copies of this store.
+    run_timed([game, "--headless", "--fast", "--scene", "Play", "--level", "5", "--consent", "accept",
+               "--quit-after", "3", "--store", store_db + ".level5"])
+    # The game's first frame (the splash) as its headless backend drew it: bare_start decodes and draws
+    # the same pictures, where and as opaque as the game draws them.
+    scene_start = os.path.join(dump, "start")
+    os.makedirs(scene_start)
+    run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s0"],
+              env=dict(os.environ, TILETRIO_DUMP_FRAME=scene_start))
+    first_frame, first_frame_others = first_frame_args(scene_start)
 
     def add(key, value):
         rows.setdefault(key, []).append(value)
 
     # The frames the game rows draw, dumped by the headless backend for bare_scene: level 1000 as the
-    # memory run shows it (the board landed), and the play bench's level 975.
-    level1000 = [game, "--headless", "--scene", "Play", "--level", "1000", "--consent", "accept",
-                 "--quit-after", "1.5"]
+    # memory runs show it, and the play bench's level 975. One seed gives every run the same deal (each
+    # on a fresh store); by 2.5 s of game time its board has landed (at 1.5 s the last tiles of some
+    # deals still fly in).
+    level1000 = ["--scene", "Play", "--level", "1000", "--consent", "accept", "--seed", "1000",
+                 "--quit-after", "2.5"]
     scene1000, scene975 = os.path.join(dump, "level1000"), os.path.join(dump, "level975")
     os.makedirs(scene1000)
     os.makedirs(scene975)
-    run_timed(level1000 + ["--store", store_db + ".d"], env=dict(os.environ, TILETRIO_DUMP_FRAME=scene1000))
+    run_timed([game, "--headless"] + level1000 + ["--store", store_db + ".d"],
+              env=dict(os.environ, TILETRIO_DUMP_FRAME=scene1000))
     run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0/iterations:50",
               env=dict(os.environ, TILETRIO_DUMP_FRAME=scene975))
     # The bench board: as the drawer drew it for bare_scene (panels and texts as the game makes them),
@@ -172,18 +217,22 @@ def main():
             add("play_frame_ratio", ours / bare)
             wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
             add("start", wall)
-            add("start_bare", run_timed([os.path.join(bench, "bare_start"), FONT] + first_frame)[0])
-            add("mem", run_timed(level1000 + ["--store", store_db + ".m"])[1])
+            add("start_bare", run_timed([os.path.join(bench, "bare_start")] + first_frame)[0])
+            add("mem", run_timed([game, "--headless"] + level1000 + ["--store", store_db + ".m%d" % r])[1])
             add("mem_bare", run_timed([os.path.join(bench, "bare_scene"), scene1000, "30"])[1])
-            wall, _, cpu, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "5",
-                                         "--quit-after", "3", "--store", store_db + ".i"])
+            idle = store_db + ".i%d" % r
+            shutil.copy(store_db + ".level5", idle)
+            wall, _, cpu, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "5", "--consent",
+                                         "accept", "--quit-after", "3", "--store", idle])
             add("idle_headless", 100 * cpu / (wall / 1000))
             bot = bench_record(os.path.join(bench, "board_bench"), "BM_BotGameOnLargestLevel", "1.0")
             add("bot", bot["ms"])
             add("bot_x", bot["x_real_time"])  # game seconds played per wall second
             add("bot_s", bot["game_s"])
-            add("store", run_bench(os.path.join(bench, "engine_bench"), "BM_StoreWriteAndSave") * 1000)
-            add("store_bare", float(run_timed([os.path.join(bench, "bare_store"), store_db, "300"])[3]))
+            ours, bare = store_pair(bench, store_db)
+            add("store", ours)
+            add("store_bare", bare)
+            add("store_ratio", ours / bare)
             if window:
                 # The game's own choice on this display (software on Xvfb), and both on OpenGL; llvmpipe
                 # draws on as many threads as there are cores, so its frames swing with every other
@@ -210,8 +259,7 @@ def main():
                 add("hand_window", shares[2])
                 add("idle_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, "300", "--window",
                                               "--idle"], [(1.5, 4)])[0][0])
-                add("wmem", run_sampled([game, "--scene", "Play", "--level", "1000", "--consent", "accept",
-                                         "--quit-after", "1.5", "--store", store_db + ".wm%d" % r], [])[1])
+                add("wmem", run_sampled([game] + level1000 + ["--store", store_db + ".wm%d" % r], [])[1])
                 add("wmem_bare", run_sampled([os.path.join(bench, "bare_scene"), scene1000, "30", "--window"], [])[1])
             print("round %d of %d done" % (r + 1, rounds), file=sys.stderr)
     finally:
@@ -254,19 +302,20 @@ def main():
               % (med["idle_window"], med["idle_bare"]))
         print("| window while the star meter drains / with the idle hand bobbing | %.1f %% / %.1f %% of a core | — | | <= 5 %% / <= 15 %% |"
               % (med["meter_window"], med["hand_window"]))
-        print("| peak memory, level 1000, window | %.0f MB | %.0f MB (bare replay of its frame, the renderer the game picks) | %s | <= 1.1 |"
+        print("| peak memory, level 1000, window (same seed and time) | %.0f MB | %.0f MB (bare replay of its frame, the renderer the game picks) | %s | <= 1.1 |"
               % (med["wmem"], med["wmem_bare"], ratio("wmem", "wmem_bare")))
     else:
         print("| window frame / idle window | skipped: run with --window | | | |")
-    print("| idle headless real time, level 5 (whole process, 3 s) | %.1f %% of a core | — | | |" % med["idle_headless"])
-    print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_ttf + SDL2_image: the same two pictures and a text) | %s | <= 3 |"
-          % (med["start"], med["start_bare"], ratio("start", "start_bare")))
-    print("| peak memory, level 1000, headless (board landed, 1.5 s) | %.1f MB | %.1f MB (bare replay of its frame) | %s | <= 1.5 |"
+    print("| idle headless real time, level 5 at rest (consent given, past the first visit's wheel; whole process, 3 s) | %.1f %% of a core | — | | |" % med["idle_headless"])
+    unreplayed = "; not replayed: " + ", ".join(first_frame_others) if first_frame_others else ""
+    print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_image, SDL2_ttf started: the game's first frame, %d pictures%s) | %s | <= 3 |"
+          % (med["start"], med["start_bare"], len(first_frame[3:]) // 6, unreplayed, ratio("start", "start_bare")))
+    print("| peak memory, level 1000, headless (--seed 1000, fresh store, board landed: 2.5 s) | %.1f MB | %.1f MB (bare replay of its frame) | %s | <= 1.5 |"
           % (med["mem"], med["mem_bare"], ratio("mem", "mem_bare")))
     print("| bot-played game, largest level (%.0f s of game time) | %.1f ms: %.0f× real time | — | | >= 5000× |"
           % (med["bot_s"], med["bot"], med["bot_x"]))
-    print("| stored setting written and committed (WAL) | %.0f us | %.0f us (bare SQLite WAL commit) | %s | about 1 |"
-          % (med["store"], med["store_bare"], ratio("store", "store_bare")))
+    print("| stored setting written and committed through the game's store (WAL; median commit of %d a round) | %.0f us | %.0f us (bare SQLite WAL commit, same count and folder) | %s | about 1 |"
+          % (STORE_BURSTS * COMMITS_PER_BURST, med["store"], med["store_bare"], paired("store")))
     shutil.rmtree(dump, ignore_errors=True)
 
 

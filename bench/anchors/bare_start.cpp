@@ -1,7 +1,9 @@
-// Anchor: the least a start-up can do (bare SDL2 + SDL2_ttf + SDL2_image, not linked to the engine): a
-// software surface, one font, the first frame's pictures decoded from their files and drawn at the
-// given sizes, one text, one frame presented, then exit.
-// Usage: bare_start FONT.ttf [PICTURE.png W H]...
+// Anchor: the least a start-up can do (bare SDL2 + SDL2_ttf + SDL2_image, not linked to the engine): what
+// the headless game does before its first frame (SDL2_ttf started, no font opened yet, no video
+// subsystem: a display would cost a connection the game never makes), a software surface, the
+// first frame's fill and pictures decoded from their files and drawn where and as the game draws them,
+// one frame presented, then exit.
+// Usage: bare_start R G B [PICTURE.png X Y W H ALPHA]...
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -10,32 +12,30 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (argc < 2 || SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
+    if (argc < 4 || SDL_Init(0) != 0 || TTF_Init() != 0) return 1;
     SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen);
-    TTF_Font* font = TTF_OpenFont(argv[1], 32);
-    if (!r || !font) return 1;
-    SDL_SetRenderDrawColor(r, 30, 35, 50, 255);
+    if (!r) return 1;
+    SDL_SetRenderDrawColor(r, std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3]), 255);
     SDL_RenderClear(r);
-    for (int i = 2; i + 2 < argc; i += 3) {
+    for (int i = 4; i + 5 < argc; i += 6) {
         SDL_Surface* picture = IMG_Load(argv[i]);
         if (!picture) return 1;
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, picture);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_Rect dst{0, 0, std::atoi(argv[i + 1]), std::atoi(argv[i + 2])};
+        const int alpha = std::atoi(argv[i + 5]);
+        if (alpha < 255) { // else SDL's own choice: blended only when the file has an alpha channel
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(t, static_cast<Uint8>(alpha));
+        }
+        SDL_Rect dst{std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]),
+                     std::atoi(argv[i + 4])};
         SDL_RenderCopy(r, t, nullptr, &dst);
         SDL_DestroyTexture(t);
         SDL_FreeSurface(picture);
     }
-    SDL_Surface* text = TTF_RenderUTF8_Blended(font, "Level 1", {255, 255, 255, 255});
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, text);
-    SDL_Rect dst{100, 100, text->w, text->h};
-    SDL_RenderCopy(r, t, nullptr, &dst);
     SDL_RenderPresent(r);
     std::printf("ok\n");
-    SDL_DestroyTexture(t);
-    SDL_FreeSurface(text);
-    TTF_CloseFont(font);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(screen);
     TTF_Quit();

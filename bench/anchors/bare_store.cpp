@@ -1,5 +1,6 @@
 // Anchor: a bare SQLite WAL commit (not linked to the engine): one key upserted and committed with
-// synchronous=FULL, as a saved setting is. Usage: bare_store DB_PATH COMMITS; prints median µs.
+// synchronous=FULL, as a saved setting is. Usage: bare_store DB_PATH COMMITS; prints the median µs of
+// COMMITS timed commits after one untimed (the first creates the WAL file).
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
                        -1, &upsert, nullptr);
     const int commits = std::max(1, std::atoi(argv[2]));
     std::vector<double> times;
-    for (int i = 0; i < commits; ++i) {
+    for (int i = -1; i < commits; ++i) {
         auto start = std::chrono::steady_clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_bind_text(upsert, 1, "Coins", -1, SQLITE_STATIC);
@@ -29,8 +30,9 @@ int main(int argc, char** argv) {
         sqlite3_step(upsert);
         sqlite3_reset(upsert);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        times.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        if (i >= 0)
+            times.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     std::printf("%.1f\n", times[times.size() / 2]);

@@ -131,3 +131,23 @@ TEST(FrameDump, NamesTheDecodedFileTheDrawnSizesTheFontAndThePixelsMadeInCode) {
     EXPECT_EQ(by["clip"].size(), 1u);
     EXPECT_EQ(by["unclip"].size(), 1u);
 }
+
+// A --fast run draws no frame: the dump must say why its folder stays empty, not pass in silence.
+TEST(FrameDump, SaysSoWhenNoFrameWasDrawn) {
+    const std::string out = ::testing::TempDir() + "tt_frame_dump_none";
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    Engine engine;
+    HeadlessBackend backend;
+    BackendSettings s;
+    s.audio = false;
+    ASSERT_TRUE(backend.Open(s));
+    setenv("TILETRIO_DUMP_FRAME", out.c_str(), 1);
+    ::testing::internal::CaptureStderr();
+    backend.Close();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    unsetenv("TILETRIO_DUMP_FRAME");
+    EXPECT_NE(said.find("no frame was drawn"), std::string::npos) << said;
+    EXPECT_NE(said.find(out), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(out + "/scene.txt"));
+}

@@ -45,8 +45,13 @@ bool HeadlessBackend::Open(const BackendSettings& settings) {
 
 void HeadlessBackend::Close() {
     // TILETRIO_DUMP_FRAME=DIR: the last frame drawn, for the bare replay of the benchmark table.
-    if (const char* dir = std::getenv("TILETRIO_DUMP_FRAME"); dir && *dir && drawer_ && lastList_)
-        drawer_->DumpFrame(*lastList_, dir);
+    if (const char* dir = std::getenv("TILETRIO_DUMP_FRAME"); dir && *dir && drawer_) {
+        if (lastList_)
+            drawer_->DumpFrame(*lastList_, dir);
+        else // --fast draws no frame: say so rather than leave an empty folder unexplained
+            Log::Error("render", std::string("TILETRIO_DUMP_FRAME: no frame was drawn, nothing written to ") +
+                                     dir + " (run without --fast)");
+    }
     SDL_Renderer* renderer = drawer_ ? drawer_->renderer() : nullptr;
     Backend::Close(); // the drawer's textures go before their renderer
     if (renderer) SDL_DestroyRenderer(renderer);
