@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "state/Config.h"
 #include "state/ConfigLevelGame.h"
 
 // Grid step of a floor in world units (the same as ItemTile::TILE_SIZE).
@@ -23,7 +24,7 @@ constexpr double LEVEL_STAR_SCORE_MAX = 10000; // listScrore_Stars entries
 constexpr int LEVEL_COIN_REWARD_MAX = 100000;  // listRewards_CoinValue entries
 constexpr int LEVEL_X_REWARD_MAX = 100;        // listXReward_Value entries
 // Number of levels the game ships.
-constexpr int LEVEL_COUNT = 1000;
+constexpr int LEVEL_COUNT = Config::LEVEL_COUNT;
 
 // A painted cell in the board's coordinates: x to the right, y upwards, (0, 0) at the map's origin.
 struct LevelCell {
