@@ -8,11 +8,11 @@
 #include "engine/log.h"
 #include "engine/transform.h"
 
-std::vector<DealTile> DealFromBoard(const GameLevelManager& board) {
-    std::vector<DealTile> tiles;
+std::vector<BoardTile> DealFromBoard(const GameLevelManager& board) {
+    std::vector<BoardTile> tiles;
     tiles.reserve(board.listItemTileDatas.size());
     for (const ItemTileData& record : board.listItemTileDatas) {
-        DealTile t;
+        BoardTile t;
         t.floor = record.floorIndex;
         float ox = 0, oy = 0;
         if (record.floorIndex >= 0 && record.floorIndex < static_cast<int>(board.listFloors.size()) &&
@@ -29,12 +29,12 @@ std::vector<DealTile> DealFromBoard(const GameLevelManager& board) {
     return tiles;
 }
 
-std::vector<DealTile> DealFromLevel(const LevelDefinition& level, const std::vector<int>& kinds) {
-    std::vector<DealTile> tiles;
+std::vector<BoardTile> DealFromLevel(const LevelDefinition& level, const std::vector<int>& kinds) {
+    std::vector<BoardTile> tiles;
     std::size_t i = 0;
     for (std::size_t f = 0; f < level.floors.size(); ++f)
         for (const LevelCell& c : level.floors[f].cells) {
-            DealTile t;
+            BoardTile t;
             t.floor = static_cast<int>(f);
             t.x = level.floors[f].WorldX(c);
             t.y = level.floors[f].WorldY(c);

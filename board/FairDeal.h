@@ -23,10 +23,10 @@ struct FairDealReport {
 };
 
 // The board's deal as the solver sees it: floors' offsets from the board's floor transforms.
-std::vector<DealTile> DealFromBoard(const GameLevelManager& board);
+std::vector<BoardTile> DealFromBoard(const GameLevelManager& board);
 
 // A level's cells with kinds given in reading order (floor by floor, bottom row first).
-std::vector<DealTile> DealFromLevel(const LevelDefinition& level, const std::vector<int>& kinds);
+std::vector<BoardTile> DealFromLevel(const LevelDefinition& level, const std::vector<int>& kinds);
 
 // A deal drawn as the board draws one (random order of the kinds, a pool of triples, one draw per
 // cell) from `random`, for tools that deal many levels without a board.

@@ -3,19 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGeometry.h"
 #include "state/Config.h"
 #include "state/ConfigLevelGame.h"
 
-// Grid step of a floor in world units (the same as ItemTile::TILE_SIZE).
-constexpr float LEVEL_TILE_SIZE = 1.2f;
 // Tiled pixels per tile in level maps: one pixel is 0.01 world units.
 constexpr int LEVEL_TILE_PIXELS = 120;
 // Tile kinds (Config.ITEM_TYPE) a level may list.
 constexpr int LEVEL_ITEM_TYPE_MIN = 1;
 constexpr int LEVEL_ITEM_TYPE_MAX = 20;
-// Side of a tile's cover detector in world units: a little under LEVEL_TILE_SIZE, so tiles of adjacent
-// floors that only touch edge to edge do not cover each other, while half-tile offsets do.
-constexpr float LEVEL_COVER_SIZE = 1.1f;
 // Limits on what a level file may say (anything beyond is refused with the field).
 constexpr int LEVEL_MAP_SIDE_MAX = 100;        // cells per map side
 constexpr int LEVEL_TILE_PIXELS_MAX = 1024;    // tilewidth

@@ -17,7 +17,7 @@ constexpr int kDealsPerLevel = 20;
 
 struct LevelDeals {
     LevelDefinition level;
-    std::vector<DealTile> tiles; // cells and floors, kinds filled per deal
+    std::vector<BoardTile> tiles; // cells and floors, kinds filled per deal
 };
 
 const std::vector<LevelDeals>& ShippedLevels() {
@@ -38,7 +38,7 @@ const std::vector<LevelDeals>& ShippedLevels() {
     return levels;
 }
 
-void WithKinds(std::vector<DealTile>& tiles, const std::vector<int>& kinds) {
+void WithKinds(std::vector<BoardTile>& tiles, const std::vector<int>& kinds) {
     for (std::size_t i = 0; i < tiles.size() && i < kinds.size(); ++i)
         tiles[i].kind = kinds[i];
 }
@@ -63,7 +63,7 @@ void BM_SolveShippedDeals(benchmark::State& state) {
         startMicros.clear();
         unwinnable = gaveUp = stillUnwinnable = deals = 0;
         for (std::size_t l = 0; l < levels.size(); ++l) {
-            std::vector<DealTile> tiles = levels[l].tiles;
+            std::vector<BoardTile> tiles = levels[l].tiles;
             for (int d = 0; d < kDealsPerLevel; ++d) {
                 std::mt19937 random(static_cast<unsigned>(l * 1000 + static_cast<std::size_t>(d) + 1));
                 double start = 0;

@@ -10,8 +10,8 @@
 
 namespace {
 // Stacks of tiles on one cell each, far apart: `columns[c]` lists kinds from the top tile down.
-std::vector<DealTile> Columns(const std::vector<std::vector<int>>& columns) {
-    std::vector<DealTile> out;
+std::vector<BoardTile> Columns(const std::vector<std::vector<int>>& columns) {
+    std::vector<BoardTile> out;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const int height = static_cast<int>(columns[c].size());
         for (int i = 0; i < height; ++i)
@@ -27,7 +27,7 @@ std::vector<int> Repeat(std::vector<int> kinds, int times) {
 }
 
 // Every order of taps, memoised on the removed set: the answer the solver must agree with.
-bool WinnableByExhaustion(const std::vector<DealTile>& tiles, unsigned removed,
+bool WinnableByExhaustion(const std::vector<BoardTile>& tiles, unsigned removed,
                           std::map<unsigned, bool>& memo) {
     const int n = static_cast<int>(tiles.size());
     if (removed == (1u << n) - 1) return true;
@@ -46,7 +46,7 @@ bool WinnableByExhaustion(const std::vector<DealTile>& tiles, unsigned removed,
         if (removed & (1u << t)) continue;
         bool covered = false;
         for (int j = 0; j < n; ++j)
-            if (!(removed & (1u << j)) && DealCovers(tiles[j], tiles[t])) covered = true;
+            if (!(removed & (1u << j)) && BoardModel::Covers(tiles[j], tiles[t])) covered = true;
         if (covered) continue;
         if (bar[tiles[t].kind] != 2 && barSize + 1 >= 7) continue;
         win = WinnableByExhaustion(tiles, removed | (1u << t), memo);
@@ -59,7 +59,7 @@ bool WinnableByExhaustion(const std::vector<DealTile>& tiles, unsigned removed,
 TEST(DealSolverTest, VerdictsOnHandMadeBoards) {
     struct Case {
         const char* name;
-        std::vector<DealTile> tiles;
+        std::vector<BoardTile> tiles;
         DealVerdict expected;
     };
     const Case cases[] = {
@@ -85,7 +85,7 @@ TEST(DealSolverTest, VerdictsOnHandMadeBoards) {
         const DealSolution s = SolveDeal(c.tiles);
         EXPECT_EQ(s.verdict, c.expected) << c.name;
         if (s.verdict == DealVerdict::Winnable) {
-            EXPECT_TRUE(DealTapsWin(c.tiles, s.taps)) << c.name;
+            EXPECT_TRUE(DealTapsWin(BoardModel(c.tiles), s.taps)) << c.name;
         }
     }
 }
@@ -102,7 +102,7 @@ TEST(DealSolverTest, AgreesWithAnExhaustiveSearchOnRandomSmallBoards) {
         for (int t = 0; t < triples; ++t)
             pool.insert(pool.end(), 3, 1 + t % kinds);
         std::shuffle(pool.begin(), pool.end(), rng);
-        std::vector<DealTile> tiles;
+        std::vector<BoardTile> tiles;
         for (int kind : pool) {
             const int floor = static_cast<int>(rng() % 7);
             const float off = floor % 2 ? 0.6f : 0;
@@ -114,7 +114,7 @@ TEST(DealSolverTest, AgreesWithAnExhaustiveSearchOnRandomSmallBoards) {
         ASSERT_NE(s.verdict, DealVerdict::GaveUp) << "round " << round;
         EXPECT_EQ(s.verdict == DealVerdict::Winnable, expected) << "round " << round;
         if (expected) {
-            EXPECT_TRUE(DealTapsWin(tiles, s.taps)) << "round " << round;
+            EXPECT_TRUE(DealTapsWin(BoardModel(tiles), s.taps)) << "round " << round;
         }
         unwinnable += expected ? 0 : 1;
     }

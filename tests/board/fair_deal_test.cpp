@@ -70,7 +70,7 @@ TEST_F(FairDealTest, TheSolversTapsWinTheRealBoard) {
     Config::SetFairDeals(false);
     eng::Random::InitState(11);
     StartPlaying(def);
-    const std::vector<DealTile> deal = DealFromBoard(*board);
+    const std::vector<BoardTile> deal = DealFromBoard(*board);
     const DealSolution s = SolveDeal(deal);
     ASSERT_EQ(s.verdict, DealVerdict::Winnable);
     for (int i : s.taps) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "board/BoardModel.h"
 #include "level_generator.h"
 #include "level_set.h"
 
@@ -39,10 +40,9 @@ void CheckScoring(const ConfigLevelGame& c, std::vector<std::string>& out) {
         out.push_back("listXReward_Percent must add up to 100, adds up to " + std::to_string(percent));
 }
 
-// Whether a tile of `upper` at `u` overlaps a tile of `lower` at `l` with the board's cover detectors.
-bool Covers(const LevelFloor& upper, LevelCell u, const LevelFloor& lower, LevelCell l) {
-    return std::fabs(upper.WorldX(u) - lower.WorldX(l)) < LEVEL_COVER_SIZE &&
-           std::fabs(upper.WorldY(u) - lower.WorldY(l)) < LEVEL_COVER_SIZE;
+// Whether a tile of floor `k` at `u` lies over a tile of the lower floor `f` at `l`, by the board's rule.
+bool Covers(const LevelFloor& upper, int k, LevelCell u, const LevelFloor& lower, int f, LevelCell l) {
+    return BoardModel::Covers({k, upper.WorldX(u), upper.WorldY(u)}, {f, lower.WorldX(l), lower.WorldY(l)});
 }
 
 void CheckLevelOne(const LevelDefinition& def, std::vector<std::string>& out) {
@@ -57,7 +57,7 @@ void CheckLevelOne(const LevelDefinition& def, std::vector<std::string>& out) {
                           " of floor index 1 free for a guided tile");
         for (std::size_t k = 2; k < def.floors.size(); ++k)
             for (const LevelCell& u : def.floors[k].cells)
-                if (Covers(def.floors[k], u, guided, c))
+                if (Covers(def.floors[k], static_cast<int>(k), u, guided, 1, c))
                     out.push_back("level 1's guided cell " + CellText(c) + " lies under cell " + CellText(u) +
                                   " of floor index " + std::to_string(k));
     }

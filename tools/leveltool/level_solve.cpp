@@ -8,7 +8,7 @@
 LevelSolveCount SolveLevelDeals(const LevelDefinition& def, int deals, std::uint32_t seed,
                                 std::int64_t nodes) {
     LevelSolveCount count;
-    std::vector<DealTile> tiles = DealFromLevel(def, {});
+    std::vector<BoardTile> tiles = DealFromLevel(def, {});
     DealSolverOptions options;
     options.maxNodes = nodes;
     for (int d = 0; d < deals; ++d) {
