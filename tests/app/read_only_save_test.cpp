@@ -10,6 +10,7 @@
 
 #include "engine/store.h"
 #include "game_client.h"
+#include "support/unprivileged_folder.h"
 #include "ui/SaveWarning.h"
 
 namespace fs = std::filesystem;
@@ -31,9 +32,19 @@ int CountToasts(const nlohmann::json& dump, const std::string& text) {
 } // namespace
 
 TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
-    const fs::path folder =
-        fs::path(::testing::TempDir()) / ("tt_read_only_save_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    // The player's own copy of the game, the program and its assets, where "nobody" can read them
+    // whatever the folders above the build allow.
+    const UnprivilegedFolder scratch("tt_read_only_save");
+    ASSERT_TRUE(scratch.made()) << "no temporary folder that everyone can enter";
+    const fs::path program = scratch.path() / "tiletrio";
+    const fs::path assets = scratch.path() / "assets";
+    fs::copy_file(TILETRIO_BINARY, program);
+    fs::copy(TT_ASSET_DIR, assets, fs::copy_options::recursive);
+    fs::copy(TT_GENERATED_ASSET_DIR, assets,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    UnprivilegedFolder::MakeReadable(scratch.path());
+
+    const fs::path folder = scratch.path() / "save";
     fs::create_directories(folder);
     const fs::path path = folder / "tiletrio.db";
     {
@@ -50,10 +61,14 @@ TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
     // Root writes through permission bits; the player does not. As root, run the game as "nobody".
-    std::vector<std::string> args;
-    if (::geteuid() == 0) args = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    for (const char* a : {TILETRIO_BINARY, "--headless", "--fast", "--seed", "3", "--scene", "Menu", "--ads",
-                          "off", "--script", "-", "--store"})
+    std::vector<std::string> args = {"/usr/bin/env", "-C", scratch.path().string(),
+                                     "TILETRIO_ASSETS=" + assets.string(),
+                                     "TMPDIR=" + scratch.path().string()};
+    if (::geteuid() == 0)
+        args.insert(args.end(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    args.push_back(program.string());
+    for (const char* a : {"--headless", "--fast", "--seed", "3", "--scene", "Menu", "--ads", "off",
+                          "--script", "-", "--store"})
         args.push_back(a);
     args.push_back(path.string());
     {
@@ -77,5 +92,4 @@ TEST(ReadOnlySave, TheSavedProgressShowsWithOneToastAndTheFileStaysAsItWas) {
     EXPECT_EQ(ReadFile(path), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), filesBefore)
         << "nothing was made beside the file";
-    fs::remove_all(folder);
 }

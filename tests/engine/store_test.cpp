@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "support/unprivileged_folder.h"
 
 namespace fs = std::filesystem;
 using eng::KeyValueStore;
@@ -435,7 +436,9 @@ TEST_F(StoreFileTest, AReadOnlyFileOrFolderShowsTheSavedProgressAndIsNeverWritte
     const fs::perms x = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
     for (const Case& c : {Case{"read-only file", r, rw | x}, Case{"read-only folder", rw, r | x}}) {
         SCOPED_TRACE(c.name);
-        const fs::path folder = dir_ / "save";
+        const UnprivilegedFolder scratch("tt_store_read_only");
+        ASSERT_TRUE(scratch.made()) << "no temporary folder that everyone can enter";
+        const fs::path folder = scratch.path() / "save";
         fs::create_directories(folder);
         fs::permissions(folder, rw | x);
         const std::string path = (folder / "tiletrio.db").string();
