@@ -50,7 +50,10 @@ void KeyValueStore::RunAfterCommit() {
 KeyValueStore::~KeyValueStore() {
     if (impl_->db) Save();
     impl_->Close();
-    if (lockFd_ >= 0) ::close(lockFd_); // last: the next copy may write once SQLite is done
+    // Last: the next copy may write once SQLite is done (and closing the file's own descriptor before
+    // SQLite's would drop SQLite's locks on it).
+    if (fileLockFd_ >= 0) ::close(fileLockFd_);
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 KeyValueStore::ValueType KeyValueStore::TypeOf(const std::string& key) const {

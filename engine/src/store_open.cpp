@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -69,22 +70,41 @@ int PrepareStatements(detail::StoreConnection* s, std::string* error) {
     return SQLITE_OK;
 }
 
-// Renames the damaged file (and its WAL and index, which belong to it) to a free "<path>.damaged-<time>".
+// Renames the damaged file and its WAL and index, which belong to it, to a free "<path>.damaged-<time>";
+// each part that is there moves (a recovery cut short may have left a WAL without its file). False
+// only when the file itself is there and cannot be moved.
 bool MoveAside(const std::string& path, std::string* movedTo, std::string* error) {
     std::string target = path + ".damaged-" + StoreTimeTag();
     std::error_code ec;
     for (int n = 2; fs::exists(target, ec); ++n)
         target = path + ".damaged-" + StoreTimeTag() + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
-    if (ec) {
-        *error = "cannot move it aside to " + target + ": " + ec.message();
-        return false;
+    if (fs::exists(path, ec)) {
+        fs::rename(path, target, ec);
+        if (ec) {
+            *error = "cannot move it aside to " + target + ": " + ec.message();
+            return false;
+        }
+        *movedTo = target;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, target + suffix, ec);
     }
-    *movedTo = target;
     return true;
+}
+
+void SyncFolderOf(const std::string& path) {
+    fs::path parent = fs::path(path).parent_path();
+    if (parent.empty()) parent = ".";
+    const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void RemoveWithItsJournal(const std::string& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(path + suffix, ec);
 }
 
 bool IsDamage(int rc) {
@@ -211,24 +231,136 @@ std::map<std::string, SalvagedRow> SalvageRows(const std::string& path) {
     return rows;
 }
 
-enum class LockResult { Taken, Held, Unavailable };
+enum class LockResult { Taken, Held, Failed, Unavailable };
 
-// Takes "<path>.lock" for this process. Held: another process has it. Unavailable (no flock, e.g. a
-// browser's file system): the store goes on without it, as before there was a lock.
-LockResult TakeWriteLock(const std::string& path, int* fd) {
+// The file a path names, whatever name it was reached by: symlinks (of the file or of a folder on the
+// way) and "." or ".." resolved. A missing file resolves as far as its folders exist.
+std::string ResolvedPath(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    if (ec) return path;
+    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+        const fs::path target = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = target.is_absolute() ? target : p.parent_path() / target;
+    }
+    const fs::path resolved = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal().string() : resolved.string();
+}
+
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
-    *fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (*fd < 0) return LockResult::Unavailable;
+LockResult Flock(const std::string& file, int flags, int* fd, std::string* why) {
+    *fd = ::open(file.c_str(), flags | O_CLOEXEC, 0644);
+    if (*fd < 0) {
+        *why = "cannot open its lock " + file + ": " + std::strerror(errno);
+        return LockResult::Failed;
+    }
     if (::flock(*fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Taken;
     const bool held = errno == EWOULDBLOCK;
+    *why = held ? "the save is in use by another copy of the game"
+                : "cannot lock " + file + ": " + std::strerror(errno);
     ::close(*fd);
     *fd = -1;
-    return held ? LockResult::Held : LockResult::Unavailable;
+    return held ? LockResult::Held : LockResult::Failed;
+}
+#endif
+
+// Takes "<resolved path>.lock" for this process; it stays put while the file is moved aside and made
+// anew. Held: another process has it. Failed: it cannot be had (its path is a folder, or not ours):
+// the store must not write either. Unavailable (no flock, e.g. a browser's file system): the platform
+// keeps other copies away by its own means.
+LockResult TakeWriteLock(const std::string& path, int* fd, std::string* why) {
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    return Flock(ResolvedPath(path) + ".lock", O_RDWR | O_CREAT, fd, why);
 #else
     (void)path;
+    (void)why;
     *fd = -1;
     return LockResult::Unavailable;
 #endif
+}
+
+// Locks the database file itself, which every other name of it (a hard link) shares. An empty file
+// made here is what SQLite makes of a new database anyway.
+LockResult LockTheFile(const std::string& path, int* fd, std::string* why) {
+    if (*fd >= 0) ::close(*fd);
+    *fd = -1;
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    return Flock(path, O_RDWR | O_CREAT, fd, why);
+#else
+    (void)path;
+    (void)why;
+    return LockResult::Unavailable;
+#endif
+}
+
+// A recovery happens beside the save: the salvaged rows go into "<path>.salvaging", which becomes
+// "<path>.salvaged" once complete and on disk; only then is the damaged file moved aside and the
+// salvaged one put in its place. A kill at any point leaves either the damaged file (the next start
+// salvages again) or a complete "<path>.salvaged" (the next start finishes the move).
+bool WriteSalvagedFile(const std::string& path, const std::map<std::string, SalvagedRow>& rows,
+                       std::string* error) {
+    const std::string building = path + ".salvaging", done = path + ".salvaged";
+    RemoveWithItsJournal(building);
+    {
+        detail::StoreConnection c;
+        if (OpenStoreDatabase(building, false, &c, error) != SQLITE_OK) {
+            RemoveWithItsJournal(building);
+            return false;
+        }
+        bool ok = Exec(c.db, "BEGIN IMMEDIATE", error) == SQLITE_OK;
+        for (auto it = rows.begin(); ok && it != rows.end(); ++it) {
+            const SalvagedRow& row = it->second;
+            c.upsert.Reset();
+            sqlite3_bind_text(c.upsert.get(), 1, row.key.data(), static_cast<int>(row.key.size()),
+                              SQLITE_TRANSIENT);
+            if (row.isText)
+                sqlite3_bind_text(c.upsert.get(), 2, row.text.data(), static_cast<int>(row.text.size()),
+                                  SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_int64(c.upsert.get(), 2, row.number);
+            ok = sqlite3_step(c.upsert.get()) == SQLITE_DONE;
+            if (!ok) *error = std::string("writing the salvaged rows: ") + sqlite3_errmsg(c.db);
+            c.upsert.Reset();
+        }
+        if (ok) ok = Exec(c.db, "COMMIT", error) == SQLITE_OK;
+        // The last connection's close copies the WAL into the file and syncs it.
+        c.Close();
+        std::error_code ec;
+        if (ok && fs::exists(building + "-wal", ec)) {
+            *error = "the salvaged rows did not reach " + building;
+            ok = false;
+        }
+        if (!ok) {
+            RemoveWithItsJournal(building);
+            return false;
+        }
+    }
+    const int fd = ::open(building.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    std::error_code ec;
+    if (synced) fs::rename(building, done, ec);
+    if (!synced || ec) {
+        *error = "cannot keep the salvaged rows in " + done + (ec ? ": " + ec.message() : "");
+        RemoveWithItsJournal(building);
+        return false;
+    }
+    SyncFolderOf(done);
+    return true;
+}
+
+// Moves whatever is at path aside and puts the complete "<path>.salvaged" in its place.
+bool PutSalvagedInPlace(const std::string& path, std::string* movedTo, std::string* error) {
+    if (!MoveAside(path, movedTo, error)) return false;
+    std::error_code ec;
+    fs::rename(path + ".salvaged", path, ec);
+    if (ec) {
+        *error = "cannot put the salvaged rows in place: " + ec.message();
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
 }
 
 } // namespace
@@ -329,11 +461,12 @@ KeyValueStore::KeyValueStore(const std::string& path)
     }
 
     // A file the game may read but not write still shows the player's progress.
+    // (Read by its resolved path: a WAL beside a symlink's target is the save's own.)
     auto readOnly = [&](const std::string& why) {
         std::string copyError;
         impl_->Close();
         if (OpenStoreDatabase(kMemoryPath, false, impl_.get(), &copyError) != SQLITE_OK ||
-            CopyIntoMemory(path, impl_.get(), &copyError) != SQLITE_OK) {
+            CopyIntoMemory(ResolvedPath(path), impl_.get(), &copyError) != SQLITE_OK) {
             impl_->Close();
             fallBack(why + "; reading it failed too: " + copyError);
             return;
@@ -348,17 +481,44 @@ KeyValueStore::KeyValueStore(const std::string& path)
         readOnly("the file or its folder is read-only");
         return;
     }
-    if (folderAccess() == FolderAccess::InUseElsewhere || TakeWriteLock(path, &lockFd_) == LockResult::Held) {
+    std::string lockProblem = "the save is in use by another copy of the game";
+    LockResult lock = folderAccess() == FolderAccess::InUseElsewhere
+                          ? LockResult::Held
+                          : TakeWriteLock(path, &lockFd_, &lockProblem);
+    // A recovery cut short by a kill: its salvaged rows are complete, only the move is left.
+    bool resumed = false;
+    if ((lock == LockResult::Taken || lock == LockResult::Unavailable) &&
+        fs::exists(path + ".salvaged", ec)) {
+        std::string resumeError;
+        resumed = PutSalvagedInPlace(path, &damagedCopyPath_, &resumeError);
+        if (!resumed) {
+            fallBack("a recovery was cut short and cannot be finished: " + resumeError);
+            return;
+        }
+    }
+    if (lock == LockResult::Taken) lock = LockTheFile(path, &fileLockFd_, &lockProblem);
+    if (lock == LockResult::Held || lock == LockResult::Failed) {
+        // A copy that cannot make sure it writes alone behaves as the second copy it may be.
         inUseElsewhere_ = true;
         if (existed)
-            readOnly("the save is in use by another copy of the game");
+            readOnly(lockProblem);
         else
-            fallBack("the save is in use by another copy of the game");
+            fallBack(lockProblem);
         return;
     }
-    int rc = OpenStoreDatabase(path, existed, impl_.get(), &error);
+    RemoveWithItsJournal(path + ".salvaging"); // a recovery killed before its rows were complete
+    int rc = OpenStoreDatabase(path, existed && !resumed, impl_.get(), &error);
     if (rc == SQLITE_OK) {
-        openResult_ = OpenResult::Opened;
+        openResult_ = resumed ? OpenResult::Recovered : OpenResult::Opened;
+        if (resumed) {
+            salvagedRowCount_ = static_cast<int>(Keys().size());
+            Log::Error(
+                "store",
+                "finished the recovery of " + path +
+                    " that was cut short: " + std::to_string(salvagedRowCount_) + " key-value rows salvaged" +
+                    (damagedCopyPath_.empty() ? "" : ", the damaged file kept as " + damagedCopyPath_));
+            RunAfterCommit();
+        }
         return;
     }
     if (!IsDamage(rc)) {
@@ -369,30 +529,30 @@ KeyValueStore::KeyValueStore(const std::string& path)
         return;
     }
 
-    // Before starting afresh: every row that can still be read goes into the fresh store.
+    // Before starting afresh: every row that can still be read goes into a complete file beside it.
     const std::map<std::string, SalvagedRow> salvaged = SalvageRows(path);
     std::string moveError;
-    if (!MoveAside(path, &damagedCopyPath_, &moveError)) {
+    if (!WriteSalvagedFile(path, salvaged, &moveError)) {
+        fallBack("damaged (" + error + "), " + moveError);
+        return;
+    }
+    if (!PutSalvagedInPlace(path, &damagedCopyPath_, &moveError)) {
+        RemoveWithItsJournal(path + ".salvaged");
         fallBack("damaged (" + error + "), " + moveError);
         return;
     }
     Log::Error("store", "the store " + path + " is damaged (" + error + "); kept it as " + damagedCopyPath_ +
                             " and started a fresh store");
+    if (lock == LockResult::Taken && LockTheFile(path, &fileLockFd_, &lockProblem) != LockResult::Taken)
+        Log::Warning("store", lockProblem);
     rc = OpenStoreDatabase(path, false, impl_.get(), &error);
     if (rc != SQLITE_OK) {
         fallBack(error);
         return;
     }
     openResult_ = OpenResult::Recovered;
-    for (const auto& entry : salvaged) {
-        const SalvagedRow& row = entry.second;
-        if (row.isText)
-            SetString(row.key, row.text);
-        else
-            SetInt64(row.key, row.number);
-    }
     salvagedRowCount_ = static_cast<int>(salvaged.size());
-    if (!salvaged.empty()) Save();
+    RunAfterCommit(); // the fresh file, salvaged rows and all, is on disk
     Log::Error("store",
                "salvaged " + std::to_string(salvagedRowCount_) + " key-value rows from the damaged store");
 }

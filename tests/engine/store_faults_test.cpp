@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -171,5 +174,133 @@ TEST(StoreSalvage, ReadableRowsOfADamagedStoreComeBack) {
     }
     store.SetInt("COIN", 5);
     EXPECT_TRUE(store.Save()) << "the fresh store works";
+    fs::remove_all(dir);
+}
+
+// Any path to the save is the same save: a second store reached through another name runs read-only.
+TEST(StoreInUse, EveryPathToTheSaveSharesOneLock) {
+    const fs::path dir = fs::temp_directory_path() / "tt-store-one-lock";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "sub");
+    const fs::path real = dir / "real.db";
+    fs::create_symlink(real, dir / "link.db");
+    fs::create_directory_symlink(dir, dir / "folder-link");
+    eng::KeyValueStore first(real.string());
+    first.SetInt("CURR_LEVEL", 51);
+    ASSERT_TRUE(first.Save());
+    fs::create_hard_link(real, dir / "hard.db");
+    struct Way {
+        fs::path path;
+        bool seesTheWal; // a hard link has no name for the WAL beside the other name
+    };
+    for (const Way& other : {Way{dir / "link.db", true}, Way{dir / "sub" / ".." / "real.db", true},
+                             Way{dir / "folder-link" / "real.db", true}, Way{dir / "hard.db", false}}) {
+        eng::KeyValueStore second(other.path.string());
+        EXPECT_EQ(second.openResult(), eng::KeyValueStore::OpenResult::ReadOnly) << other.path;
+        EXPECT_TRUE(second.InUseElsewhere()) << other.path;
+        if (other.seesTheWal) {
+            EXPECT_EQ(second.GetInt("CURR_LEVEL"), 51) << other.path;
+        }
+        second.SetInt("CURR_LEVEL", 12);
+        EXPECT_FALSE(second.Save()) << other.path;
+    }
+    first.SetInt("COIN", 3);
+    EXPECT_TRUE(first.Save());
+    EXPECT_EQ(first.GetInt("CURR_LEVEL"), 51);
+    fs::remove_all(dir);
+}
+
+// A lock that cannot be taken at all (its path is a folder): no lock is no licence to write.
+TEST(StoreInUse, ALockThatCannotBeHadRunsReadOnlyAsASecondCopyWould) {
+    const fs::path dir = fs::temp_directory_path() / "tt-store-no-lock";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "tiletrio.db").string();
+    {
+        eng::KeyValueStore store(path);
+        store.SetInt("CURR_LEVEL", 7);
+    }
+    fs::remove(path + ".lock");
+    fs::create_directory(path + ".lock");
+    const auto bytes = fs::file_size(path);
+    {
+        eng::KeyValueStore store(path);
+        EXPECT_EQ(store.openResult(), eng::KeyValueStore::OpenResult::ReadOnly);
+        EXPECT_TRUE(store.InUseElsewhere());
+        EXPECT_EQ(store.GetInt("CURR_LEVEL"), 7);
+        store.SetInt("CURR_LEVEL", 1);
+        store.Save();
+    }
+    EXPECT_EQ(fs::file_size(path), bytes);
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    fs::remove_all(dir);
+}
+
+// A recovery killed at any point: what the kill leaves on disk, and the next start brings every
+// salvaged row back (never an empty save with the rows stranded aside).
+TEST(StoreSalvage, ARecoveryCutShortAnywhereIsFinishedByTheNextStart) {
+    const fs::path dir = fs::temp_directory_path() / "tt-store-cut-recovery";
+    const std::string path = (dir / "tiletrio.db").string();
+    auto damagedSave = [&] {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            eng::KeyValueStore store(path);
+            store.SetInt("CURR_LEVEL", 51);
+            store.SetString("theme", "fruits");
+            store.AppendEvent({1, "level_start", 1, ""});
+        }
+        // The event table's page (the third: the key table is made first) turns to garbage, so the
+        // integrity check fails while every key-value row can still be read.
+        std::FILE* f = std::fopen(path.c_str(), "r+b");
+        std::fseek(f, 2 * 4096, SEEK_SET);
+        std::fwrite("\x55\x55\x55\x55", 1, 4, f);
+        std::fclose(f);
+    };
+    auto completeSalvage = [&] {
+        eng::KeyValueStore salvaged(path + ".salvaged");
+        salvaged.SetInt("CURR_LEVEL", 51);
+        salvaged.SetString("theme", "fruits");
+    };
+    auto moveAside = [&](bool wal) {
+        fs::rename(path, path + ".damaged-cut");
+        if (wal) std::ofstream(path + "-wal") << std::string(5000, '\x01'); // not this file's
+    };
+    struct Cut {
+        const char* where;
+        std::function<void()> leave;
+    };
+    const Cut cuts[] = {
+        {"while the salvaged rows were written",
+         [&] { std::ofstream(path + ".salvaging") << "half a file"; }},
+        {"once they were complete", [&] { completeSalvage(); }},
+        {"while the damaged file was moved aside",
+         [&] {
+             completeSalvage();
+             moveAside(true);
+         }},
+        {"before the salvaged file took its place",
+         [&] {
+             completeSalvage();
+             moveAside(false);
+         }},
+    };
+    for (const Cut& cut : cuts) {
+        damagedSave();
+        cut.leave();
+        {
+            eng::KeyValueStore store(path);
+            EXPECT_EQ(store.openResult(), eng::KeyValueStore::OpenResult::Recovered) << cut.where;
+            EXPECT_EQ(store.GetInt("CURR_LEVEL"), 51) << cut.where;
+            EXPECT_EQ(store.GetString("theme"), "fruits") << cut.where;
+            store.SetInt("COIN", 9);
+            EXPECT_TRUE(store.Save()) << cut.where;
+        }
+        eng::KeyValueStore reopened(path);
+        EXPECT_EQ(reopened.openResult(), eng::KeyValueStore::OpenResult::Opened) << cut.where;
+        EXPECT_EQ(reopened.GetInt("CURR_LEVEL"), 51) << cut.where;
+        EXPECT_EQ(reopened.GetInt("COIN"), 9) << cut.where;
+        EXPECT_FALSE(fs::exists(path + ".salvaged") || fs::exists(path + ".salvaging")) << cut.where;
+    }
     fs::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -72,4 +73,29 @@ int LostWrites(const nlohmann::json& acknowledged, const nlohmann::json& held) {
     for (auto it = acknowledged.begin(); it != acknowledged.end(); ++it)
         if (!held.contains(it.key()) || held[it.key()] != it.value()) ++lost;
     return lost;
+}
+
+bool DamageEventPage(const std::string& path) {
+    sqlite3* db = nullptr;
+    long long root = 0, pageSize = 0;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                               "WHERE name = 'events'",
+                               -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW) {
+            root = sqlite3_column_int64(s, 0);
+            pageSize = sqlite3_column_int64(s, 1);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    if (root < 2 || pageSize <= 0) return false;
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f) return false;
+    const bool ok = std::fseek(f, static_cast<long>((root - 1) * pageSize), SEEK_SET) == 0 &&
+                    std::fwrite("\x55\x55\x55\x55", 1, 4, f) == 4;
+    return std::fclose(f) == 0 && ok;
 }

@@ -26,3 +26,8 @@ SaveRead ReadSave(const std::string& path);
 
 // Acknowledged keys whose value the save does not hold (0 when it holds them all).
 int LostWrites(const nlohmann::json& acknowledged, const nlohmann::json& held);
+
+// Damages the save as a bad sector would, where the recovery can bring every key-value row back: its
+// WAL is copied into the file and the event table's first page is overwritten. False when the save has
+// no event table to damage.
+bool DamageEventPage(const std::string& path);

@@ -2,6 +2,8 @@
 // SIGKILL at a random instant (most during play, some while it starts), and checks the save after each kill:
 // it opens, passes PRAGMA integrity_check and holds every value whose commit had returned (the game's
 // --store-journal says which). The save carries over from kill to kill, so later kills land in later levels.
+// Every fifth run starts on a damaged save and is killed in its first milliseconds, most often during the
+// recovery; the next start (a short run on the menu) must then hold every row the damaged save had.
 //
 //   tiletrio-killtest --game build/release/tiletrio [--kills 200] [--max-delay 3] [--seed 1] [--dir DIR]
 //
@@ -79,14 +81,7 @@ long long FileSize(const std::string& path) {
     return ec ? 0 : static_cast<long long>(size);
 }
 
-pid_t StartGame(const Settings& s, const std::string& save, const std::string& journal,
-                const std::string& log, unsigned seed) {
-    const std::string seedText = std::to_string(seed);
-    // Coins to buy power-ups and revives with: a demo stuck on a hard level without them would save
-    // nothing more. Setting them at the start is also each run's first commit.
-    std::vector<std::string> args = {
-        s.game,   "--headless", "--fast",  "--autoplay", "--autoplay-coins", "1000000", "--ads", "off",
-        "--seed", seedText,     "--store", save,         "--store-journal",  journal};
+pid_t Spawn(std::vector<std::string> args, const std::string& log) {
     const pid_t pid = fork();
     if (pid != 0) return pid;
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -98,6 +93,32 @@ pid_t StartGame(const Settings& s, const std::string& save, const std::string& j
     argv.push_back(nullptr);
     execv(argv[0], argv.data());
     _exit(127);
+}
+
+pid_t StartGame(const Settings& s, const std::string& save, const std::string& journal,
+                const std::string& log, unsigned seed) {
+    // Coins to buy power-ups and revives with: a demo stuck on a hard level without them would save
+    // nothing more. Setting them at the start is also each run's first commit.
+    return Spawn({s.game, "--headless", "--fast", "--autoplay", "--autoplay-coins", "1000000", "--ads", "off",
+                  "--seed", std::to_string(seed), "--store", save, "--store-journal", journal},
+                 log);
+}
+
+// The start after a kill: the game opens the save (finishing a recovery the kill cut short) and rests on
+// the menu, which writes nothing. True when it exits 0.
+bool StartAndQuit(const Settings& s, const std::string& save, const std::string& log) {
+    const pid_t pid = Spawn({s.game, "--headless", "--fast", "--ads", "off", "--scene", "Menu",
+                             "--quit-after", "0.2", "--store", save},
+                            log);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// What a cut recovery leaves: its files beside the save, or the damaged save itself.
+bool RecoveryUnfinished(const std::string& save) {
+    std::error_code ec;
+    return std::filesystem::exists(save + ".salvaged", ec) ||
+           std::filesystem::exists(save + ".salvaging", ec) || ReadSave(save).integrity != "ok";
 }
 
 } // namespace
@@ -121,12 +142,14 @@ int main(int argc, char** argv) {
     std::mt19937 random(s.seed);
     std::uniform_real_distribution<double> delay(0.0, s.maxDelay);
     nlohmann::json verified = nlohmann::json::object(); // what the save held after the last kill
-    int kills = 0, corruptions = 0, lost = 0, unexpected = 0, failedStarts = 0;
+    int kills = 0, corruptions = 0, lost = 0, unexpected = 0, failedStarts = 0, recoveries = 0,
+        cutRecoveries = 0;
     long long acknowledged = 0;
     double startUp = 0; // seconds from the start to the first journal line, last measured
     for (int i = 0; i < s.kills; ++i) {
         const double wait = delay(random);
         fs::remove(journal); // its first line of this run says the game is playing
+        const bool recovery = i % 5 == 4 && !verified.empty() && DamageEventPage(save);
         const pid_t pid = StartGame(s, save, journal, log, s.seed + static_cast<unsigned>(i));
         if (pid < 0) {
             std::cerr << "killtest: cannot start the game\n";
@@ -137,10 +160,12 @@ int main(int argc, char** argv) {
         const auto started = Clock::now();
         int status = 0;
         bool ended = false;
-        const bool inStartUp = i % 4 == 3 && startUp > 0;
-        auto deadline = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                      inStartUp ? wait / s.maxDelay * startUp : 0));
-        for (bool first = inStartUp; !ended; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+        // A recovery is over within the first tens of milliseconds: its kills fall there.
+        const bool inStartUp = recovery || (i % 4 == 3 && startUp > 0);
+        const double startUpDelay = recovery ? wait / s.maxDelay * 0.03 : wait / s.maxDelay * startUp;
+        auto deadline = started + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(inStartUp ? startUpDelay : 0));
+        for (bool first = inStartUp; !ended; std::this_thread::sleep_for(std::chrono::microseconds(500))) {
             ended = waitpid(pid, &status, WNOHANG) == pid;
             if (!first && FileSize(journal) > 0) {
                 first = true;
@@ -163,6 +188,14 @@ int main(int argc, char** argv) {
         waitpid(pid, &status, 0);
         ++kills;
 
+        if (recovery) {
+            ++recoveries;
+            if (RecoveryUnfinished(save)) ++cutRecoveries;
+            if (!StartAndQuit(s, save, log)) {
+                ++failedStarts;
+                std::cerr << "killtest: the start after kill " << kills << " failed, see " << log << "\n";
+            }
+        }
         const JournalRead read = ReadJournal(journal);
         acknowledged += read.acknowledgedCommits;
         const nlohmann::json expected = read.acknowledged ? *read.acknowledged : verified;
@@ -192,7 +225,9 @@ int main(int argc, char** argv) {
     }
     std::cout << "killtest: " << kills << " kills, " << acknowledged << " acknowledged commits, "
               << corruptions << " corruptions, " << lost << " lost writes, " << unexpected
-              << " unexpected saves, " << failedStarts << " runs that ended by themselves\n";
+              << " unexpected saves, " << failedStarts
+              << " runs that ended by themselves or failed to start, " << recoveries
+              << " recoveries of a damaged save (" << cutRecoveries << " cut short by the kill)\n";
     const bool ok = corruptions == 0 && lost == 0 && unexpected == 0 && failedStarts == 0 && acknowledged > 0;
     if (ok) fs::remove_all(dir);
     return ok ? 0 : 1;

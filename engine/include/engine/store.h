@@ -9,8 +9,10 @@
 // an error is logged and a fresh store starts with every key-value row that could still be read from it
 // (salvagedRowCount()). A file that can be read but not written (the file or its
 // folder is read-only) is read into memory: its values show, this run's writes stay in memory, and the
-// file is never written. Only one process writes a save at a time: a second copy of the game finds
-// "<path>.lock" held, reads the save into memory and runs read-only (it never waits on the first). A
+// file is never written. Only one process writes a save at a time: a second copy of the game, by any
+// path (a symlink, a hard link), finds "<resolved path>.lock" or the file's own lock held, reads the save
+// into memory and runs read-only (it never waits on the first); so does a copy that cannot take the
+// lock at all. A
 // file that cannot be opened at all (no directory, no permission to read)
 // leaves everything on disk untouched and the store runs in memory, empty, for this run.
 #include <cstdint>
@@ -145,7 +147,8 @@ private:
     bool detached_ = false;
     bool inUseElsewhere_ = false;
     int salvagedRowCount_ = 0;
-    int lockFd_ = -1; // "<path>.lock", held while this store may write the file
+    int lockFd_ = -1;     // "<resolved path>.lock", held while this store may write the file
+    int fileLockFd_ = -1; // the database file itself, locked too (closed only after SQLite is done)
     std::string path_;
     OpenResult openResult_ = OpenResult::Memory;
     std::string damagedCopyPath_;
