@@ -79,7 +79,9 @@ void Engine::Frame(double realSeconds) {
     tweens_->Step(Time::deltaTime(), Time::unscaledDeltaTime()); // 7. tweens, then their callbacks
     world_->RunLateUpdate();                                     // 8. LateUpdate (UI layout follows movement)
     world_->FlushDestroyed();                                    // 9. deferred destroys, last of the logic
-    scenes_->ApplyPending();                                     // 10. a scene switch asked for this frame
+    // 10. a scene switch asked for this frame; the new scene starts at once, so the frame drawn next
+    // shows it as its Start left it (popups that hide themselves there never show for a frame).
+    if (scenes_->ApplyPending()) world_->RunStart();
     inFrame_ = false;
 }
 

@@ -76,7 +76,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::RequestAsync(const std::string& nam
     return op;
 }
 
-void SceneLoader::ApplyPending() {
+bool SceneLoader::ApplyPending() {
     if (async_) {
         // A background load takes a couple of frames, then waits for permission to switch.
         ++asyncFrames_;
@@ -87,14 +87,14 @@ void SceneLoader::ApplyPending() {
             LoadNow(asyncName_);
             op->progress = 1;
             op->isDone = true;
-            return;
+            return true;
         }
     }
-    if (!pending_.empty()) {
-        std::string name = std::move(pending_);
-        pending_.clear();
-        LoadNow(name);
-    }
+    if (pending_.empty()) return false;
+    std::string name = std::move(pending_);
+    pending_.clear();
+    LoadNow(name);
+    return true;
 }
 
 void SceneLoader::LoadNow(const std::string& name) {

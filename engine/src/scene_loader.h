@@ -17,8 +17,8 @@ public:
     int IndexOf(const std::string& name) const;
     void Request(const std::string& name);
     std::shared_ptr<AsyncOperation> RequestAsync(const std::string& name);
-    // Called at the end of each frame: switches scenes when a load is due.
-    void ApplyPending();
+    // Called at the end of each frame: switches scenes when a load is due. True when a scene was built.
+    bool ApplyPending();
     // A switch (or a background load) is waiting for the end of a frame.
     bool hasPending() const { return !pending_.empty() || async_ != nullptr; }
     void LoadNow(const std::string& name);
