@@ -6,6 +6,7 @@ void LoadSavedPlayerState() {
     Config::GetSound();
     Config::GetMusic();
     Config::currCoin = Config::GetCoin();
+    Config::prizeCoinsHeld = 0; // the stored balance holds every prize: nothing left to show later
     Config::GetCurrLevel();
     Config::GetLevelStar();
     Config::GetTheme();

@@ -30,9 +30,7 @@ void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {
 }
 
 void BuyItemPopup::TouchBuyItem() {
-    if (Config::currCoin >= configItemShop.price) {
-        Config::SetCoin(Config::currCoin - configItemShop.price);
-        Config::BuySucces_ItemShop(configItemShop);
+    if (Config::Spend(configItemShop.price, {configItemShop})) {
         if (GamePlayManager::instance) GamePlayManager::instance->SetFreeItem_Success();
         PopupParts::Toast("Buy Success!");
     } else {

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/owner_link.h"
 #include "engine/scene.h"
 #include "engine/store.h"
 #include "engine/ui/rect_transform.h"
@@ -198,8 +199,11 @@ void GamePlayManager::SetGameWin() {
     }
     eng::Log::Info(kLog, "SetGameWin level " + std::to_string(level) + " stars " + std::to_string(stars) +
                              " coins " + std::to_string(coins));
-    if (winPopup) winPopup->ShowWinPopup(level, stars, coins);
-    Config::SetCurrLevel(level + 1);
+    // The popup records the win (stars, chest, next level: one commit) as it opens.
+    if (winPopup)
+        winPopup->ShowWinPopup(level, stars, coins);
+    else
+        Config::WinLevel(level, stars);
     Config::currSelectLevel = Config::currLevel;
     // Next Level replays the last one from here on; the player should know why.
     if (level == LEVEL_MAX && NotificationPopup::instance)
@@ -299,10 +303,14 @@ void GamePlayManager::CloseShopSucces() {
 }
 
 void GamePlayManager::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
-                                      bool isShowCollectx2) {
+                                      bool isShowCollectx2, std::function<void(bool twice)> onCollected) {
     stateBeforeReward_ = Config::gameState;
     Config::gameState = Config::GAME_STATE::WIN;
-    RewardScreens::instance().OpenRewardPopup(list, isShowCollectx2);
+    eng::OwnerLink self(this);
+    RewardScreens::instance().OpenRewardPopup(list, isShowCollectx2, {std::move(onCollected), [this, self] {
+                                                                          if (self.Alive())
+                                                                              SetRewardPpopup_Finished();
+                                                                      }});
 }
 
 void GamePlayManager::SetRewardPpopup_Finished() {

@@ -119,7 +119,9 @@ public:
     // The prize wheel closed: play resumes.
     void CloseShopSucces();
     // The prize wheel's reward popup holds play with WIN.
-    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2);
+    // `onCollected` as in RewardPopupCompletion; play is handed back when the popup closes.
+    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2,
+                         std::function<void(bool twice)> onCollected = {});
     // The reward popup closed: play resumes.
     void SetRewardPpopup_Finished();
     // The star chest (nothing in the play flow opens it).

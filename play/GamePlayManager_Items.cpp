@@ -85,7 +85,7 @@ void GamePlayManager::TouchUndo() {
     const int n = Config::GetCount_ItemHelp(H::UNDO);
     if (board && board->CheckUndoAvaiable() && n >= 1) {
         board->SetUndo();
-        Config::SetCount_ItemHelp(H::UNDO, n - 1);
+        Config::UsePowerUp(H::UNDO);
         SetUpdate_CountItem();
         if (objUndoBG) objUndoBG->SetActive(true);
         if (Config::CheckTutorial_2() && Config::isShowTut2) HideTut2();
@@ -114,7 +114,7 @@ void GamePlayManager::TouchShuffle() {
     const int n = Config::GetCount_ItemHelp(H::SHUFFLE);
     if (n >= 1) {
         if (GameLevelManager::instance) GameLevelManager::instance->SetShuffle();
-        Config::SetCount_ItemHelp(H::SHUFFLE, n - 1);
+        Config::UsePowerUp(H::SHUFFLE);
         SetUpdate_CountItem();
         if (objShuffleBG) objShuffleBG->SetActive(true);
         if (Config::CheckTutorial_4() && Config::isShowTut4) HideTut4();
@@ -126,8 +126,7 @@ void GamePlayManager::TouchShuffle() {
 }
 
 void GamePlayManager::SetSuggestSuccess() {
-    const int n = Config::GetCount_ItemHelp(H::SUGGEST);
-    Config::SetCount_ItemHelp(H::SUGGEST, n - 1);
+    Config::UsePowerUp(H::SUGGEST);
     SetUpdate_CountItem();
     if (objSuggestBG) objSuggestBG->SetActive(true);
 }

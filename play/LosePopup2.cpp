@@ -64,11 +64,10 @@ void LosePopup2::TouchContinue_Video() {
 }
 
 void LosePopup2::TouchContinue_Coin() {
-    if (Config::currCoin < REVIVE_COIN_PRICE) {
+    if (!Config::Spend(REVIVE_COIN_PRICE)) {
         RewardScreens::instance().OpenShopPopup(); // the coin shop, over this popup
         return;
     }
-    Config::SetCoin(Config::currCoin - REVIVE_COIN_PRICE);
     Revive();
 }
 

@@ -78,9 +78,7 @@ void WinPopup2::ShowWinPopup(int level_, int countStar_, int /*coinValue: the ta
     coinValue = CoinValueForStars(countStar);
     xReward = 2;
     // Against the best of the level just won: the level list's pick may still name another level.
-    addStar = countStar - Config::LevelStar(level);
-    Config::SetLevelStar(level, countStar);
-    Config::SetChestCountStar(std::max(0, Config::GetChestCountStar() + addStar));
+    addStar = Config::WinLevel(level, countStar);
     if (txtClaimCoin) txtClaimCoin->text = Plus(coinValue);
     if (txtClaimxRewardCoin) txtClaimxRewardCoin->text = Plus(coinValue * xReward);
     ShowViews();
@@ -141,14 +139,14 @@ void WinPopup2::TouchClaimxReward() {
     StopSlider();
     // Nothing is paid for a failed video; both claims stay for another try.
     PopupParts::WatchVideoFor(this, lockGroup, "Claim Reward Fail!", [this] {
-        Config::SetCoin(Config::currCoin + coinValue * xReward);
+        Config::Earn(coinValue * xReward);
         StartCoroutine(Claim_Finished());
     });
 }
 
 void WinPopup2::TouchClaim() {
     SetLock(true);
-    Config::SetCoin(Config::currCoin + coinValue);
+    Config::Earn(coinValue);
     StopSlider();
     StartCoroutine(Claim_Finished());
 }

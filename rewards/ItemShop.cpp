@@ -24,14 +24,12 @@ void ItemShop::Start() {
 }
 
 void ItemShop::TouchBuy() {
-    if (Config::currCoin < itemShopData.price) {
+    if (!Config::Spend(itemShopData.price, {itemShopData})) {
         RewardCalls::Toast("Not enough Coin!");
         eng::Log::Error("rewards", "Not enough Coin!");
         return;
     }
     Cash();
-    Config::SetCoin(Config::currCoin - itemShopData.price);
-    Config::BuySucces_ItemShop(itemShopData);
     RewardCalls::Toast("Buy Success!");
 }
 
@@ -46,11 +44,9 @@ void ItemShop_FreeCoin::Init_ItemShop() {
 
 void ItemShop_FreeCoin::TouchBuy() {
     // A second tap queued before the first took effect gives nothing.
-    if (!Config::CheckDaily_FreeCoin()) return;
+    if (!Config::ClaimDaily_FreeCoin(itemShopData)) return;
     if (btnBuy) btnBuy->SetInteractable(false);
-    Config::SetDaily_FreeCoin();
     Cash();
-    Config::BuySucces_ItemShop(itemShopData);
 }
 
 void ItemShop_VideoCoin::Start() {
@@ -59,10 +55,7 @@ void ItemShop_VideoCoin::Start() {
 }
 
 void ItemShop_VideoCoin::Init_ItemShop() {
-    if (Config::CheckDaily_VideoCoin()) {
-        Config::SetDaily_VideoCoin();
-        Config::SetDaily_VideoCoin_Count(VIDEOS_PER_DAY);
-    }
+    if (Config::CheckDaily_VideoCoin()) Config::RenewDaily_VideoCoin(VIDEOS_PER_DAY);
     ShowCount();
 }
 
@@ -90,10 +83,8 @@ void ItemShop_VideoCoin::TouchBuy() {
                 return;
             }
             // The day's claims were used up meanwhile (another video answered late): grant nothing.
-            if (Config::GetDaily_VideoCoin_Count() < 1) return ShowCount();
+            if (!Config::ClaimDaily_VideoCoin(itemShopData)) return ShowCount();
             Cash();
-            Config::SetDaily_VideoCoin_AddCount();
-            Config::BuySucces_ItemShop(itemShopData);
             ShowCount();
         }),
         "", 0);

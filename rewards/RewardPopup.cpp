@@ -2,9 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
-#include "menu/MenuManager.h"
 #include "menu/SoundManager.h"
-#include "play/GamePlayManager.h"
 #include "rewards/RewardCalls.h"
 #include "state/AdsGateway.h"
 #include "ui/TalUIButton.h"
@@ -37,8 +35,9 @@ void RewardPopup::Start() {
 }
 
 void RewardPopup::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& _listDatas,
-                                  bool _isShowCollectx2) {
+                                  bool _isShowCollectx2, RewardPopupCompletion done) {
     listDatas = _listDatas;
+    done_ = std::move(done);
     gameObject()->SetActive(true);
     isShowCollectx2 = _isShowCollectx2;
     InitViews();
@@ -86,7 +85,7 @@ void RewardPopup::SetRotateLight() {
 
 void RewardPopup::TouchClose() {
     Sound(&SoundManager::PlaySound_Cash);
-    RewardRow::Grant(listDatas);
+    Collect(false);
     if (lockGroup) lockGroup->SetActive(true);
     RewardCalls::SetUpdate_CountItem();
     StartCoroutine(HideLater());
@@ -103,10 +102,9 @@ void RewardPopup::TouchWatchAds() {
 
 void RewardPopup::WatchAds_Finished() {
     Sound(&SoundManager::PlaySound_Cash);
-    for (const auto& reward : listDatas) {
+    for (const auto& reward : listDatas)
         reward->countItem *= 2;
-        Config::BuySucces_ItemShop(*reward);
-    }
+    Collect(true);
     if (lockGroup) lockGroup->SetActive(true);
     if (TalUIView* v = ViewOf(popup)) v->HideView();
     RewardCalls::SetUpdate_CountItem();
@@ -114,9 +112,16 @@ void RewardPopup::WatchAds_Finished() {
 
 void RewardPopup::HidePopup_Finished() {
     if (objLight) eng::Tweens::Kill(objLight->transform());
-    if (MenuManager* m = MenuManager::instance)
-        m->SetRewardPpopup_Finished();
-    else if (GamePlayManager* g = GamePlayManager::instance)
-        g->SetRewardPpopup_Finished();
+    // Taken first: the opener may open the popup again from its call.
+    const RewardPopupCompletion done = std::move(done_);
+    done_ = {};
+    if (done.onClosed) done.onClosed();
     gameObject()->SetActive(false);
+}
+
+void RewardPopup::Collect(bool twice) {
+    if (done_.onCollected)
+        done_.onCollected(twice);
+    else
+        RewardRow::Grant(listDatas);
 }

@@ -9,6 +9,7 @@
 #include "engine/tween.h"
 #include "rewards/RewardRow.h"
 #include "state/ConfigItemShopData.h"
+#include "ui/RewardScreens.h"
 
 namespace eng {
 class GameObject;
@@ -36,8 +37,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // `done` tells the opener of the collection and the close (RewardPopupCompletion).
     void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& _listDatas,
-                         bool _isShowCollectx2);
+                         bool _isShowCollectx2, RewardPopupCompletion done = {});
     void InitViews();
     void InitListRewards();
     void InitView_ShowView();
@@ -50,4 +52,7 @@ public:
 private:
     eng::Routine HideLater();
     eng::Sequence showSequence_;
+    RewardPopupCompletion done_;
+    // Grants (or has the opener grant) the rewards, once or twice.
+    void Collect(bool twice);
 };

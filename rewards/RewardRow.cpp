@@ -54,6 +54,8 @@ eng::Tween RewardRow::SetRotateLight(eng::Transform* objLight) {
 }
 
 void RewardRow::Grant(const std::vector<std::shared_ptr<ConfigItemShopData>>& listDatas) {
+    std::vector<ConfigItemShopData> rewards;
     for (const auto& reward : listDatas)
-        Config::BuySucces_ItemShop(*reward);
+        rewards.push_back(*reward);
+    Config::Grant(rewards);
 }

@@ -22,8 +22,8 @@ void RewardScreensHost::OpenChestPopup(bool isFullStar) {
 }
 
 void RewardScreensHost::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
-                                        bool isShowCollectx2) {
-    if (rewardPopup) rewardPopup->OpenRewardPopup(list, isShowCollectx2);
+                                        bool isShowCollectx2, RewardPopupCompletion done) {
+    if (rewardPopup) rewardPopup->OpenRewardPopup(list, isShowCollectx2, std::move(done));
 }
 
 void RewardScreensHost::OpenShopPopup() {

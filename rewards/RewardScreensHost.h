@@ -21,7 +21,7 @@ public:
 
     void OpenSpinPopup() override;
     void OpenChestPopup(bool isFullStar) override;
-    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
-                         bool isShowCollectx2) override;
+    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2,
+                         RewardPopupCompletion done) override;
     void OpenShopPopup() override;
 };

@@ -13,7 +13,9 @@
 #include "rewards/RewardCalls.h"
 #include "rewards/SpinItem.h"
 #include "state/AdsGateway.h"
+#include "state/Coins.h"
 #include "state/Config.h"
+#include "state/ConfigItemShopData.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -150,13 +152,12 @@ void SpinPopup::TouchHub() {
 
 void SpinPopup::TouchSpinCoin() {
     if (isSpin) return;
-    if (Config::currCoin < Config::SPIN_PRICE) {
+    if (!Coins::CanPay(Config::currCoin, Config::SPIN_PRICE)) {
         RewardCalls::Toast("Not enough Coin!");
         RewardCalls::OpenShopPopup();
         return;
     }
-    Config::SetCoin(Config::currCoin - Config::SPIN_PRICE);
-    WatchAds_Finished();
+    StartSpin(Config::SPIN_PRICE);
 }
 
 void SpinPopup::TouchWatchAds() {
@@ -184,11 +185,18 @@ void SpinPopup::TouchWatchAds() {
 }
 
 void SpinPopup::WatchAds_Finished() {
+    StartSpin(0);
+}
+
+void SpinPopup::StartSpin(int price) {
     if (listSpinDatas.empty() || !spinObj) return;
     indexResult = RandomExtension::RandomPercentage(listPercents);
     if (indexResult == 8) indexResult = 0;
     if (indexResult < 0 || indexResult >= static_cast<int>(listSpinDatas.size())) indexResult = 0;
     eng::Log::Info(kLog, "indexResult" + std::to_string(indexResult));
+    // The price, the wheel's timer and the prize are one commit: a kill during the turn loses nothing.
+    const ConfigItemShopData paid = *listSpinDatas[indexResult];
+    if (!Config::Spin(price, paid)) return;
     if (lockGroup) lockGroup->SetActive(true);
     isSpin = true;
     const float from = WheelAngle();
@@ -196,13 +204,16 @@ void SpinPopup::WatchAds_Finished() {
     eng::DOLocalRotate(spinObj, {0, 0, from + SpinTurnDegrees(from, indexResult)}, SPIN_SECONDS,
                        eng::RotateMode::FastBeyond360)
         .SetEase(eng::Ease::InOutExpo)
-        .OnComplete([this] {
+        .OnComplete([this, paid] {
             isSpin = false;
             if (lockGroup) lockGroup->SetActive(false);
             const std::shared_ptr<ConfigItemShopData> won = listSpinDatas[indexResult];
             eng::Log::Info(kLog, Config::NameOf(won->shopItemType) + " " + std::to_string(won->countItem));
-            Config::SetSpin_LastTime();
-            RewardCalls::OpenRewardPopup({won}, true);
+            // The prize is stored; collecting shows its coins, collecting twice grants it once more.
+            RewardCalls::OpenRewardPopup({won}, true, [paid](bool twice) {
+                Config::RevealPrize();
+                if (twice) Config::Grant({paid});
+            });
         });
 }
 

@@ -57,6 +57,8 @@ public:
     void TouchWatchAds();
     void TouchHub();
     void WatchAds_Finished();
+    // Draws the prize, pays `price` (0 after a video) with it in one commit and turns the wheel.
+    void StartSpin(int price);
     void HidePopup_Finished();
 
     // The disc's angle in [0, 360).

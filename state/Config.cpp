@@ -3,6 +3,8 @@
 
 #include <climits>
 
+#include "state/Coins.h"
+
 #include "engine/log.h"
 #include "state/ConfigItemShopData.h"
 #include "state/ConfigStore.h"
@@ -13,17 +15,6 @@ namespace {
 
 // Keys whose default is used when the store holds a negative count (the game never writes one).
 constexpr int kNoNegative = 0;
-
-// Adds without overflow: an absurd stored balance must not wrap around.
-int SaturatingAdd(int a, int b) {
-    long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX || sum < INT_MIN) {
-        eng::Log::Error("config", "adding " + std::to_string(b) + " to " + std::to_string(a) +
-                                      " leaves 32 bits; keeping the limit");
-        return sum > INT_MAX ? INT_MAX : INT_MIN;
-    }
-    return static_cast<int>(sum);
-}
 
 // The running game's level, 0 when no play scene has set the source.
 int RunningLevel() {
@@ -52,6 +43,7 @@ thread_local bool Config::isShowTut4 = false;
 thread_local float Config::AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
 thread_local int Config::COIN_PRICE_ITEM = 100;
 thread_local int Config::interstitialAd_countPause = 0;
+thread_local int Config::prizeCoinsHeld = 0;
 thread_local WallClock Config::wallClock = WallClock::System();
 thread_local std::function<int()> Config::runningGameLevel = [] { return 0; };
 
@@ -77,6 +69,7 @@ void Config::ResetForTests() {
     AUTO_TIME_TO_SUGGEST_SHUFFLE = 10.0f;
     COIN_PRICE_ITEM = 100;
     interstitialAd_countPause = 0;
+    prizeCoinsHeld = 0;
     wallClock = WallClock::System();
     runningGameLevel = [] { return 0; };
     ForgetReported();
@@ -87,7 +80,8 @@ void Config::ResetForTests() {
 void Config::SetCoin(int coinValue) {
     WriteInt("coin", coinValue);
     currCoin = coinValue;
-    OnChangeCoin.Invoke(coinValue);
+    prizeCoinsHeld = 0;
+    AfterCommit([coinValue] { OnChangeCoin.Invoke(coinValue); });
 }
 
 int Config::GetCoin() {
@@ -113,26 +107,6 @@ Config::SHOPITEM Config::ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE itemHelpTyp
         return SHOPITEM::SUGGEST;
     default:
         return SHOPITEM::SHUFFLE;
-    }
-}
-
-void Config::BuySucces_ItemShop(const ConfigItemShopData& itemShopData) {
-    auto grant = [&](ITEMHELP_TYPE type) {
-        SetCount_ItemHelp(type, SaturatingAdd(GetCount_ItemHelp(type), itemShopData.countItem));
-    };
-    switch (itemShopData.shopItemType) {
-    case SHOPITEM::COIN:
-        SetCoin(SaturatingAdd(currCoin, itemShopData.countItem));
-        break;
-    case SHOPITEM::UNDO:
-        grant(ITEMHELP_TYPE::UNDO);
-        break;
-    case SHOPITEM::SUGGEST:
-        grant(ITEMHELP_TYPE::SUGGEST);
-        break;
-    case SHOPITEM::SHUFFLE:
-        grant(ITEMHELP_TYPE::SHUFFLE);
-        break;
     }
 }
 

@@ -112,7 +112,8 @@ public:
     static thread_local std::function<int()> runningGameLevel;
 
     // Coins.
-    // Stores "coin", saves, sets currCoin, then raises OnChangeCoin(coinValue). No bound.
+    // Stores "coin", saves, sets currCoin, then raises OnChangeCoin(coinValue). No bound. Within an
+    // intent, the event waits for its commit.
     static void SetCoin(int coinValue);
     // The stored "coin" (default 100); does not touch currCoin.
     static int GetCoin();
@@ -126,6 +127,38 @@ public:
     static SHOPITEM ConvertItemHelpTypeToShopItem(ITEMHELP_TYPE itemHelpType);
     // Grants the goods of an offer or reward (never takes the price): coins or power-up units.
     static void BuySucces_ItemShop(const ConfigItemShopData& itemShopData);
+
+    // Intents: each player action is one commit of the store (all of it or none of it is on disk after
+    // a kill), made of the Set... writes above; the change events follow the commit. Coin sums go
+    // through Coins::Add.
+    // A purchase: takes `price` coins and grants the goods. False, and nothing written, when currCoin
+    // is short.
+    static bool Spend(int price, const std::vector<ConfigItemShopData>& grants = {});
+    // Coins earned (a won level's claim).
+    static void Earn(int coins);
+    // Rewards without a price (a prize, the chest, a video's coins).
+    static void Grant(const std::vector<ConfigItemShopData>& rewards);
+    // The daily free coins with today's claim; false (nothing written) when taken today already.
+    static bool ClaimDaily_FreeCoin(const ConfigItemShopData& reward);
+    // One of today's video claims with its coins; false when none is left.
+    static bool ClaimDaily_VideoCoin(const ConfigItemShopData& reward);
+    // A new local day's video claims: the day and `count` claims.
+    static void RenewDaily_VideoCoin(int count);
+    // A won level: its stars (the better of old and new), the chest's share of the stars gained over
+    // the level's best (never below an empty chest) and the next level unlocked. Returns the stars
+    // gained, negative for a worse replay.
+    static int WinLevel(int level, int stars);
+    // Uses one power-up; false (nothing written) when none is owned.
+    static bool UsePowerUp(ITEMHELP_TYPE type);
+    // A spin of the wheel: its price (0 for the spin by video), the wheel's timer and the prize. The
+    // prize's coins stay out of currCoin, the balance on screen, until the player collects it
+    // (RevealPrize). False, and nothing written, when currCoin is short.
+    static bool Spin(int price, const ConfigItemShopData& prize);
+    static void RevealPrize();
+    // Coins of a spin's prize stored but not yet collected on screen.
+    static thread_local int prizeCoinsHeld;
+    // The intent being committed, "" for a single write (the store's journal names it).
+    static const char* CommittingIntent();
 
     // Sound settings.
     // Sets isSound, stores "sound" 1/0 and saves; starts or stops nothing.

@@ -1,6 +1,7 @@
 #include "state/ConfigStore.h"
 
 #include <set>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/store.h"
@@ -11,18 +12,58 @@ std::set<std::string>& Reported() {
     thread_local std::set<std::string> reported;
     return reported;
 }
+
+struct Batch {
+    int depth = 0;
+    const char* name = "";
+    std::vector<std::function<void()>> afterCommit;
+};
+Batch& Current() {
+    thread_local Batch batch;
+    return batch;
+}
+
+void SaveUnlessBatched() {
+    if (Current().depth == 0) eng::Store::Current().Save();
+}
 } // namespace
 
+OneCommit::OneCommit(const char* name) {
+    Batch& b = Current();
+    if (b.depth++ == 0) b.name = name;
+}
+
+OneCommit::~OneCommit() {
+    Batch& b = Current();
+    if (--b.depth > 0) return;
+    eng::Store::Current().Save();
+    b.name = "";
+    // An action may start an intent of its own: take the list first.
+    std::vector<std::function<void()>> actions;
+    actions.swap(b.afterCommit);
+    for (const auto& action : actions)
+        action();
+}
+
+const char* CurrentIntent() {
+    return Current().name;
+}
+
+void AfterCommit(std::function<void()> action) {
+    if (Current().depth == 0)
+        action();
+    else
+        Current().afterCommit.push_back(std::move(action));
+}
+
 void WriteInt(const std::string& key, int value) {
-    eng::KeyValueStore& store = eng::Store::Current();
-    store.SetInt(key, value);
-    store.Save();
+    eng::Store::Current().SetInt(key, value);
+    SaveUnlessBatched();
 }
 
 void WriteString(const std::string& key, const std::string& value) {
-    eng::KeyValueStore& store = eng::Store::Current();
-    store.SetString(key, value);
-    store.Save();
+    eng::Store::Current().SetString(key, value);
+    SaveUnlessBatched();
 }
 
 int ReadInt(const std::string& key, int defaultValue, int lowest) {

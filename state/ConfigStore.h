@@ -1,12 +1,29 @@
 #pragma once
-// Config's access to the store: writes that save at once, and reads that treat a value the game never
-// writes as absent, with one "config" log line per distinct bad value.
+// Config's access to the store: writes that save at once (or with the intent they belong to), and reads
+// that treat a value the game never writes as absent, with one "config" log line per distinct bad value.
 #include <climits>
+#include <functional>
 #include <string>
 
 namespace config_store {
 
-// Writes key and saves.
+// Every write while one lives reaches the disk in one commit, when the outermost one ends: a kill leaves
+// all of them or none. Inner ones join the outer one (an intent made of other intents is still one
+// commit). `name` names the player's action for the log and the store's journal.
+class OneCommit {
+public:
+    explicit OneCommit(const char* name);
+    ~OneCommit();
+    OneCommit(const OneCommit&) = delete;
+    OneCommit& operator=(const OneCommit&) = delete;
+};
+// The outermost intent being written or committed, "" outside one.
+const char* CurrentIntent();
+// Runs `action` once the current commit has been made (at once outside an intent): change events are
+// raised after the save, so a listener never sees a value that is not on its way to disk.
+void AfterCommit(std::function<void()> action);
+
+// Writes key and saves (with the current intent, if any).
 void WriteInt(const std::string& key, int value);
 void WriteString(const std::string& key, const std::string& value);
 

@@ -53,7 +53,7 @@ std::string Config::FormatTime(int time) {
 
 void Config::SetSpin_LastTime() {
     WriteString("spin_lastTime", std::to_string(GetTimeStamp()));
-    OnChangeSpin_LastTime.Invoke();
+    AfterCommit([] { OnChangeSpin_LastTime.Invoke(); });
 }
 
 std::int64_t Config::GetSpinLastTime() {

@@ -10,7 +10,8 @@ class NoRewardScreens final : public RewardScreens {
 public:
     void OpenSpinPopup() override { Missing("the prize wheel"); }
     void OpenChestPopup(bool) override { Missing("the star chest"); }
-    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool) override {
+    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool,
+                         RewardPopupCompletion) override {
         Missing("the reward popup");
     }
     void OpenShopPopup() override { Missing("the coin shop"); }

@@ -4,10 +4,20 @@
 // them through this gateway. Each scene's reward popups register one implementation when they wake
 // and unregister when destroyed, so a call never reaches a popup of a closed scene. With none
 // registered a call opens nothing and logs why.
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "state/ConfigItemShopData.h"
+
+// What the opener of the reward popup hears back, instead of the popup calling its host.
+struct RewardPopupCompletion {
+    // The player collected: once, or twice after a video (the records are doubled by then). Empty:
+    // the popup grants the records itself.
+    std::function<void(bool twice)> onCollected;
+    // The popup has closed.
+    std::function<void()> onClosed;
+};
 
 class RewardScreens {
 public:
@@ -20,7 +30,7 @@ public:
     // RewardPopup.OpenRewardPopup(list, isShowCollectx2): the won rewards. The records are the caller's
     // own (shared), so a doubled reward shows doubled where it came from.
     virtual void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
-                                 bool isShowCollectx2) = 0;
+                                 bool isShowCollectx2, RewardPopupCompletion done) = 0;
     // ShopPopup2.OpenPopup(): the coin shop.
     virtual void OpenShopPopup() = 0;
 

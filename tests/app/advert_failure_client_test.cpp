@@ -406,6 +406,7 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
     EXPECT_EQ(d["values"]["rewards.spin"]["isSpin"], false) << "a spin without a video";
     EXPECT_EQ(d["values"]["config.spin"]["lastTime"], 0);
     EXPECT_EQ(Owned(d).coins, 400);
+    const Holdings before = Owned(d);
 
     if (path() == Path::Slow) {
         // The wheel's video button stays off until the next opening: close, wait, open again.
@@ -430,9 +431,11 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
     ASSERT_TRUE(TapWhenReady(kReward + "btnClose"));
     d = LookUntil([](const json& d) { return !Open(d, "RewardPopup"); }, 2, 0.5);
     const Holdings after = Owned(d);
-    const int changed = (after.coins != won.coins) + (after.undo != won.undo) + (after.hint != won.hint) +
-                        (after.shuffle != won.shuffle);
-    EXPECT_EQ(changed, 1) << "one prize, collected once: " << won << " -> " << after;
+    // A power-up prize is stored with the spin; a coin prize shows in the balance once collected.
+    const Holdings paid{won.coins, before.undo, before.hint, before.shuffle};
+    const int changed = (after.coins != paid.coins) + (after.undo != paid.undo) + (after.hint != paid.hint) +
+                        (after.shuffle != paid.shuffle);
+    EXPECT_EQ(changed, 1) << "one prize, collected once: " << paid << " -> " << after;
     ASSERT_TRUE(TapWhenReady(kSpin + "btnClose"));
     Wait(0.5);
     d = LookUntil([](const json& d) { return d["values"]["rewards.open"].empty() && State(d) == "PLAYING"; },

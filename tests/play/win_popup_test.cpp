@@ -1,5 +1,7 @@
 // The win popup in the real play scene: coins by stars, the multiplier bands, the ×5 claim by video,
 // the star chest, the staged action panel and the interstitial before the next level.
+#include <climits>
+
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "play/WinPopup2.h"
@@ -58,6 +60,16 @@ TEST_P(WinRewardTest, ThePlainClaimPaysByStars) {
 INSTANTIATE_TEST_SUITE_P(Stars, WinRewardTest,
                          ::testing::Values(StarsCase{0, 0}, StarsCase{1, 2}, StarsCase{2, 3},
                                            StarsCase{3, 5}));
+
+TEST_F(WinPopupTest, AClaimOnABalanceNearTheLimitKeepsTheLimit) {
+    LoadPlaying(6);
+    Config::SetCoin(INT_MAX - 1);
+    Win(3);
+    UntilClaims();
+    Press(win()->btnClaim);
+    EXPECT_EQ(Config::currCoin, INT_MAX);
+    EXPECT_EQ(Config::GetCoin(), INT_MAX);
+}
 
 TEST_F(WinPopupTest, TheStarsPopInOneByOneBeforeTheClaims) {
     LoadPlaying(6);

@@ -19,7 +19,8 @@ struct RecordingScreens : RewardScreens {
     std::vector<std::string> calls;
     void OpenSpinPopup() override { calls.push_back("spin"); }
     void OpenChestPopup(bool full) override { calls.push_back(full ? "chest full" : "chest"); }
-    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool) override {
+    void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool,
+                         RewardPopupCompletion) override {
         calls.push_back("reward");
     }
     void OpenShopPopup() override { calls.push_back("shop"); }
