@@ -11,7 +11,9 @@ void TalUIView::Awake() {
 
 void TalUIView::ShowView() {
     gameObject()->SetActive(true);
-    if (UseShowBehavior && ShowBehavior.Animation.IsEnabled() && m_visibility != VisibilityState::Showing)
+    // An animation that is off (a damaged preset reads so) or missing runs as one of no length: the
+    // screens waiting on its events must still get them.
+    if (UseShowBehavior && m_visibility != VisibilityState::Showing)
         showRoutine_ = StartCoroutine(ShowRoutine());
 }
 
@@ -21,8 +23,7 @@ void TalUIView::HideView() {
         return;
     }
     gameObject()->SetActive(true);
-    if (HideBehavior.Animation.IsEnabled() && m_visibility != VisibilityState::Hiding)
-        hideRoutine_ = StartCoroutine(HideRoutine());
+    if (m_visibility != VisibilityState::Hiding) hideRoutine_ = StartCoroutine(HideRoutine());
 }
 
 eng::Routine TalUIView::ShowRoutine() {

@@ -18,9 +18,11 @@ public:
     bool UseHideBehavior = false;
     TalUIViewBehavior HideBehavior;
 
-    // Activates the object and, with an enabled entry animation, starts the show routine (once).
+    // Activates the object and, with an entry behaviour, starts the show routine (once); an animation that
+    // is off or missing runs for no time, so its events still come.
     void ShowView();
-    // Without an exit animation deactivates at once; else activates and starts the hide routine (once).
+    // Without an exit behaviour deactivates at once; else activates and starts the hide routine (once),
+    // which ends hidden with both events even when its animation is off or missing.
     void HideView();
 
     bool IsVisible() const { return m_visibility == VisibilityState::Visible; }

@@ -119,12 +119,29 @@ TEST_F(ViewTest, ShowDuringAHideStillEndsHidden) {
     EXPECT_TRUE(v->IsHidden());
 }
 
-TEST_F(ViewTest, EnabledFlagWithAllChannelsOffOnlyActivates) {
+// A preset that is damaged ({} reads as every channel off) or missing still ends: both events, and the
+// view shown or hidden, so a popup waiting on them never stays up or locked.
+TEST_F(ViewTest, AnAnimationThatIsOffOrMissingStillFinishesWithItsEvents) {
     eng::UIAnimation none;
-    TalUIView* v = MakeView(&none, &none, false);
-    Listen(v);
-    v->HideView(); // the panel stays: an exit animation needs an enabled channel
-    engine.AdvanceSeconds(1);
-    EXPECT_TRUE(v->gameObject()->activeSelf());
-    EXPECT_TRUE(events.empty());
+    for (const bool missing : {false, true}) {
+        events.clear();
+        TalUIView* v = MakeView(&none, &none, false);
+        if (missing) {
+            v->ShowBehavior.uIAnimationData = {};
+            v->HideBehavior.uIAnimationData = {};
+            v->ShowBehavior.Init();
+            v->HideBehavior.Init();
+        }
+        Listen(v);
+        v->ShowView();
+        engine.AdvanceSeconds(0.2);
+        EXPECT_TRUE(v->IsVisible()) << missing;
+        v->HideView();
+        engine.AdvanceSeconds(0.2);
+        EXPECT_FALSE(v->gameObject()->activeSelf()) << missing;
+        EXPECT_TRUE(v->IsHidden()) << missing;
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"show start", "show done", "hide start", "hide done (active)"}))
+            << missing;
+    }
 }
