@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/BoardHost.h"
+#include "board/BoardTemplates.h"
 #include "board/FairDeal.h"
 #include "board/ItemTile.h"
 #include "engine/game_object.h"
@@ -231,4 +232,31 @@ std::vector<ItemTile*> GameLevelManager::BoardTiles() const {
             if (auto* tile = child->gameObject()->GetComponent<ItemTile>()) tiles.push_back(tile);
     }
     return tiles;
+}
+
+eng::Transform* GameLevelManager::FloorGroup() const {
+    for (eng::Transform* floor : listFloors)
+        if (floor) return floor->parent();
+    return nullptr;
+}
+
+eng::Rect GameLevelManager::BoardBounds() const {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const ItemTileData& record : listItemTileDatas) {
+        if (record.floorIndex < 0 || record.floorIndex >= static_cast<int>(listFloors.size()) ||
+            !listFloors[record.floorIndex])
+            continue;
+        const eng::Vec3 floor = listFloors[record.floorIndex]->localPosition();
+        const float cx = floor.x + ItemTile::TILE_SIZE * record.posTile.x;
+        const float cy = floor.y + ItemTile::TILE_SIZE * record.posTile.y;
+        const float h = TILE_TOUCH_SIZE / 2;
+        if (!any) {
+            x0 = cx - h, y0 = cy - h, x1 = cx + h, y1 = cy + h;
+            any = true;
+        }
+        x0 = std::min(x0, cx - h), y0 = std::min(y0, cy - h);
+        x1 = std::max(x1, cx + h), y1 = std::max(y1, cy + h);
+    }
+    return any ? eng::Rect{x0, y0, x1 - x0, y1 - y0} : eng::Rect{};
 }

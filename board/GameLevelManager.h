@@ -116,6 +116,12 @@ public:
     // Every tile on the board (children of the floors), floors in order.
     std::vector<ItemTile*> BoardTiles() const;
 
+    // Where the dealt tiles rest, touch boxes included, in the floors' parent's local space at its
+    // own scale (x, y: lower-left corner); empty before the cells are read. The play screen frames it.
+    eng::Rect BoardBounds() const;
+    // The transform holding the floors (the one the play screen scales and places); nullptr without one.
+    eng::Transform* FloorGroup() const;
+
 private:
     void GatherSuggest();
     eng::SpriteRenderer* SlotBGRenderer() const;

@@ -290,6 +290,14 @@ eng::Sequence& ItemTile::InsertPopAndTilt(eng::Sequence& s, eng::Transform* grou
     return s;
 }
 
+void ItemTile::InsertRescale(eng::Sequence& s, float seconds) {
+    // The board may be drawn larger or smaller than the bar: a tile that changed parent keeps its size
+    // in the world, and grows or shrinks to its new parent's size along its flight.
+    const eng::Vec3 scale = transform()->localScale();
+    if (scale.x == 1 && scale.y == 1 && scale.z == 1) return;
+    s.Insert(0, eng::DOScale(transform(), 1.0f, seconds).SetEase(eng::Ease::OutQuad));
+}
+
 void ItemTile::SetMoveToSlot(int indexSlot) {
     StopOwnTweens();
     SetOrderLayer_Move(indexSlot);
@@ -302,6 +310,7 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
                             if (SoundManager::instance) SoundManager::instance->PlaySound_Wind();
                         })
         .Insert(0, eng::DOLocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(eng::Ease::OutQuad));
+    InsertRescale(moveToSlot_Sequence, 0.3f);
     moveToSlot_Sequence.OnComplete([this] {
         itemTileState = State::SLOT;
         if (SoundManager::instance) SoundManager::instance->PlaySound_BlockMoveFinish();
@@ -326,6 +335,7 @@ void ItemTile::SetItemTile_Undo() {
     moveUndo_Sequence = eng::Tweens::NewSequence(this);
     InsertPopAndTilt(moveUndo_Sequence, group, 0.05f, 1.0f)
         .Insert(0, eng::DOLocalMove(transform(), FloorPosition(), 0.2f).SetEase(eng::Ease::OutQuad));
+    InsertRescale(moveUndo_Sequence, 0.2f);
     moveUndo_Sequence.OnComplete([this] {
         itemTileState = State::FLOOR;
         SetItemTile_Undo_Finished();
@@ -335,6 +345,7 @@ void ItemTile::SetItemTile_Undo() {
 void ItemTile::SetItemTile_Undo_Now() {
     StopOwnTweens();
     transform()->SetLocalPosition(FloorPosition());
+    transform()->SetLocalScale({1, 1, 1});
     itemTileState = State::FLOOR;
     SetItemTile_Undo_Finished();
 }

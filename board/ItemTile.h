@@ -111,6 +111,8 @@ private:
     void StopOwnTweens();
     // The flight's pop: up to 1.1 with a random tilt in `rise` s, then to `endScale` and upright in 2 x rise.
     eng::Sequence& InsertPopAndTilt(eng::Sequence& s, eng::Transform* group, float rise, float endScale);
+    // From the size the tile kept on changing parent to its new parent's, in `seconds` (none if equal).
+    void InsertRescale(eng::Sequence& s, float seconds);
     void LoadIcon();
     // Tutorials 2 to 4 hold the board while their guide is on screen.
     static bool IsTutorialOnScreen();

@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "play/BoardFrame.h"
 #include "play/CameraFitBoard.h"
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
@@ -36,13 +37,16 @@ constexpr float kCameraSize = 11.04f;
 constexpr float kBackgroundWidth = 15.6f, kBackgroundHeight = 27.74f;
 // Height of the slot bar's centre above the bottom of the screen (reference units).
 constexpr float kSlotBarY = 390;
-// How far the board's centre (the world origin) is drawn above the screen's centre, in world units:
-// the middle of the band between the star meter and the slot bar. Both are pinned to their screen
-// edges, so on taller screens the band grows evenly and its middle stays this far up. A full nine-row
-// board (10.8 units) then clears both with about half a unit to spare.
+// How far the world origin is drawn above the screen's centre, in world units: the slot bar and the
+// board are placed from the heads-up display's rectangles (BoardFrame frames the board in its band),
+// so this only keeps the camera where the layout was drawn.
 constexpr float kBoardCentreY = 1.84f;
 // Height of the power-up buttons' centres above the bottom of the screen (reference units).
 constexpr float kItemsY = 175;
+// The band the board is framed in (reference units in from the safe area's edges): under the star
+// meter (its bottom edge is 290 below the top), over the slot bar (its anchor's top is 480 up), a
+// little clear of the sides.
+constexpr float kBandTop = 300, kBandBottom = 490, kBandSide = 24;
 
 eng::Camera* BuildCamera() {
     GameObject* cam = GameObject::Create("Main Camera");
@@ -125,9 +129,13 @@ void BuildPlay() {
     top->GetComponent<eng::RectTransform>()->StretchToParent();
     GameObject* items = PlayHud::Element("ItemGroup", root, {0.5f, 0}, {980, 250}, {0, kItemsY - 125});
     GameObject* slot = PlayHud::Element("slotBGTranform", root, {0.5f, 0}, {1000, 180}, {0, kSlotBarY - 90});
+    GameObject* band = eng::UI::CreateElement("BoardBand", root);
+    band->GetComponent<eng::RectTransform>()->StretchToParent();
+    band->GetComponent<eng::RectTransform>()->SetOffsets({kBandSide, kBandBottom}, {-kBandSide, -kBandTop});
     GameObject* control = eng::UI::CreateElement("GamePlayManager", root);
     control->GetComponent<eng::RectTransform>()->StretchToParent();
     auto* gpm = control->AddComponent<GamePlayManager>();
+    control->AddComponent<BoardFrame>()->band = band->GetComponent<eng::RectTransform>();
 
     gpm->txtLevel = PlayHud::LevelLabel(top->transform());
     gpm->starGroup = PlayHud::StarMeter(top->transform());
