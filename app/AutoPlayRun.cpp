@@ -1,9 +1,11 @@
 #include "app/AutoPlayRun.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
 #include "engine/game_object.h"
+#include "engine/time.h"
 #include "play/AutoPlayer.h"
 #include "play/GamePlayManager.h"
 #include "state/Config.h"
@@ -31,7 +33,8 @@ void AutoPlayRun::Start(bool fast, int levelLimit) {
 std::string AutoPlayRun::Summary() const {
     const AutoPlayStats& s = player_->stats();
     return "autoplay: " + std::to_string(s.games()) + " levels played, " + std::to_string(s.won) + " won, " +
-           std::to_string(s.lost) + " lost, next level " + std::to_string(Config::currLevel);
+           std::to_string(s.lost) + " lost, next level " + std::to_string(Config::currLevel) + ", " +
+           std::to_string(std::lround(eng::Time::unscaledTime())) + " s of game time";
 }
 
 bool AutoPlayRun::Check(bool headless, bool* failed) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "board/GameLevelManager.h"
@@ -9,6 +10,7 @@
 #include "board/ItemTileSlot.h"
 #include "engine/game_object.h"
 #include "engine/harness.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "engine/ui/text.h"
@@ -32,6 +34,10 @@ constexpr int kFinger = 7;
 // Popups the demo only closes: it spins no wheel, shops for no coins and rates nothing.
 constexpr const char* kClosedPopups[] = {"RatePopup", "PausePopup", "RewardPopup",
                                          "SpinPopup", "ChestPopup", "ShopPopup2"};
+static_assert(std::size(kClosedPopups) == AutoPlayer::kClosedPopupCount);
+// Where the advert network shows its full-screen adverts (its canvas lives across scenes).
+constexpr const char* kInterstitialPath = "AdNetwork/FullScreen/InterstitialAd";
+constexpr const char* kRewardedPath = "AdNetwork/FullScreen/RewardedAd";
 
 // The video's countdown once the reward is earned.
 constexpr const char* kVideoEarned = "Reward earned!";
@@ -141,35 +147,48 @@ bool AutoPlayer::Act() {
     return false;
 }
 
+eng::GameObject* AutoPlayer::Named(std::size_t index) {
+    eng::Ref<eng::GameObject>& kept = closedPopups_[index];
+    if (eng::GameObject* popup = kept.get()) return popup;
+    // Built with the scene: a search after each load finds it, and a scene without it searches once.
+    if (searchedScene_[index] == eng::SceneManager::ActiveSceneId()) return nullptr;
+    searchedScene_[index] = eng::SceneManager::ActiveSceneId();
+    eng::GameObject* popup = eng::GameObject::Find(kClosedPopups[index]);
+    kept = popup ? popup->ref() : eng::Ref<eng::GameObject>();
+    return popup;
+}
+
 eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
     auto button = [](TalUIButton* b) {
         return b && Shown(b->gameObject()) && b->Interactable() ? b->gameObject() : nullptr;
     };
     shown = true;
-    // An interstitial over everything: its close button comes after a few seconds.
-    if (eng::GameObject* ad = eng::GameObject::Find("InterstitialAd"); Shown(ad))
+    // An interstitial over everything: its close button comes after a few seconds. The network builds
+    // its adverts on its own layer when they show, so only that layer is looked at.
+    if (eng::GameObject* ad = eng::GameObject::Find(kInterstitialPath); Shown(ad))
         return Descendant(ad, "btnCloseAd");
     // A video is watched to its end (closed early it earns nothing).
-    if (eng::GameObject* ad = eng::GameObject::Find("RewardedAd"); Shown(ad)) {
+    if (eng::GameObject* ad = eng::GameObject::Find(kRewardedPath); Shown(ad)) {
         eng::GameObject* countdown = Descendant(ad, "Countdown");
         eng::GameObject* label = countdown ? Descendant(countdown, "Text") : nullptr;
         auto* text = label ? label->GetComponent<eng::Text>() : nullptr;
         return text && text->text == kVideoEarned ? Descendant(ad, "btnCloseAd") : nullptr;
     }
+    // Asked only in front of a popup that offers a video (each ask of a missing video starts a load).
+    auto video = [] { return AdsGateway::instance().isRewardAds_Avaiable(); };
     // The demo opens these offers when it is stuck without the power-up it wants: one is bought with coins
     // or earned with a video, once per opening, and the offer is closed.
-    const bool video = AdsGateway::instance().isRewardAds_Avaiable();
     for (ItemOfferPopup* offer : {static_cast<ItemOfferPopup*>(BuyItemPopup::instance),
                                   static_cast<ItemOfferPopup*>(FreeItemPopup::instance)}) {
         if (!offer || !Shown(offer->gameObject())) continue;
         const bool affordable =
-            offer == FreeItemPopup::instance ? video : Config::currCoin >= Config::COIN_PRICE_ITEM;
+            offer == FreeItemPopup::instance ? video() : Config::currCoin >= Config::COIN_PRICE_ITEM;
         if (!bought_ && affordable && button(offer->btnWatchAds)) return offer->btnWatchAds->gameObject();
         return button(offer->btnClose);
     }
     bought_ = false;
-    for (const char* name : kClosedPopups) {
-        eng::GameObject* popup = eng::GameObject::Find(name);
+    for (std::size_t i = 0; i < std::size(kClosedPopups); ++i) {
+        eng::GameObject* popup = Named(i);
         if (!Shown(popup)) continue;
         eng::GameObject* close = Descendant(popup, "btnClose");
         auto* closeButton = close ? close->GetComponent<TalUIButton>() : nullptr;
@@ -177,13 +196,13 @@ eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
     }
     if (WinPopup2* win = WinPopup2::instance; win && Shown(win->gameObject())) {
         // A player who can watch a video for more coins does: they buy power-ups later.
-        eng::GameObject* claim = video ? button(win->btnClaimxReward) : nullptr;
+        eng::GameObject* claim = video() ? button(win->btnClaimxReward) : nullptr;
         if (!claim) claim = button(win->btnClaim);
         return claim ? claim : button(win->btnNextLevel);
     }
     if (LosePopup2* lose = LosePopup2::instance; lose && Shown(lose->gameObject())) {
         // Go on when it is free (the day's video) or affordable; else decline and retry the level.
-        eng::GameObject* next = video ? button(lose->btnContinue_Video) : nullptr;
+        eng::GameObject* next = video() ? button(lose->btnContinue_Video) : nullptr;
         if (!next && Config::currCoin >= LosePopup2::REVIVE_COIN_PRICE) next = button(lose->btnContinue_Coin);
         if (!next) next = button(lose->btnNoThanks);
         return next ? next : button(lose->btnRestart);

@@ -6,6 +6,8 @@
 // coins (multiplied by a video when one is ready) and goes on, and on a loss goes on with the day's free
 // video or 100 coins, else retries the level.
 // It lives on a surviving object (DontDestroyOnLoad), so it follows every reload of "Play".
+#include <cstddef>
+
 #include "board/LevelBot.h"
 #include "engine/component.h"
 #include "engine/math.h"
@@ -36,6 +38,7 @@ public:
     float popupDelay = 1.0f;
 
     const AutoPlayStats& stats() const { return stats_; }
+    static constexpr std::size_t kClosedPopupCount = 6; // popups it only closes
 
     void Update() override;
 
@@ -44,6 +47,8 @@ private:
     bool Act();
     // What the popup in front wants tapped (nullptr: wait); `shown` says whether one is in front.
     eng::GameObject* PopupTap(bool& shown);
+    // The scene's popup the demo only closes, by its index in the list; found once per scene.
+    eng::GameObject* Named(std::size_t index);
     bool ActInPlay(GamePlayManager& gpm, GameLevelManager& board);
     bool UsePowerUp(GamePlayManager& gpm, GameLevelManager& board);
     // Presses at the object's place on screen when it is shown (and its button takes taps).
@@ -52,6 +57,8 @@ private:
     // Counts each game once, when its end is known.
     void CountGameEnd();
 
+    eng::Ref<eng::GameObject> closedPopups_[kClosedPopupCount];
+    int searchedScene_[kClosedPopupCount] = {}; // the scene each was last looked for in
     LevelBot bot_;
     AutoPlayStats stats_;
     eng::Ref<GamePlayManager> counted_; // the game already counted

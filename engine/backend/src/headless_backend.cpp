@@ -4,10 +4,10 @@
 #include <SDL_ttf.h>
 #include <cstdlib>
 
+#include "engine/game_clock_audio.h"
 #include "engine/log.h"
 #include "engine/screen.h"
 #include "engine/time.h"
-#include "sdl_audio_device.h"
 #include "sdl_drawer.h"
 
 namespace eng {
@@ -39,7 +39,11 @@ bool HeadlessBackend::Open(const BackendSettings& settings) {
     drawer_ = std::make_unique<SdlDrawer>(renderer, SDL_PIXELFORMAT_RGBA32,
                                           settings.renderer != RendererChoice::Accelerated);
     Screen::SetSize(settings.width, settings.height);
-    if (settings.audio) OpenAudioOnFirstSound(true);
+    if (settings.audio) {
+        // No one listens: sounds end on the game clock, however fast a fixed step runs it.
+        audio_ = std::make_shared<GameClockAudioDevice>();
+        AudioDevice::Install(audio_);
+    }
     return true;
 }
 

@@ -36,7 +36,7 @@ struct BackendSettings {
     std::string title = "Tiletrio";
     bool resizable = true;
     bool highDpi = true;             // draw at the drawable size (Screen gets pixels, not points)
-    bool audio = true;               // open the mixer; the headless backend uses SDL's dummy audio driver
+    bool audio = true;               // open the mixer; headless: sounds silent, on the game clock
     bool vsync = false;              // the frame cap of WaitForNextFrame does the pacing
     bool skipUnchangedFrames = true; // Render draws nothing when the list equals the last frame's
     // Keep the frame in a texture and draw again only the part a change touches (the rest of the

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-class CanvasGroup : public Component {
+// Final: every control looks for one on each of its parents every frame, and a final class is matched
+// by its type alone (GameObject::As).
+class CanvasGroup final : public Component {
 public:
     float alpha = 1; // 0..1
     bool interactable = true;
