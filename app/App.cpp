@@ -92,7 +92,8 @@ bool App::Start() {
     if (!o.headless) eng::Tweens::SetDecorativeRate(30);
     if (!o.storeJournal.empty()) {
         std::string error;
-        if (!StartStoreJournal(eng::Store::Current(), o.storeJournal, &error)) {
+        if (!StartStoreJournal(eng::Store::Current(), o.storeJournal,
+                               {o.killIntentName, o.killAtIntent, o.killAfterIntent}, &error)) {
             std::cerr << "tiletrio: " << error << "\n";
             return Stop(2);
         }
@@ -133,7 +134,7 @@ bool App::Start() {
         return Stop(2);
     }
     eng::SceneManager::LoadScene(scene);
-    if (o.autoplay) autoPlay_.Start(o.headless && o.fast, o.autoplayLevels);
+    if (o.autoplay) autoPlay_.Start(o.headless && o.fast, o.autoplayLevels, o.autoplaySpins);
     eng::platform::SetPageQuery([](const std::string& question) {
         return question == "dump" ? eng::Harness::Dump().dump() : std::string();
     });

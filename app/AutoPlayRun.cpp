@@ -18,11 +18,12 @@ long ResidentKilobytes() {
     return -1;
 }
 
-void AutoPlayRun::Start(bool fast, int levelLimit) {
+void AutoPlayRun::Start(bool fast, int levelLimit, bool spins) {
     limit_ = levelLimit;
     eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
     eng::DontDestroyOnLoad(go);
     player_ = go->AddComponent<AutoPlayer>();
+    player_->spinsForCoins = spins;
     if (fast) {
         // As fast as the fixed step allows; a screenshot of a fast run still shows a readable board.
         player_->moveInterval = 0;

@@ -12,7 +12,7 @@ public:
     static constexpr int kReportEvery = 100;
 
     // Creates the demo player (a surviving object) for a window (watchable pace) or a fast run.
-    void Start(bool fast, int levelLimit);
+    void Start(bool fast, int levelLimit, bool spins = false);
     // After each frame: false once the run should end (the summary has been printed). A headless run
     // that meets the consent question ends with `*failed` set: the demo never answers it for the player.
     bool Check(bool headless, bool* failed);

@@ -32,7 +32,11 @@ std::string UsageText() {
            "  --autoplay            the bot plays the game, level after level, as a demo\n"
            "  --autoplay-levels N   autoplay N games (won or lost), then print a summary and exit\n"
            "  --autoplay-coins N    set the save's coins to N first (long runs on a scratch save)\n"
+           "  --autoplay-spins      the demo pays for a spin of the wheel in each level\n"
            "  --store-journal FILE  write a line to FILE before and after each commit of the save\n"
+           "  --kill-at-intent [NAME:]N[+]  with --store-journal: SIGKILL itself at the Nth commit of a\n"
+           "                        player's action (named NAME: spend, spin, win, ...) in the run, just\n"
+           "                        before it (N+: once it is on disk)\n"
            "  --help                show this text\n";
 }
 
@@ -136,6 +140,22 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 p.error = "--autoplay-coins takes a number of coins from 0 to 1000000000, not \"" + v + "\"";
             else
                 o.autoplayCoins = static_cast<int>(n);
+        } else if (a == "--autoplay-spins") {
+            o.autoplay = true;
+            o.autoplaySpins = true;
+        } else if (a == "--kill-at-intent") {
+            if (!need(i, a, v)) break;
+            const std::size_t colon = v.rfind(':');
+            std::string number = colon == std::string::npos ? v : v.substr(colon + 1);
+            const bool after = !number.empty() && number.back() == '+';
+            if (after) number.pop_back();
+            if (!ToInt(number, n) || n < 1)
+                p.error = "--kill-at-intent takes [NAME:]N[+], N from 1, not \"" + v + "\"";
+            else {
+                o.killAtIntent = n;
+                o.killAfterIntent = after;
+                o.killIntentName = colon == std::string::npos ? "" : v.substr(0, colon);
+            }
         } else if (a == "--store-journal") {
             if (!need(i, a, v)) break;
             if (v.empty())
@@ -165,5 +185,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (p.error.empty() && o.fast && !o.headless) p.error = "--fast needs --headless";
     if (p.error.empty() && o.autoplayCoins >= 0 && !o.autoplay) p.error = "--autoplay-coins needs --autoplay";
+    if (p.error.empty() && o.killAtIntent > 0 && o.storeJournal.empty())
+        p.error = "--kill-at-intent needs --store-journal";
     return p;
 }

@@ -22,11 +22,18 @@ struct Options {
     int consent = -1;              // pre-answered consent: 0 accept, 1 decline, -1 ask as usual
     bool adsThread = true;         // the advertising SDK starts on a thread of its own
     bool analytics = false;        // record the analytics hooks in the store's event table
-    int fairDeals = -1;       // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
-    bool autoplay = false;    // the bot plays, level after level (a demo)
-    int autoplayLevels = 0;   // > 0: end the run after this many games with a summary
-    int autoplayCoins = -1;   // >= 0: the save's coins are set to this before the demo starts
-    std::string storeJournal; // a file that gets a line per commit of the save (the kill test)
+    int fairDeals = -1;         // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
+    bool autoplay = false;      // the bot plays, level after level (a demo)
+    int autoplayLevels = 0;     // > 0: end the run after this many games with a summary
+    int autoplayCoins = -1;     // >= 0: the save's coins are set to this before the demo starts
+    bool autoplaySpins = false; // the demo pays for a spin of the wheel in each level
+    std::string storeJournal;   // a file that gets a line per commit of the save (the kill test)
+    // > 0: the program kills itself with SIGKILL at this commit of a player's action in the run (of
+    // the action killIntentName, when given): the kill test's kills inside an action, just before the
+    // commit or, with killAfterIntent, once it is on disk.
+    long long killAtIntent = 0;
+    bool killAfterIntent = false;
+    std::string killIntentName;
     bool help = false;
 };
 

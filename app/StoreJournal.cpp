@@ -1,6 +1,7 @@
 #include "app/StoreJournal.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,12 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/store.h"
+#include "state/Config.h"
 
 namespace {
 
 struct Journal {
     int fd = -1;
     long long commits = 0;
+    long long intents = 0;
+    bool inIntent = false; // the commit under way is a player's action
     ~Journal() {
         if (fd >= 0) ::close(fd);
     }
@@ -40,7 +44,8 @@ nlohmann::json Snapshot(const eng::KeyValueStore& store) {
 
 } // namespace
 
-bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, std::string* error) {
+bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, IntentKill kill,
+                       std::string* error) {
     auto journal = std::make_shared<Journal>();
     journal->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     if (journal->fd < 0) {
@@ -48,14 +53,22 @@ bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, std::
         return false;
     }
     eng::KeyValueStore* watched = &store;
-    store.WatchCommits([journal, watched](bool onDisk) {
+    store.WatchCommits([journal, watched, kill](bool onDisk) {
+        const bool killedIntent = journal->inIntent && journal->intents == kill.at;
         if (onDisk) {
             journal->WriteLine(nlohmann::json{{"done", journal->commits}}.dump());
+            if (killedIntent && kill.after) ::kill(::getpid(), SIGKILL);
             return;
         }
         ++journal->commits;
-        journal->WriteLine(
-            nlohmann::json{{"commit", journal->commits}, {"values", Snapshot(*watched)}}.dump());
+        nlohmann::json line = {{"commit", journal->commits}};
+        const std::string intent = Config::CommittingIntent();
+        journal->inIntent = !intent.empty() && (kill.name.empty() || kill.name == intent);
+        if (!intent.empty()) line["intent"] = intent;
+        if (journal->inIntent) ++journal->intents;
+        line["values"] = Snapshot(*watched);
+        journal->WriteLine(line.dump());
+        if (journal->inIntent && journal->intents == kill.at && !kill.after) ::kill(::getpid(), SIGKILL);
     });
     return true;
 }

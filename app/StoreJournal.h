@@ -1,13 +1,24 @@
 #pragma once
 // --store-journal: one line per commit of the save, for the kill test. Before each commit
-// {"commit":N,"values":{key:value...}} (everything the file will hold), after it has reached the
-// disk {"done":N}. A line is written with one write(2) call, so a killed process leaves whole lines
-// (the last one at most cut short, which the reader drops).
+// {"commit":N,"intent":"spend","values":{key:value...}} (everything the file will hold; "intent" names
+// the player's action the commit is, absent for a single setting), after it has reached the disk
+// {"done":N}. A line is written with one write(2) call, so a killed process leaves whole lines (the
+// last one at most cut short, which the reader drops).
 #include <string>
 
 namespace eng {
 class KeyValueStore;
 }
 
+// --kill-at-intent: the process kills itself (SIGKILL, as the kill test would) at the `at`-th commit
+// of a player's action (of the action named `name`, when it is not empty), just before it or, `after`,
+// once it is on disk. 0: never.
+struct IntentKill {
+    std::string name;
+    long long at = 0;
+    bool after = false;
+};
+
 // Starts the journal at `path` (truncated) for `store`; false with a message when it cannot be written.
-bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, std::string* error);
+bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, IntentKill kill,
+                       std::string* error);

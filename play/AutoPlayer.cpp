@@ -190,6 +190,16 @@ eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
     for (std::size_t i = 0; i < std::size(kClosedPopups); ++i) {
         eng::GameObject* popup = Named(i);
         if (!Shown(popup)) continue;
+        if (spinsForCoins && !spinPaid_ && std::string(name) == "SpinPopup" &&
+            Config::currCoin >= Config::SPIN_PRICE) {
+            eng::GameObject* pay = Descendant(popup, "btnCoin");
+            auto* payButton = pay ? pay->GetComponent<TalUIButton>() : nullptr;
+            if (payButton && button(payButton)) {
+                spinPaid_ = true;
+                return pay;
+            }
+            return nullptr; // its buttons are still coming in
+        }
         eng::GameObject* close = Descendant(popup, "btnClose");
         auto* closeButton = close ? close->GetComponent<TalUIButton>() : nullptr;
         return closeButton ? button(closeButton) : close;
@@ -219,6 +229,12 @@ bool AutoPlayer::ActInPlay(GamePlayManager& gpm, GameLevelManager& board) {
     if (!board.listItemTile_Tutorials.empty()) {
         ItemTile* guided = board.listItemTile_Tutorials.front().get();
         return guided && PressOn(guided->gameObject());
+    }
+    if (spinsForCoins && wheelOpenedIn_.get() != &gpm && Config::currCoin >= Config::SPIN_PRICE &&
+        PressButton(gpm.btnWatchVideo)) {
+        wheelOpenedIn_ = gpm.ref<GamePlayManager>();
+        spinPaid_ = false;
+        return true;
     }
     if (Moving(board) || board.CheckGameFinished() || !board.IsItemTileMoveToSlot()) return false;
     const LevelBotChoice choice = bot_.Choose(board);

@@ -36,6 +36,9 @@ public:
     float moveInterval = 0.4f;
     // Game seconds a popup shows before the demo taps it, so a watcher can read it.
     float popupDelay = 1.0f;
+    // Opens the wheel once a level and pays for a spin when it can (the kill test's purchases); the
+    // prize is collected.
+    bool spinsForCoins = false;
 
     const AutoPlayStats& stats() const { return stats_; }
     static constexpr std::size_t kClosedPopupCount = 6; // popups it only closes
@@ -63,9 +66,11 @@ private:
     AutoPlayStats stats_;
     eng::Ref<GamePlayManager> counted_; // the game already counted
     bool popupFront_ = false;
-    bool pressedButton_ = false; // this step pressed a button (not a tile)
-    bool bought_ = false;        // the open offer has sold (or given) the demo one
-    int unloadable_ = 0;         // a level whose file could not be loaded: not tried again
+    bool pressedButton_ = false;              // this step pressed a button (not a tile)
+    bool bought_ = false;                     // the open offer has sold (or given) the demo one
+    eng::Ref<GamePlayManager> wheelOpenedIn_; // the game in which the demo opened the wheel
+    bool spinPaid_ = false;                   // this opening of the wheel has had its spin
+    int unloadable_ = 0;                      // a level whose file could not be loaded: not tried again
     float wait_ = 0;
     bool releasePending_ = false;
     eng::Vec2 pressedAt_;

@@ -44,7 +44,11 @@ TEST(Options, RejectsBadValuesWithAReason) {
                                            {{"--autoplay-levels", "1e3"}, "not \"1e3\""},
                                            // Coins only go into a save the demo plays on.
                                            {{"--autoplay-coins", "500"}, "needs --autoplay"},
-                                           {{"--autoplay", "--autoplay-coins", "-1"}, "from 0 to"}}) {
+                                           {{"--autoplay", "--autoplay-coins", "-1"}, "from 0 to"},
+                                           // A kill inside an action only with the journal that shows it.
+                                           {{"--kill-at-intent", "spin:1"}, "needs --store-journal"},
+                                           {{"--kill-at-intent", "spin:0+"}, "[NAME:]N[+]"},
+                                           {{"--kill-at-intent", "spin:"}, "[NAME:]N[+]"}}) {
         auto p = ParseOptions(c.args);
         EXPECT_NE(p.error.find(c.fragment), std::string::npos) << c.args[0] << ": " << p.error;
     }

@@ -20,6 +20,7 @@ JournalRead ReadJournal(const std::string& path) {
             begunSeq = line["commit"].get<long long>();
             begun = line["values"];
         } else if (line.contains("done") && line["done"].get<long long>() == begunSeq && begun) {
+            read.previous = read.acknowledged;
             read.acknowledged = begun;
             ++read.acknowledgedCommits;
             begun.reset();
@@ -98,4 +99,53 @@ bool DamageEventPage(const std::string& path) {
     const bool ok = std::fseek(f, static_cast<long>((root - 1) * pageSize), SEEK_SET) == 0 &&
                     std::fwrite("\x55\x55\x55\x55", 1, 4, f) == 4;
     return std::fclose(f) == 0 && ok;
+}
+
+bool SetSaveInts(const std::string& path, const std::vector<std::pair<std::string, long long>>& values) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_stmt* s = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1, &s,
+                                  nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : values) {
+        if (!ok) break;
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 2, value);
+        ok = sqlite3_step(s) == SQLITE_DONE;
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return ok;
+}
+
+std::string LastIntent(const std::string& journalPath) {
+    std::ifstream in(journalPath, std::ios::binary);
+    std::string line, intent;
+    while (std::getline(in, line)) {
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.contains("commit")) intent = j.value("intent", "");
+    }
+    return intent;
+}
+
+std::string BrokenPurchase(const std::string& intent, const nlohmann::json& before,
+                           const nlohmann::json& held) {
+    if (held == before) return ""; // none of it
+    auto number = [](const nlohmann::json& v, const char* key) {
+        return v.contains(key) && v[key].is_number() ? v[key].get<long long>() : -1;
+    };
+    const bool paid = number(held, "coin") < number(before, "coin");
+    if (intent == "spin") {
+        if (!paid) return "the spin's coins were not taken";
+        if (held.value("spin_lastTime", std::string()) == before.value("spin_lastTime", std::string()))
+            return "the spin was paid for but not used";
+        const bool prize = number(held, "UNDO") > number(before, "UNDO") ||
+                           number(held, "SUGGEST") > number(before, "SUGGEST") ||
+                           number(held, "SHUFFLE") > number(before, "SHUFFLE") ||
+                           number(held, "coin") > number(before, "coin") - 150;
+        if (!prize) return "the spin was paid for without its prize";
+    }
+    if (intent == "spend" && !paid) return "the goods came without their price";
+    return "";
 }

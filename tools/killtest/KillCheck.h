@@ -3,11 +3,14 @@
 // last acknowledged and which one may have reached the disk just before the kill.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 struct JournalRead {
     std::optional<nlohmann::json> acknowledged; // the values of the last commit that returned
+    std::optional<nlohmann::json> previous;     // those of the one that returned before it
     std::optional<nlohmann::json> pending;      // a later commit that had begun
     int acknowledgedCommits = 0;
 };
@@ -31,3 +34,14 @@ int LostWrites(const nlohmann::json& acknowledged, const nlohmann::json& held);
 // WAL is copied into the file and the event table's first page is overwritten. False when the save has
 // no event table to damage.
 bool DamageEventPage(const std::string& path);
+
+// Writes integer keys into the save (between runs).
+bool SetSaveInts(const std::string& path, const std::vector<std::pair<std::string, long long>>& values);
+
+// The player's action named by the journal's last commit line ("" for a single setting or none).
+std::string LastIntent(const std::string& journalPath);
+
+// What a save killed in a player's action shows of a half-made purchase, "" when it holds none of the
+// action or all of it: a spin's price without its use or its prize, goods without their price.
+std::string BrokenPurchase(const std::string& intent, const nlohmann::json& before,
+                           const nlohmann::json& held);

@@ -4,8 +4,11 @@
 // --store-journal says which). The save carries over from kill to kill, so later kills land in later levels.
 // Every fifth run starts on a damaged save and is killed in its first milliseconds, most often during the
 // recovery; the next start (a short run on the menu) must then hold every row the damaged save had.
+// Then --intent-kills runs kill themselves just before or after the commit of a player's action (a spin,
+// a purchase, a win, a claim, a power-up): the save must hold all of the action or none of it.
 //
-//   tiletrio-killtest --game build/release/tiletrio [--kills 200] [--max-delay 3] [--seed 1] [--dir DIR]
+//   tiletrio-killtest --game build/release/tiletrio [--kills 200] [--max-delay 3] [--seed 1]
+//                     [--intent-kills 40] [--dir DIR]
 //
 // Prints kills, corruptions and lost writes; exits 1 on any corruption, lost write or failed start.
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -32,6 +36,7 @@ struct Settings {
     int kills = 200;
     double maxDelay = 3.0; // seconds after the game's first commit within which the kill falls
     unsigned seed = 1;
+    int intentKills = 40; // runs killed by the game itself inside a player's action
     std::string dir;
 };
 
@@ -62,6 +67,10 @@ bool Parse(int argc, char** argv, Settings& s) {
             } else if (a == "--seed") {
                 if (!Whole(v, s.seed, [](const std::string& t, std::size_t* n) { return std::stoul(t, n); }))
                     return false;
+            } else if (a == "--intent-kills") {
+                if (!Whole(v, s.intentKills,
+                           [](const std::string& t, std::size_t* n) { return std::stoi(t, n); }))
+                    return false;
             } else if (a == "--dir")
                 s.dir = v;
             else
@@ -70,7 +79,7 @@ bool Parse(int argc, char** argv, Settings& s) {
             return false;
         }
     }
-    return !s.game.empty() && s.kills > 0 && s.maxDelay > 0 && s.maxDelay <= 600;
+    return !s.game.empty() && s.kills > 0 && s.intentKills >= 0 && s.maxDelay > 0 && s.maxDelay <= 600;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -104,6 +113,30 @@ pid_t StartGame(const Settings& s, const std::string& save, const std::string& j
                  log);
 }
 
+// A run that kills itself at a commit of a player's action (--kill-at-intent): `what` is
+// "NAME:N" or "NAME:N+". The demo pays for spins of the wheel when the action is a spin.
+pid_t StartGameKilledInIntent(const Settings& s, const std::string& save, const std::string& journal,
+                              const std::string& log, unsigned seed, const std::string& what, bool spins) {
+    std::vector<std::string> args = {s.game,
+                                     "--headless",
+                                     "--fast",
+                                     "--autoplay",
+                                     "--autoplay-coins",
+                                     "1000000",
+                                     "--ads",
+                                     "off",
+                                     "--seed",
+                                     std::to_string(seed),
+                                     "--store",
+                                     save,
+                                     "--store-journal",
+                                     journal,
+                                     "--kill-at-intent",
+                                     what};
+    if (spins) args.push_back("--autoplay-spins");
+    return Spawn(args, log);
+}
+
 // The start after a kill: the game opens the save (finishing a recovery the kill cut short) and rests on
 // the menu, which writes nothing. True when it exits 0.
 bool StartAndQuit(const Settings& s, const std::string& save, const std::string& log) {
@@ -127,7 +160,7 @@ int main(int argc, char** argv) {
     Settings s;
     if (!Parse(argc, argv, s)) {
         std::cerr << "usage: tiletrio-killtest --game PATH [--kills N] [--max-delay SECONDS] [--seed N] "
-                     "[--dir DIR]\n";
+                     "[--intent-kills N] [--dir DIR]\n";
         return 2;
     }
     namespace fs = std::filesystem;
@@ -223,12 +256,82 @@ int main(int argc, char** argv) {
                   << held.values.dump() << ", acknowledged " << expected.dump() << "\n";
         verified = held.values;
     }
+
+    // Kills inside the player's actions: the game kills itself just before or just after the commit of
+    // the Nth action of one kind in its run. The save must hold the action wholly or not at all: the
+    // state before it (a kill before its commit) or after it (a kill after), never a purchase without
+    // its goods, a spin without its prize or its use.
+    const char* kActions[] = {"spin", "spend", "win", "earn", "power-up"};
+    std::map<std::string, int> intentKilled;
+    int missed = 0, broken = 0;
+    for (int j = 0; j < s.intentKills; ++j) {
+        const std::string action = kActions[(j / 2) % 5];
+        const bool after = j % 2 == 1;
+        const std::string what = action + ":" + std::to_string(1 + (j / 10) % 3) + (after ? "+" : "");
+        fs::remove(journal);
+        // Without power-ups the demo buys them (or a revive) when it is stuck.
+        if (action == "spend" && fs::exists(save))
+            SetSaveInts(save, {{"UNDO", 0}, {"SUGGEST", 0}, {"SHUFFLE", 0}});
+        if (fs::exists(save)) verified = ReadSave(save).values;
+        const pid_t pid = StartGameKilledInIntent(
+            s, save, journal, log, s.seed + 1000u + static_cast<unsigned>(j), what, action == "spin");
+        int status = 0;
+        bool ended = false;
+        for (const auto started = Clock::now(); !ended && Clock::now() - started < std::chrono::seconds(90);
+             std::this_thread::sleep_for(std::chrono::milliseconds(2)))
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        if (!ended || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL || LastIntent(journal) != action) {
+            ++missed;
+            std::cerr << "killtest: run " << what << " was not killed in that action (see " << log << ")\n";
+            continue;
+        }
+        ++kills;
+        ++intentKilled[action];
+        const JournalRead read = ReadJournal(journal);
+        acknowledged += read.acknowledgedCommits;
+        // Before the commit: the acknowledged state; after it: that commit's own.
+        const nlohmann::json expected = read.acknowledged ? *read.acknowledged : verified;
+        const nlohmann::json prior = after ? (read.previous ? *read.previous : verified) : expected;
+        const SaveRead held = ReadSave(save);
+        if (!held.opened || held.integrity != "ok") {
+            ++corruptions;
+            std::cerr << "killtest: kill in " << what << ": the save is damaged (" << held.integrity << ")\n";
+            fs::rename(save, save + ".damaged-" + std::to_string(kills));
+            continue;
+        }
+        const std::string half = BrokenPurchase(action, prior, held.values);
+        if (!half.empty()) {
+            ++broken;
+            std::cerr << "killtest: kill in " << what << ": " << half << "\n";
+        }
+        if (held.values != expected) {
+            const int missing = LostWrites(expected, held.values);
+            if (missing > 0)
+                lost += missing;
+            else
+                ++unexpected;
+            std::cerr << "killtest: kill in " << what << ": the save holds " << held.values.dump()
+                      << ", expected " << expected.dump() << "\n";
+        }
+    }
+    std::string byAction;
+    for (const auto& [action, n] : intentKilled)
+        byAction += (byAction.empty() ? "" : ", ") + action + " " + std::to_string(n);
+
     std::cout << "killtest: " << kills << " kills, " << acknowledged << " acknowledged commits, "
               << corruptions << " corruptions, " << lost << " lost writes, " << unexpected
               << " unexpected saves, " << failedStarts
               << " runs that ended by themselves or failed to start, " << recoveries
-              << " recoveries of a damaged save (" << cutRecoveries << " cut short by the kill)\n";
-    const bool ok = corruptions == 0 && lost == 0 && unexpected == 0 && failedStarts == 0 && acknowledged > 0;
+              << " recoveries of a damaged save (" << cutRecoveries << " cut short by the kill), "
+              << intentKilled.size() << " kinds of player's action killed at their commit (" << byAction
+              << "; " << s.intentKills - missed << " of " << s.intentKills << " intent kills, " << broken
+              << " half-made purchases)\n";
+    const bool ok = corruptions == 0 && lost == 0 && unexpected == 0 && failedStarts == 0 &&
+                    acknowledged > 0 && missed == 0 && broken == 0;
     if (ok) fs::remove_all(dir);
     return ok ? 0 : 1;
 }
