@@ -20,7 +20,13 @@ using eng::GameObject;
 using eng::Transform;
 using eng::Vec2;
 
-constexpr float kWheelY = 70, kWheelSize = 940;
+// The wheel opens over the play screen, whose buttons show through the dimming: on every screen the
+// fitted box puts the play screen's top row and star meter above y 760 (box units, centre origin, y up)
+// and its power-up row below -640. So the title covers the star meter, the coin pill and the close
+// button sit under the top row on either side of the pointer, and the hint stays above the buttons.
+constexpr float kWheelY = 40, kWheelSize = 800;
+constexpr float kChromeY = 550; // the coin pill's and the close button's row
+constexpr float kHintY = -398;
 } // namespace
 
 SpinPopup* RewardBuild::Spin(Transform* parent) {
@@ -31,7 +37,7 @@ SpinPopup* RewardBuild::Spin(Transform* parent) {
     PopupLook::PopView(popup, true);
     spin->popup = popup;
     Transform* p = popup->transform();
-    RewardUI::CoinPill(p, {-330, 830});
+    RewardUI::CoinPill(p, {-330, kChromeY});
     RewardUI::Ribbon(p, "LUCKY SPIN", {0, 700});
 
     // The disc turns; the rim light and pointer stand still over it.
@@ -80,9 +86,9 @@ SpinPopup* RewardBuild::Spin(Transform* parent) {
     spin->btnCoin =
         RewardUI::Button("btnCoin", r, {440, 170}, {245, -540}, RewardUI::kOrange.top,
                          RewardUI::kOrange.bottom, std::to_string(Config::SPIN_PRICE), "Sprite/ui/coin");
-    RewardUI::Text(p, "Hint", "A free spin every 24 hours", 44, {900, 70}, {0, -680}, Color::Hex(0xfff3d6),
+    RewardUI::Text(p, "Hint", "A free spin every 24 hours", 40, {700, 56}, {0, kHintY}, Color::Hex(0xfff3d6),
                    2);
-    spin->btnClose = RewardUI::CloseButton(r, {440, 830});
+    spin->btnClose = RewardUI::CloseButton(r, {455, kChromeY});
     spin->lockGroup = RewardUI::LockGroup(r);
     root->SetActive(false);
     return spin;

@@ -2,6 +2,9 @@
 // coin pill stay on screen, and a chest of four rewards keeps its cards on its panel.
 #include "rewards_fixture.h"
 
+#include <string>
+#include <vector>
+
 #include "ads/sdk/AdViews.h"
 #include "engine/ui/rect_transform.h"
 #include "rewards/ChestPopup.h"
@@ -15,6 +18,15 @@ struct ScreenSize {
 
 eng::Rect ScreenRectOf(eng::GameObject* go) {
     return go->GetComponent<eng::RectTransform>()->ScreenRect();
+}
+
+::testing::AssertionResult Apart(eng::Rect a, eng::Rect b) {
+    if (a.x + a.w <= b.x + 0.5f || b.x + b.w <= a.x + 0.5f || a.y + a.h <= b.y + 0.5f ||
+        b.y + b.h <= a.y + 0.5f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "[" << a.x << ", " << a.y << ", " << a.w << ", " << a.h << "] overlaps [" << b.x << ", " << b.y
+           << ", " << b.w << ", " << b.h << "]";
 }
 
 ::testing::AssertionResult Inside(eng::Rect inner, eng::Rect outer) {
@@ -52,6 +64,39 @@ TEST_P(RewardScreenFit, TheWheelsButtonsAndCoinsStayOnScreen) {
     for (const char* part : {"SpinPopup/btnClose", "SpinPopup/popup/CoinGroup", "SpinPopup/btnWatchAds",
                              "SpinPopup/btnCoin", "SpinPopup/popup/spinObj"})
         EXPECT_TRUE(Inside(ScreenRectOf(Find(part)), Room())) << part;
+}
+
+// The wheel opens over the play screen, whose buttons show through the dimming: none of the wheel's
+// own parts may lie over one of them (the free spin already taken, so the wheel button's countdown
+// shows).
+TEST_P(RewardScreenFit, TheWheelsPartsClearThePlayScreensButtons) {
+    Config::SetSpin_LastTime();
+    LoadPlayWithBanner();
+    for (int i = 0; i < 600 && Config::gameState != Config::GAME_STATE::PLAYING; ++i)
+        engine->StepFrames(1);
+    RewardScreens::instance().OpenSpinPopup();
+    Advance(3.0);
+    ASSERT_TRUE(Active("SpinPopup/btnClose"));
+    const std::string hud = "Canvas/SafeArea/";
+    ASSERT_TRUE(eng::GameObject::Find(hud + "Top/btnWatchVideo/CountDownTimeGroup")->activeInHierarchy());
+    struct Pair {
+        const char* wheel;
+        std::string play;
+    };
+    std::vector<Pair> pairs = {{"SpinPopup/popup/CoinGroup", "Top/btnPause"},
+                               {"SpinPopup/popup/CoinGroup", "Top/StarGroup"},
+                               {"SpinPopup/popup/CoinGroup", "Top/txtLevel"},
+                               {"SpinPopup/btnClose", "Top/btnWatchVideo"},
+                               {"SpinPopup/btnClose", "Top/btnWatchVideo/CountDownTimeGroup"},
+                               {"SpinPopup/btnClose", "Top/StarGroup"}};
+    for (const char* item : {"btnUndo", "btnSuggest", "btnShuffle"})
+        for (const char* part : {"", "/Badges/txtCount"})
+            pairs.push_back({"SpinPopup/popup/Hint", std::string("ItemGroup/") + item + part});
+    for (const Pair& p : pairs) {
+        eng::GameObject* play = eng::GameObject::Find(hud + p.play);
+        ASSERT_NE(play, nullptr) << p.play;
+        EXPECT_TRUE(Apart(ScreenRectOf(Find(p.wheel)), ScreenRectOf(play))) << p.wheel << " and " << p.play;
+    }
 }
 
 TEST_P(RewardScreenFit, FourChestRewardsStayOnTheirPanel) {
