@@ -190,7 +190,7 @@ eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
     for (std::size_t i = 0; i < std::size(kClosedPopups); ++i) {
         eng::GameObject* popup = Named(i);
         if (!Shown(popup)) continue;
-        if (spinsForCoins && !spinPaid_ && std::string(name) == "SpinPopup" &&
+        if (spinsForCoins && !spinPaid_ && std::string(kClosedPopups[i]) == "SpinPopup" &&
             Config::currCoin >= Config::SPIN_PRICE) {
             eng::GameObject* pay = Descendant(popup, "btnCoin");
             auto* payButton = pay ? pay->GetComponent<TalUIButton>() : nullptr;
