@@ -1,15 +1,20 @@
 #include "rewards/ChestPopup.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/single_instance.h"
+#include "engine/time.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
 #include "rewards/RewardCalls.h"
 #include "rewards/UIParticleBurst.h"
 #include "rewards/UIPunch.h"
 #include "state/AdsGateway.h"
+#include "state/Config.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -69,15 +74,30 @@ void ChestPopup::InitViews() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
     if (lockGroup) lockGroup->SetActive(false);
     if (popup) popup->SetActive(false);
-    if (btnWatchAds) {
-        btnWatchAds->gameObject()->SetActive(false);
-        // Asking also starts loading a video when none is loaded.
-        btnWatchAds->SetInteractable(AdsGateway::instance().isRewardAds_Avaiable());
-    }
+    // With adverts off no video can ever come: the claim pays the chest without one.
+    const bool noVideo = AdsGateway::AdvertsOff();
+    if (txtCaption) txtCaption->text = noVideo ? "Claim your rewards!" : "Watch a video to claim!";
+    if (videoIcon) videoIcon->SetActive(!noVideo);
+    if (btnWatchAds) btnWatchAds->gameObject()->SetActive(false);
+    RefreshClaim();
     if (btnClose) btnClose->gameObject()->SetActive(false);
     RewardRow::Clear(contentReward);
     InitListRewards();
     InitView_ShowView();
+}
+
+void ChestPopup::Update() {
+    refreshIn_ -= eng::Time::unscaledDeltaTime();
+    if (refreshIn_ > 0) return;
+    refreshIn_ = 0.25f;
+    // Not while a video runs or the popup closes.
+    if (!lockGroup || !lockGroup->activeSelf()) RefreshClaim();
+}
+
+void ChestPopup::RefreshClaim() {
+    if (!btnWatchAds) return;
+    // Asking also starts loading a video when none is loaded.
+    btnWatchAds->SetInteractable(AdsGateway::AdvertsOff() || AdsGateway::instance().isRewardAds_Avaiable());
 }
 
 void ChestPopup::InitListRewards() {
@@ -131,12 +151,19 @@ void ChestPopup::SetRotateLight() {
 }
 
 void ChestPopup::TouchWatchAds() {
+    if (AdsGateway::AdvertsOff()) {
+        if (lockGroup) lockGroup->SetActive(true);
+        WatchAds_Finished();
+        return;
+    }
     RewardCalls::WatchAdsForReward(this, lockGroup, "ChestCollect", [this] { WatchAds_Finished(); });
 }
 
 void ChestPopup::WatchAds_Finished() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
     RewardRow::Grant(listDatas);
+    // The stars of one full chest are spent only now that its rewards are paid.
+    Config::SetChestCountStar(std::max(0, Config::GetChestCountStar() - Config::CHEST_STAR_MAX));
     if (lockGroup) lockGroup->SetActive(true);
     if (TalUIView* v = ViewOf(popup)) v->HideView();
     RewardCalls::SetUpdate_CountItem();

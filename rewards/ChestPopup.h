@@ -1,6 +1,8 @@
 #pragma once
 // The star chest: rolls two to four rewards, shakes, bursts open with light rays and particles, and
-// gives the rewards for a rewarded video. Closing without the video gives nothing.
+// gives the rewards for a rewarded video. Paying them empties the chest's stars; closing without the
+// video gives nothing and leaves the chest full for another time. The claim turns on when a video is
+// ready, also one that loads while the chest is open; with adverts off the claim pays without one.
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 namespace eng {
 class GameObject;
+class Text;
 class Transform;
 } // namespace eng
 class TalUIButton;
@@ -22,7 +25,9 @@ public:
 
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnWatchAds = nullptr;
-    eng::GameObject* popup = nullptr; // the panel with the reward row, with a TalUIView
+    eng::GameObject* popup = nullptr;     // the panel with the reward row, with a TalUIView
+    eng::Text* txtCaption = nullptr;      // what the claim asks for
+    eng::GameObject* videoIcon = nullptr; // on the claim button
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* objLight = nullptr;
     eng::GameObject* objChest = nullptr;  // open
@@ -36,6 +41,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    // While open: the claim follows whether a video is ready, looked at a few times a second.
+    void Update() override;
+    double SecondsUntilDue() const override { return refreshIn_ > 0 ? refreshIn_ : 0; }
     void OnDestroy() override;
 
     void OpenChestPopup(bool isFullStar);
@@ -49,5 +57,7 @@ public:
     void HidePopup_Finished();
 
 private:
+    void RefreshClaim();
     eng::Sequence showSequence_;
+    float refreshIn_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/MenuManager.h"
+#include "rewards/ChestPopup.h"
 #include "state/Config.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
@@ -74,15 +75,8 @@ void StarChestButton::SetAnimation() {
 void StarChestButton::TouchChest() {
     // A tap queued before the count changed opens nothing.
     if (Config::GetChestCountStar() < Config::CHEST_STAR_MAX) return;
-    if (btnChest) btnChest->SetInteractable(false);
-    Config::SetChestCountStar(0);
-    shownCount_ = 0;
-    if (txtChest) txtChest->text = CountText(0);
-    if (imgChest) {
-        eng::Tweens::Kill(imgChest);
-        imgChest->SetFillAmount(0);
-    }
-    StopBreathing();
+    // The count stays until the chest pays its rewards (ChestPopup): a chest closed unpaid is still full.
+    if (ChestPopup* open = ChestPopup::instance; open && open->gameObject()->activeSelf()) return;
     if (MenuManager::instance)
         MenuManager::instance->OpenChestPopup(true);
     else

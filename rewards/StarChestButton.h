@@ -1,6 +1,6 @@
 #pragma once
 // The menu's star chest button: "count/15" and a fill bar; when the chest is full it breathes and a tap
-// opens the chest. The count is emptied before the chest is seen, so one chest opens once.
+// opens the chest. The count is emptied only when the chest pays its rewards.
 #include "engine/component.h"
 
 namespace eng {

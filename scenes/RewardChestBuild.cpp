@@ -91,13 +91,14 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
         RewardUI::Card("popup", r, {960, 400}, {0, -300}, Color::Hex(0xfff8ea), Color::Hex(0xf3dcb4));
     PopupLook::PopView(popup, true);
     chest->popup = popup;
-    RewardUI::Text(popup->transform(), "Caption", "Watch a video to claim!", 48, {900, 70}, {0, 150},
-                   RewardUI::kInk);
+    chest->txtCaption = RewardUI::Text(popup->transform(), "Caption", "Watch a video to claim!", 48,
+                                       {900, 70}, {0, 150}, RewardUI::kInk);
     chest->contentReward = Row(popup->transform(), {0, -30});
     SetTemplates(chest->templates);
 
     chest->btnWatchAds = RewardUI::Button("btnWatchAds", r, {560, 170}, {0, -640}, RewardUI::kGreen.top,
                                           RewardUI::kGreen.bottom, "CLAIM", "Sprite/ui/video", 68);
+    chest->videoIcon = chest->btnWatchAds->transform()->Find("icon")->gameObject();
     chest->btnClose = RewardUI::Button("btnClose", r, {360, 100}, {0, -820}, Color::Hex(0x9a8fb0),
                                        Color::Hex(0x6d6385), "No, thanks", "", 44);
     chest->lockGroup = RewardUI::LockGroup(r);

@@ -49,6 +49,10 @@ AdsGateway& AdsGateway::instance() {
     return liveAds ? *liveAds : none;
 }
 
+bool AdsGateway::AdvertsOff() {
+    return liveAds == nullptr;
+}
+
 void AdsGateway::Register(AdsGateway* manager) {
     liveAds = manager;
 }

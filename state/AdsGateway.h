@@ -33,6 +33,8 @@ public:
 
     // The live manager, or a stand-in that has no adverts. Never null.
     static AdsGateway& instance();
+    // No manager runs (adverts off): no video will ever come in this run.
+    static bool AdvertsOff();
     // Called by the manager when it wakes (this) and when it is destroyed (nullptr).
     static void Register(AdsGateway* manager);
 

@@ -463,7 +463,7 @@ TEST_P(AdvertFailure, StarChestInTheMenu) {
     d = LookUntil([](const json& d) { return !Open(d, "ChestPopup"); }, 2, 0.5);
     EXPECT_FALSE(Open(d, "ChestPopup"));
     EXPECT_EQ(Owned(d), before) << "closing the chest without its video gives nothing";
-    EXPECT_EQ(d["values"]["config.chestCountStar"], 0);
+    EXPECT_EQ(d["values"]["config.chestCountStar"], 15) << "an unpaid chest keeps its stars";
     EXPECT_TRUE(TakesTaps(d, "Canvas/SafeArea/btnPlay"));
     EXPECT_EQ(Locks(d), std::vector<std::string>{});
 }

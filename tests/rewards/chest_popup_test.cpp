@@ -1,10 +1,14 @@
-// The star chest: the rolled rewards, the opening show, and the video that alone grants them.
+// The star chest: the rolled rewards, the opening show, the video that grants them, and the stars that
+// are spent only when it pays.
 #include "rewards_fixture.h"
 
 #include <set>
 
+#include "engine/ui/text.h"
+#include "menu/MenuManager.h"
 #include "rewards/ChestPopup.h"
 #include "rewards/RewardItem.h"
+#include "rewards/StarChestButton.h"
 #include "rewards/UIParticleBurst.h"
 #include "ui/RewardScreens.h"
 
@@ -16,6 +20,28 @@ protected:
         chest = ChestPopup::instance;
         ASSERT_NE(chest, nullptr);
     }
+    // The menu with its parts in, and a tap on its chest button.
+    void LoadMenu() {
+        eng::SceneManager::LoadScene("Menu");
+        engine->StepFrames(1);
+        Advance(1.2);
+        ASSERT_NE(MenuManager::instance, nullptr);
+    }
+    void TapMenuChest() {
+        eng::Harness::Tap(*engine,
+                          eng::UI::ScreenRectOf(MenuManager::instance->btnChest->gameObject()).Center());
+        Advance(0.6);
+    }
+    std::string MenuChestText() const {
+        return MenuManager::instance->btnChest->gameObject()->GetComponent<StarChestButton>()->txtChest->text;
+    }
+    int ChestCoins() const {
+        int coins = 0;
+        for (const auto& r : chest->listDatas)
+            if (r->shopItemType == Config::SHOPITEM::COIN) coins += r->countItem;
+        return coins;
+    }
+    TalUIButton* Claim() { return Find("ChestPopup/btnWatchAds")->GetComponent<TalUIButton>(); }
     ChestPopup* chest = nullptr;
 };
 
@@ -111,5 +137,81 @@ TEST_F(ChestTest, WithoutALoadedVideoTheClaimIsOffAndNeverLocksThePopup) {
     EXPECT_FALSE(Find("ChestPopup/lockGroup")->activeSelf());
     Press("ChestPopup/btnClose");
     Advance(0.6);
+    EXPECT_FALSE(Active("ChestPopup"));
+}
+
+// A chest closed without its video, or whose video failed, keeps its stars for another time: only a
+// paid chest is emptied.
+TEST_F(ChestTest, TheStarsAreSpentOnlyWhenTheChestPays) {
+    SetCoins(10);
+    Config::SetChestCountStar(Config::CHEST_STAR_MAX);
+    LoadMenu();
+    for (const char* way : {"closed", "video failed", "paid"}) {
+        SCOPED_TRACE(way);
+        TapMenuChest();
+        chest = ChestPopup::instance;
+        ASSERT_TRUE(chest && Active("ChestPopup")) << "the full chest opens";
+        Advance(7);
+        if (std::string(way) == "closed") {
+            Press("ChestPopup/btnClose");
+        } else {
+            Press("ChestPopup/btnWatchAds");
+            const bool pays = std::string(way) == "paid";
+            const int coins = ChestCoins();
+            ASSERT_TRUE(ads.Answer(pays ? AdsGateway::ADS_CALLBACK_STATE::SUCCESS
+                                        : AdsGateway::ADS_CALLBACK_STATE::FAIL));
+            if (pays) {
+                EXPECT_EQ(Config::currCoin, 10 + coins);
+                EXPECT_EQ(Config::GetChestCountStar(), 0);
+                Advance(1);
+                EXPECT_FALSE(Active("ChestPopup"));
+                EXPECT_EQ(MenuChestText(), "0/15");
+                TapMenuChest();
+                EXPECT_FALSE(Active("ChestPopup")) << "an empty chest does not open";
+                break;
+            }
+            Press("ChestPopup/btnClose");
+        }
+        Advance(1);
+        EXPECT_FALSE(Active("ChestPopup"));
+        EXPECT_EQ(Config::currCoin, 10);
+        EXPECT_EQ(Config::GetChestCountStar(), Config::CHEST_STAR_MAX);
+        EXPECT_EQ(MenuChestText(), "15/15");
+        EXPECT_TRUE(MenuManager::instance->btnChest->Interactable());
+    }
+}
+
+// No video when the chest opens (no fill, a slow network): the claim turns on once one is ready.
+TEST_F(ChestTest, TheClaimTurnsOnWhenAVideoBecomesReadyWhileTheChestIsOpen) {
+    SetCoins(10);
+    ads.rewardLoaded = false;
+    OpenChest();
+    Advance(7);
+    EXPECT_FALSE(Claim()->Interactable());
+    ads.rewardLoaded = true;
+    Advance(0.5);
+    EXPECT_TRUE(Claim()->Interactable());
+    const int coins = ChestCoins();
+    Press("ChestPopup/btnWatchAds");
+    ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+    EXPECT_EQ(Config::currCoin, 10 + coins);
+}
+
+// With adverts off no video can ever come: the claim pays the chest without one and says so.
+TEST_F(ChestTest, WithAdvertsOffTheClaimPaysTheChestWithoutAVideo) {
+    AdsGateway::Register(nullptr);
+    SetCoins(10);
+    Config::SetChestCountStar(Config::CHEST_STAR_MAX);
+    OpenChest();
+    Advance(7);
+    EXPECT_EQ(Find("ChestPopup/popup/Caption")->GetComponent<eng::Text>()->text, "Claim your rewards!");
+    EXPECT_FALSE(Active("ChestPopup/btnWatchAds/icon")) << "no video icon";
+    ASSERT_TRUE(Claim()->Interactable());
+    const int coins = ChestCoins();
+    Press("ChestPopup/btnWatchAds");
+    EXPECT_EQ(Config::currCoin, 10 + coins);
+    EXPECT_EQ(Config::GetChestCountStar(), 0);
+    EXPECT_EQ(ads.shows, 0);
+    Advance(1);
     EXPECT_FALSE(Active("ChestPopup"));
 }

@@ -120,10 +120,10 @@ TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
     Config::SetChestCountStar(Config::CHEST_STAR_MAX);
     Advance(0.3); // the button sees the full chest
     TapAndSettle(m->btnChest);
-    EXPECT_EQ(Config::GetChestCountStar(), 0) << "emptied before the chest is seen";
-    EXPECT_EQ(Chest(m)->txtChest->text, "0/15");
-    TapAndSettle(m->btnChest); // the same chest cannot be opened again
-    EXPECT_EQ(screens.calls, (std::vector<std::string>{"shop", "shop", "chest full"}));
+    EXPECT_EQ(Config::GetChestCountStar(), Config::CHEST_STAR_MAX) << "spent only when the chest pays";
+    EXPECT_EQ(Chest(m)->txtChest->text, "15/15");
+    TapAndSettle(m->btnChest); // an unpaid chest opens again
+    EXPECT_EQ(screens.calls, (std::vector<std::string>{"shop", "shop", "chest full", "chest full"}));
     RewardScreens::Unregister(&screens);
 }
 
