@@ -328,7 +328,7 @@ std::vector<int> BoardModel::Suggest() const {
     return Suggest(uncovered);
 }
 
-std::vector<int> BoardModel::Suggest(const std::vector<char>& uncovered) const {
+std::vector<int> BoardModel::Suggest(const std::vector<char>& uncovered, SuggestTrace* trace) const {
     // The board walked backwards: each kind's list starts with its tile that comes last in board order.
     const std::vector<int> order = BoardOrder();
     ByKind open, all;
@@ -368,12 +368,14 @@ std::vector<int> BoardModel::Suggest(const std::vector<char>& uncovered) const {
         return {};
     }
     // One more for a pair, covered or not.
+    if (trace) trace->pairStep = true;
     std::vector<int> examined;
     for (int entry : bar_) {
         const int k = KindOf(entry);
         if (Contains(examined, k)) return {};
         examined.push_back(k);
         if (BarCount(k) == 2) {
+            if (trace) trace->pairKind = k;
             const std::vector<int>& A = all.List(k);
             if (!A.empty()) return {A.back()};
         }

@@ -138,8 +138,14 @@ public:
 
     // The hint search: up to three tiles to send to the bar. `uncovered` (by tile) says which floor
     // tiles count as uncovered; without it, the free ones.
+    // `trace`, when given, learns whether the search got to its last step (one more for a pair, with six
+    // or more in the bar) and which pair's kind it looked for there (-1: none).
+    struct SuggestTrace {
+        bool pairStep = false;
+        int pairKind = -1;
+    };
     std::vector<int> Suggest() const;
-    std::vector<int> Suggest(const std::vector<char>& uncovered) const;
+    std::vector<int> Suggest(const std::vector<char>& uncovered, SuggestTrace* trace = nullptr) const;
 
     // Gives t another kind (a deal drawn again, a test's fixture).
     void SetKind(int t, int kind);

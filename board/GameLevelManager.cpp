@@ -177,6 +177,7 @@ void GameLevelManager::FloorGenerateItemTileDatas() {
                                       ", which the level lacks; no tile is created");
             return;
         }
+    boardModel = BoardModel(DealFromBoard(*this));
     const bool tutorial = Config::CheckTutorial_1();
     const std::size_t count = listItemTileDatas.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -259,4 +260,9 @@ eng::Rect GameLevelManager::BoardBounds() const {
         x1 = std::max(x1, cx + h), y1 = std::max(y1, cy + h);
     }
     return any ? eng::Rect{x0, y0, x1 - x0, y1 - y0} : eng::Rect{};
+}
+
+int GameLevelManager::ModelTile(const ItemTile* tile) const {
+    if (!tile || tile->indexShowTile < 0 || tile->indexShowTile >= boardModel.TileCount()) return -1;
+    return tile->indexShowTile;
 }

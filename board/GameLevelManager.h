@@ -1,9 +1,11 @@
 #pragma once
 // The board controller of a level: reads the painted cells, deals the kinds in threes, creates the
 // tiles and flies the floors in; runs the slot bar, matching and the end of the level; undo, shuffle
-// and revive; the hint search; the first level's hand guide.
+// and revive; the hint search; the first level's hand guide. The rules are the board model's
+// (`boardModel`): the controller asks it and animates what it answers.
 #include <vector>
 
+#include "board/BoardModel.h"
 #include "board/ItemTileDictionary.h"
 #include "engine/assets.h"
 #include "engine/component.h"
@@ -42,6 +44,8 @@ public:
 
     // Board state.
     std::vector<ItemTileData> listItemTileDatas;
+    // The rules' state: tile i is the tile created from record i (its indexShowTile).
+    BoardModel boardModel;
     eng::Vec3 posSlotBG;
     int indexMoveBoardStart = -1;
     std::vector<ItemTileSlot*> listItemSlots; // left to right
@@ -115,6 +119,8 @@ public:
 
     // Every tile on the board (children of the floors), floors in order.
     std::vector<ItemTile*> BoardTiles() const;
+    // The tile's index in boardModel (-1 for none).
+    int ModelTile(const ItemTile* tile) const;
 
     // Where the dealt tiles rest, touch boxes included, in the floors' parent's local space at its
     // own scale (x, y: lower-left corner); empty before the cells are read. The play screen frames it.
@@ -129,4 +135,6 @@ private:
     ItemTile* TakeBackFromBar(ItemTileSlot* entry);
     // Removes an entry from both bar lists and destroys it (its tile has left it).
     void DropBarEntry(ItemTileSlot* entry);
+    // The bar entry of the model's tile `tile` (nullptr for -1 or none).
+    ItemTileSlot* UndoneEntry(int tile) const;
 };

@@ -1,4 +1,4 @@
-// Board controller: the slot bar, matching and the end of the level.
+// Board controller: the slot bar, matching and the end of the level, as the board model rules them.
 #include <algorithm>
 
 #include "board/BoardHost.h"
@@ -11,30 +11,27 @@
 #include "menu/SoundManager.h"
 
 namespace {
-constexpr int kSlotCount = 7;
-
 void Remove(std::vector<ItemTileSlot*>& list, ItemTileSlot* entry) {
     list.erase(std::remove(list.begin(), list.end(), entry), list.end());
 }
 
-bool SameKind(const ItemTile* a, const ItemTile* b) {
-    return a && b && a->itemData && b->itemData && a->itemData->itemType == b->itemData->itemType;
+int KindNumber(const ItemData* itemData) {
+    return itemData ? static_cast<int>(itemData->itemType) : 0;
 }
 } // namespace
 
 bool GameLevelManager::IsItemTileMoveToSlot() const {
-    return static_cast<int>(listItemSlots.size()) < kSlotCount;
+    return boardModel.BarHasRoom();
 }
 
 int GameLevelManager::FindIndexAddItemTileSlot(ItemTile* itemTile) const {
-    for (int i = static_cast<int>(listItemSlots.size()) - 1; i >= 0; --i)
-        if (SameKind(listItemSlots[i]->itemTile, itemTile)) return i + 1;
-    return static_cast<int>(listItemSlots.size());
+    const int id = ModelTile(itemTile);
+    return boardModel.SlotFor(id >= 0 ? boardModel.KindOf(id) : 0);
 }
 
 void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
-    if (listItemSlots.size() <= 6 && itemTile) {
-        int i = FindIndexAddItemTileSlot(itemTile);
+    const int id = ModelTile(itemTile);
+    if (id >= 0 && boardModel.OnFloor(id) && boardModel.BarHasRoom()) {
         eng::GameObject* object = itemTileSlotTemplate.Instantiate(slotParentTranform);
         ItemTileSlot* entry = object ? object->GetComponent<ItemTileSlot>() : nullptr;
         if (!entry) {
@@ -42,6 +39,7 @@ void GameLevelManager::AddItemSlot(ItemTile* itemTile) {
                             "the slot template \"" + itemTileSlotTemplate.path + "\" makes no ItemTileSlot");
             return;
         }
+        const int i = boardModel.Take(id);
         object->transform()->SetLocalPosition({ItemTile::TILE_SIZE * (i - 3), 0, 0});
         itemTile->transform()->SetParent(object->transform(), true);
         entry->SetItemTile(itemTile);
@@ -67,23 +65,28 @@ eng::Routine GameLevelManager::SetListItemSlot_ResetPosition() {
 
 std::vector<ItemTileSlot*> GameLevelManager::FindMatch3_ItemTile_Slots(ItemTile* _itemTile) const {
     std::vector<ItemTileSlot*> found;
+    const int kind = _itemTile ? KindNumber(_itemTile->itemData) : -1;
     for (ItemTileSlot* entry : listItemSlots) {
-        if (SameKind(entry->itemTile, _itemTile)) found.push_back(entry);
+        const int id = ModelTile(entry->itemTile);
+        if (id >= 0 && boardModel.KindOf(id) == kind) found.push_back(entry);
         if (found.size() == 3) break;
     }
     return found;
 }
 
 int GameLevelManager::CountItemTileSlot_Have_ItemData(const ItemData* itemData) const {
-    int count = 0;
-    for (ItemTileSlot* entry : listItemSlots)
-        if (entry->itemTile && entry->itemTile->itemData == itemData) ++count;
-    return count;
+    return itemData ? boardModel.BarCount(KindNumber(itemData)) : 0;
 }
 
 void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
-    std::vector<ItemTileSlot*> match = FindMatch3_ItemTile_Slots(_itemTile);
-    if (match.size() == 3) {
+    BoardEvents events;
+    boardModel.Land(ModelTile(_itemTile), &events);
+    std::vector<ItemTileSlot*> match;
+    for (const BoardEvent& e : events)
+        if (e.type == BoardEvent::Type::Matched)
+            for (ItemTileSlot* entry : listItemSlots)
+                if (ModelTile(entry->itemTile) == e.tile) match.push_back(entry);
+    if (!match.empty()) {
         if (countWinVoice % 3 == 0) {
             countWinVoice = 0;
             int v = eng::Random::Range(1, 3); // drawn with or without sound, so seeded boards repeat
@@ -111,16 +114,11 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
 }
 
 bool GameLevelManager::CheckGameFinished() const {
-    for (eng::Transform* floor : listFloors)
-        if (floor && floor->childCount() > 0) return false;
-    return true;
+    return boardModel.FloorsEmpty();
 }
 
 bool GameLevelManager::CheckGameOver() const {
-    if (static_cast<int>(listItemSlots.size()) < kSlotCount) return false;
-    for (ItemTileSlot* entry : listItemSlots)
-        if (entry->itemTile && CountItemTileSlot_Have_ItemData(entry->itemTile->itemData) == 3) return false;
-    return true;
+    return boardModel.BarStuck();
 }
 
 void GameLevelManager::SetGameWin() {

@@ -1,4 +1,4 @@
-// Board controller: the hint search.
+// Board controller: the hint search, as the board model does it.
 #include <algorithm>
 #include <string>
 
@@ -8,12 +8,6 @@
 #include "board/ItemTileSlot.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
-
-namespace {
-bool Contains(const std::vector<Config::ITEM_TYPE>& kinds, Config::ITEM_TYPE k) {
-    return std::find(kinds.begin(), kinds.end(), k) != kinds.end();
-}
-} // namespace
 
 void GameLevelManager::GatherSuggest() {
     listSuggest_ItemTiles = BoardTiles();
@@ -34,56 +28,26 @@ void GameLevelManager::Split_ListSuggest_ItemTiles() {
 }
 
 std::vector<ItemTile*> GameLevelManager::AI_Suggest() {
-    const int B = static_cast<int>(listItemSlots.size());
-    auto kindOf = [](ItemTileSlot* entry) { return entry->itemTile->itemData->itemType; };
-    auto inBar = [this](ItemTileSlot* entry) {
-        return CountItemTileSlot_Have_ItemData(entry->itemTile->itemData);
-    };
-
-    // Completing a kind of the bar from uncovered tiles.
-    if (B >= 1) {
-        std::vector<Config::ITEM_TYPE> examined;
-        for (ItemTileSlot* entry : listItemSlots) {
-            Config::ITEM_TYPE k = kindOf(entry);
-            if (Contains(examined, k)) break;
-            examined.push_back(k);
-            int c = inBar(entry);
-            const auto& U = dicItemTiles.List(k);
-            if (c == 2 && B <= 6 && U.size() >= 1) return {U[0]};
-            if (c == 1 && B <= 5 && U.size() >= 2) return {U[0], U[1]};
-        }
+    // Uncovered is what the tiles show (touch on), which follows the cover detectors 0.1 s late.
+    std::vector<char> uncovered(static_cast<std::size_t>(boardModel.TileCount()), 0);
+    std::vector<ItemTile*> byId(uncovered.size(), nullptr);
+    for (ItemTile* tile : listSuggest_ItemTiles) {
+        const int id = ModelTile(tile);
+        if (id < 0) continue;
+        byId[static_cast<std::size_t>(id)] = tile;
+        uncovered[static_cast<std::size_t>(id)] = tile->GetTouch_Avaiable() ? 1 : 0;
     }
-    // A fresh triple, uncovered first.
-    if (B <= 4) {
-        for (const auto& [k, U] : dicItemTiles.entries())
-            if (U.size() >= 3) return {U[0], U[1], U[2]};
-        for (const auto& [k, A] : dicItemTiles_ALL.entries())
-            if (A.size() >= 3) return {A[0], A[1], A[2]};
-        return {};
+    BoardModel::SuggestTrace trace;
+    const std::vector<int> ids = boardModel.Suggest(uncovered, &trace);
+    if (trace.pairStep) eng::Log::Info("board", "Tim 1 item mo cho xuong");
+    if (trace.pairKind >= 0) {
+        eng::Log::Info("board", "countItemData == 2");
+        eng::Log::Info("board", "itemData:" + Config::NameOf(static_cast<Config::ITEM_TYPE>(trace.pairKind)));
     }
-    // Two more for the first kind that has two left anywhere.
-    if (B == 5) {
-        for (ItemTileSlot* entry : listItemSlots) {
-            const auto& A = dicItemTiles_ALL.List(kindOf(entry));
-            if (A.size() >= 2) return {A[A.size() - 1], A[A.size() - 2]};
-        }
-        return {};
-    }
-    // One more for a pair, covered or not.
-    eng::Log::Info("board", "Tim 1 item mo cho xuong");
-    std::vector<Config::ITEM_TYPE> examined;
-    for (ItemTileSlot* entry : listItemSlots) {
-        Config::ITEM_TYPE k = kindOf(entry);
-        if (Contains(examined, k)) return {};
-        examined.push_back(k);
-        if (inBar(entry) == 2) {
-            eng::Log::Info("board", "countItemData == 2");
-            eng::Log::Info("board", "itemData:" + Config::NameOf(k));
-            const auto& A = dicItemTiles_ALL.List(k);
-            if (!A.empty()) return {A.back()};
-        }
-    }
-    return {};
+    std::vector<ItemTile*> found;
+    for (int id : ids)
+        if (ItemTile* tile = byId[static_cast<std::size_t>(id)]) found.push_back(tile);
+    return found;
 }
 
 bool GameLevelManager::CheckSuggestAvaiable() {

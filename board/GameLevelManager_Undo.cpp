@@ -1,4 +1,4 @@
-// Board controller: undo, shuffle and revive.
+// Board controller: undo, shuffle and revive, as the board model rules them.
 #include <algorithm>
 
 #include "board/GameLevelManager.h"
@@ -7,8 +7,14 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 
+namespace {
+int EngineDraw(int n) {
+    return eng::Random::Range(0, n);
+}
+} // namespace
+
 bool GameLevelManager::CheckUndoAvaiable() const {
-    return !listCheckUndo_ItemTileSlots.empty();
+    return !boardModel.UndoOrder().empty();
 }
 
 ItemTile* GameLevelManager::TakeBackFromBar(ItemTileSlot* entry) {
@@ -27,35 +33,37 @@ void GameLevelManager::DropBarEntry(ItemTileSlot* entry) {
     eng::Destroy(entry->gameObject());
 }
 
+ItemTileSlot* GameLevelManager::UndoneEntry(int tile) const {
+    for (auto it = listCheckUndo_ItemTileSlots.rbegin(); it != listCheckUndo_ItemTileSlots.rend(); ++it)
+        if (ModelTile((*it)->itemTile) == tile) return *it;
+    return nullptr;
+}
+
 void GameLevelManager::SetUndo() {
-    if (listCheckUndo_ItemTileSlots.empty()) return;
-    ItemTileSlot* entry = listCheckUndo_ItemTileSlots.back();
+    ItemTileSlot* entry = UndoneEntry(boardModel.Undo());
+    if (!entry) return;
     if (ItemTile* tile = TakeBackFromBar(entry)) tile->SetItemTile_Undo();
     DropBarEntry(entry);
     StartCoroutine(SetListItemSlot_ResetPosition_Now());
 }
 
 void GameLevelManager::SetUndoAll() {
-    const std::size_t count = listCheckUndo_ItemTileSlots.size();
-    for (std::size_t k = 0; k < count && !listCheckUndo_ItemTileSlots.empty(); ++k) {
-        ItemTileSlot* entry = listCheckUndo_ItemTileSlots.back();
-        ItemTile* tile = TakeBackFromBar(entry);
-        if (tile) tile->SetItemTile_Undo_Now();
+    while (ItemTileSlot* entry = UndoneEntry(boardModel.Undo())) {
+        if (ItemTile* tile = TakeBackFromBar(entry)) tile->SetItemTile_Undo_Now();
         DropBarEntry(entry);
     }
 }
 
 void GameLevelManager::SetShuffle() {
     listShuffle_ItemTiles = BoardTiles();
-    std::vector<ItemTile*> copy = listShuffle_ItemTiles;
-    std::vector<const ItemData*> kinds;
-    for (std::size_t i = 0, n = copy.size(); i < n; ++i) {
-        int r = eng::Random::Range(0, static_cast<int>(copy.size()));
-        kinds.push_back(copy[r]->itemData);
-        copy.erase(copy.begin() + r);
-    }
-    for (std::size_t i = 0; i < listShuffle_ItemTiles.size(); ++i)
-        listShuffle_ItemTiles[i]->SetItemTile_Shuffle(kinds[i]);
+    BoardEvents events;
+    boardModel.Shuffle(EngineDraw, &events);
+    std::vector<ItemTile*> byId(static_cast<std::size_t>(boardModel.TileCount()), nullptr);
+    for (ItemTile* t : listShuffle_ItemTiles)
+        if (ModelTile(t) >= 0) byId[static_cast<std::size_t>(ModelTile(t))] = t;
+    for (const BoardEvent& e : events)
+        if (e.type == BoardEvent::Type::NewKind && byId[static_cast<std::size_t>(e.tile)])
+            byId[static_cast<std::size_t>(e.tile)]->SetItemTile_Shuffle(ItemData::Get(e.kind));
 }
 
 void GameLevelManager::Revive() {

@@ -95,7 +95,11 @@ protected:
             if (t->floorIndex == floor && t->posTile.x == x && t->posTile.y == y) return t;
         return nullptr;
     }
-    static void SetKind(ItemTile* t, int kind) { t->itemData = ItemData::Get(kind); }
+    // Gives a tile another kind, on its face and in the board's rules.
+    void SetKind(ItemTile* t, int kind) {
+        t->itemData = ItemData::Get(kind);
+        board->boardModel.SetKind(t->indexShowTile, kind);
+    }
     // Gives the board's tiles kinds in board order.
     void SetKinds(const std::vector<int>& kinds) {
         auto tiles = Tiles();

@@ -1,5 +1,6 @@
 // Seeded random play on real levels through the pointer path: taps, presses held and slid, undo, hint
-// and shuffle at random instants, revive after a loss. After every quiet spell the board must be whole.
+// and shuffle at random instants, revive after a loss. After every quiet spell the board must be whole,
+// and the cover detectors, the bar and the board order must be the board model's.
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -102,26 +103,33 @@ private:
         }
     }
 
-    // Every tile still on the board, floors in order, with how many higher-floor detectors overlap it.
+    // Every tile still on the board with how many tiles lie over it by the board model's rule.
     std::map<ItemTile*, int> CoversByPlace() const {
         std::map<ItemTile*, int> covers;
-        const std::vector<ItemTile*> tiles = board->BoardTiles();
-        for (ItemTile* low : tiles) {
-            int n = 0;
-            const eng::Vec3 p = low->itemTileCheckCollision->transform()->position();
-            for (ItemTile* high : tiles) {
-                if (high->floorIndex <= low->floorIndex) continue;
-                const eng::Vec3 q = high->itemTileCheckCollision->transform()->position();
-                if (std::fabs(p.x - q.x) < LEVEL_COVER_SIZE - 1e-3f &&
-                    std::fabs(p.y - q.y) < LEVEL_COVER_SIZE - 1e-3f)
-                    ++n;
-            }
-            covers[low] = n;
-        }
+        for (ItemTile* t : board->BoardTiles())
+            covers[t] = board->boardModel.CoverCount(t->indexShowTile);
         return covers;
     }
 
+    // The scene's board and bar are the model's, tile for tile, in the same order and of the same kind.
+    void CheckModel() {
+        const BoardModel& m = board->boardModel;
+        std::vector<int> onFloors, bar, undo;
+        for (ItemTile* t : board->BoardTiles()) {
+            onFloors.push_back(t->indexShowTile);
+            EXPECT_EQ(m.KindOf(t->indexShowTile), static_cast<int>(t->itemData->itemType));
+        }
+        EXPECT_EQ(onFloors, m.BoardOrder());
+        for (ItemTileSlot* e : board->listItemSlots)
+            bar.push_back(e->itemTile->indexShowTile);
+        for (ItemTileSlot* e : board->listCheckUndo_ItemTileSlots)
+            undo.push_back(e->itemTile->indexShowTile);
+        EXPECT_EQ(bar, std::vector<int>(m.Bar().begin(), m.Bar().end()));
+        EXPECT_EQ(undo, std::vector<int>(m.UndoOrder().begin(), m.UndoOrder().end()));
+    }
+
     void CheckBoard() {
+        CheckModel();
         std::map<int, int> kinds; // board and bar together
         for (const auto& [t, covers] : CoversByPlace()) {
             SCOPED_TRACE("board tile " + t->gameObject()->name + " on floor " +
