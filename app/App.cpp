@@ -71,9 +71,19 @@ App::~App() {
 }
 
 bool App::Stop(int code) {
+    // Headless frames are drawn only for screenshots; the last one is drawn as the run ends, so the
+    // frame dump (TILETRIO_DUMP_FRAME) and the run's peak memory hold the screen it ended on.
+    if (running_ && options_.headless && frames_ > 0) Draw();
     exitCode_ = code;
     running_ = false;
     return false;
+}
+
+void App::Draw() {
+    ++framesDrawn_;
+    eng::DrawPasses::Build(list_);
+    backend_->Render(list_);
+    backend_->Present();
 }
 
 bool App::Start() {
@@ -184,12 +194,8 @@ bool App::Tick() {
         std::cerr << "tiletrio: script " << script_->error() << "\n";
         return Stop(1);
     }
-    // A fast headless run is only looked at through its screenshots: draw just the frames it saves.
-    if (!(options_.headless && options_.fast) || !pendingShot_.empty()) {
-        eng::DrawPasses::Build(list_);
-        backend_->Render(list_);
-        backend_->Present();
-    }
+    // A headless run is only looked at through its screenshots: draw just the frames it saves.
+    if (!options_.headless || !pendingShot_.empty()) Draw();
     if (!pendingShot_.empty()) {
         const std::string shot = std::move(pendingShot_);
         pendingShot_.clear();

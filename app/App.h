@@ -41,9 +41,12 @@ public:
     // 0, 1 on a failed script or start-up, 2 on a bad scene or script path.
     int exitCode() const { return exitCode_; }
     int frames() const { return frames_; }
+    // Frames drawn: every one in a window; headless only those a screenshot wants and the last.
+    int framesDrawn() const { return framesDrawn_; }
 
 private:
     bool Stop(int code);
+    void Draw(); // the frame's list, drawn and shown
 
     Options options_;
     std::unique_ptr<eng::Engine> engine_;
@@ -55,6 +58,7 @@ private:
     FrameClock clock_;
     AutoPlayRun autoPlay_;
     int frames_ = 0;
+    int framesDrawn_ = 0;
     int exitCode_ = 0;
     bool running_ = false;
 };

@@ -61,6 +61,24 @@ TEST_F(AppTick, EachTickIsOneFrameAndTheRunEndsWhereTheOptionsSay) {
     EXPECT_EQ(app.Finish(), 0);
 }
 
+TEST_F(AppTick, HeadlessDrawsOnlyTheScreenshotsFramesAndTheLast) {
+    // On the real-time clock, as an idle headless run goes: the demo's animations change every frame.
+    for (bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "fast" : "real time");
+        const std::string shot = (dir / "shot.png").string();
+        Options o = Headless("wait 0.1\nscreenshot " + shot + "\nwait 0.15\n");
+        o.fast = fast;
+        App app(o);
+        ASSERT_TRUE(app.Start());
+        while (app.Tick()) {
+        }
+        EXPECT_EQ(app.Finish(), 0);
+        EXPECT_GT(app.frames(), 4); // a few, however loaded the machine
+        EXPECT_EQ(app.framesDrawn(), 2) << "the screenshot's frame and the last one";
+        EXPECT_TRUE(std::filesystem::exists(shot));
+    }
+}
+
 TEST_F(AppTick, AScriptRunsOnTicksTakesItsScreenshotAndFailsWithItsLine) {
     const std::string shot = (dir / "shot.png").string();
     {

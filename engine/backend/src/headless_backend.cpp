@@ -52,9 +52,9 @@ void HeadlessBackend::Close() {
     if (const char* dir = std::getenv("TILETRIO_DUMP_FRAME"); dir && *dir && drawer_) {
         if (lastList_)
             drawer_->DumpFrame(*lastList_, dir);
-        else // --fast draws no frame: say so rather than leave an empty folder unexplained
-            Log::Error("render", std::string("TILETRIO_DUMP_FRAME: no frame was drawn, nothing written to ") +
-                                     dir + " (run without --fast)");
+        else // say so rather than leave an empty folder unexplained
+            Log::Error("render",
+                       std::string("TILETRIO_DUMP_FRAME: no frame was drawn, nothing written to ") + dir);
     }
     SDL_Renderer* renderer = drawer_ ? drawer_->renderer() : nullptr;
     Backend::Close(); // the drawer's textures go before their renderer
