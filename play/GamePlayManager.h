@@ -104,7 +104,7 @@ public:
     void SetRevive_Success();
     // Loads "Play" afresh (the next level is already stored).
     void SetNextGame();
-    // Loads "Play" afresh for a retry.
+    // Loads "Play" afresh on the level being played (Retry, Restart), even one picked in the list.
     void SetReplayGame();
     // A popup closed: play resumes.
     void SetUnPause();

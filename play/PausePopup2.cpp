@@ -1,7 +1,6 @@
 #include "play/PausePopup2.h"
 
 #include "engine/game_object.h"
-#include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/ui/image.h"
 #include "menu/MusicManager.h"
@@ -19,8 +18,8 @@ void LeaveTo(bool home) {
     eng::Time::SetTimeScale(1);
     if (home)
         PlayExit::LoadMenu();
-    else
-        eng::SceneManager::LoadScene("Play");
+    else if (GamePlayManager::instance)
+        GamePlayManager::instance->SetReplayGame();
 }
 } // namespace
 
@@ -67,7 +66,7 @@ void PausePopup2::HideView_Finished() {
         if (GamePlayManager::instance) GamePlayManager::instance->SetUnPause();
         break;
     case STATE_CLOSEPOPUP::RESTART:
-        eng::SceneManager::LoadScene("Play");
+        if (GamePlayManager::instance) GamePlayManager::instance->SetReplayGame();
         break;
     case STATE_CLOSEPOPUP::HOME:
         PlayExit::LoadMenu();

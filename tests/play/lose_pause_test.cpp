@@ -90,8 +90,8 @@ TEST_F(LosePopupTest, AVideoReviveStoresTheDayAndAFailedOrMissingVideoKeepsTheOf
     EXPECT_TRUE(Shown(gpm->losePopup->btnContinue_Video));
 }
 
-TEST_F(LosePopupTest, DecliningLeadsToRetryThenHomeAndRetryReplaysTheStoredLevel) {
-    Config::SetCurrLevel(6);
+TEST_F(LosePopupTest, DecliningLeadsToRetryThenHomeAndRetryReplaysTheLevelPlayed) {
+    Config::SetCurrLevel(8); // the level was picked in the list
     LoadPlaying(6);
     LoseAndWaitForTheOffers();
     Advance(2.5);
@@ -189,6 +189,10 @@ TEST_P(PauseAdvertTest, HomeShowsNoInterstitialToAPlayerOnLevelOne) {
     engine->StepFrames(2);
     EXPECT_EQ(eng::Time::timeScale(), 1);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), c.home ? "Menu" : "Play");
+    // Restart replays the level being played, not the stored one.
+    if (!c.home) {
+        EXPECT_EQ(GamePlayManager::instance->level, 6);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rule, PauseAdvertTest,

@@ -13,16 +13,24 @@ bool Active(const eng::Component* c) {
 }
 } // namespace
 
-TEST_F(PlaySceneTest, APickedLevelIsPlayedOnceThenTheStoredLevelAgain) {
+// A retry replays the picked level; the next game goes back to the stored level.
+TEST_F(PlaySceneTest, APickedLevelIsReplayedByARetryAndTheNextGameIsTheStoredLevel) {
     Config::SetCurrLevel(20);
     Load(7);
     EXPECT_EQ(gpm->level, 7);
     EXPECT_FALSE(Config::isSelectLevel);
     EXPECT_EQ(gpm->txtLevel->text, "Level: 7");
-    gpm->SetReplayGame();
+    for (int retry = 0; retry < 2; ++retry) {
+        gpm->SetReplayGame();
+        engine->StepFrames(2);
+        ASSERT_NE(GamePlayManager::instance, nullptr);
+        EXPECT_NE(GamePlayManager::instance, gpm);
+        gpm = GamePlayManager::instance;
+        EXPECT_EQ(gpm->level, 7) << "retry " << retry;
+    }
+    gpm->SetNextGame();
     engine->StepFrames(2);
     ASSERT_NE(GamePlayManager::instance, nullptr);
-    EXPECT_NE(GamePlayManager::instance, gpm);
     EXPECT_EQ(GamePlayManager::instance->level, 20);
 }
 
