@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "board/FairDeal.h"
 #include "board/GameLevelManager.h"
 #include "board/ItemTile.h"
 #include "board/ItemTileSlot.h"
@@ -18,10 +19,6 @@ using State = Config::ITEMTILE_STATE;
 constexpr int kBarSize = 7;
 // Longest a single move may take to land before the bot stops waiting, seconds.
 constexpr double kLandTimeout = 3.0;
-
-int KindOf(const ItemTile* t) {
-    return t && t->itemData ? static_cast<int>(t->itemData->itemType) : 0;
-}
 
 // Tiles per kind. Kinds are 1 to 20 (ItemData's table; 0: none), so a small array does: a map cost an
 // allocation per kind on every look.
@@ -38,172 +35,62 @@ struct View {
     KindCounts bar;
     int barSize = 0;
     KindCounts open;
-    std::vector<ItemTile*> tappable;
-    std::vector<int> freed; // per tappable tile: the covered tiles only it still lies on
+    std::vector<int> tappable; // model tiles, in board order
+    std::vector<int> freed;    // per tappable tile: the covered tiles only it still lies on
 };
 
-bool Overlaps(int upperFloor, eng::Vec3 a, int lowerFloor, eng::Vec3 b) {
-    return upperFloor > lowerFloor && std::fabs(a.x - b.x) < LEVEL_COVER_SIZE &&
-           std::fabs(a.y - b.y) < LEVEL_COVER_SIZE;
-}
-
-struct Placed {
-    eng::Vec3 at;
-    int floor;    // copied: reading it through the tile missed the cache on every test
-    int tappable; // index in the view's tappable list; -1 for a covered tile
-    const ItemTile* tile;
-    int key; // the tile's place in the deal
-};
-
-// For each placed tile, the placed tiles on higher floors that lie over it, as `start` / `over` (the
-// covers of tile i are over[start[i] .. start[i + 1])).
-void FindCovers(const std::vector<Placed>& placed, std::vector<int>& start, std::vector<int>& over) {
-    start.assign(placed.size() + 1, 0);
-    over.clear();
-    if (placed.empty()) return;
-    // A grid of cover-sized cells: a tile is compared only with the tiles of the cells around it (a
-    // superset of what the exact test accepts: cells are found from the band widened by a hair, and
-    // dividing by a positive size keeps the order).
-    constexpr float kCell = LEVEL_COVER_SIZE;
-    constexpr float kReach = LEVEL_COVER_SIZE + 1e-3f;
-    float x0 = placed[0].at.x, y0 = placed[0].at.y, x1 = x0, y1 = y0;
-    for (const Placed& p : placed) {
-        x0 = std::min(x0, p.at.x), x1 = std::max(x1, p.at.x), y0 = std::min(y0, p.at.y),
-        y1 = std::max(y1, p.at.y);
-    }
-    auto cellX = [&](float x) { return static_cast<int>(std::floor((x - x0) / kCell)); };
-    auto cellY = [&](float y) { return static_cast<int>(std::floor((y - y0) / kCell)); };
-    const int w = cellX(x1) + 1, h = cellY(y1) + 1;
-    // The cells as one array sorted by cell (a list per cell cost an allocation each).
-    std::vector<int> cellStart(static_cast<std::size_t>(w) * h + 1, 0);
-    std::vector<int> cellOf(placed.size()), byCell(placed.size());
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        cellOf[i] = cellY(placed[i].at.y) * w + cellX(placed[i].at.x);
-        ++cellStart[cellOf[i] + 1];
-    }
-    for (std::size_t c = 1; c < cellStart.size(); ++c)
-        cellStart[c] += cellStart[c - 1];
-    std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        byCell[fill[cellOf[i]]++] = static_cast<int>(i);
-    // Upper floors first in each cell: a scan stops at the first tile not above the covered one.
-    for (std::size_t c = 0; c + 1 < cellStart.size(); ++c)
-        std::sort(byCell.begin() + cellStart[c], byCell.begin() + cellStart[c + 1],
-                  [&](int a, int b) { return placed[a].floor > placed[b].floor; });
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const Placed& low = placed[i];
-        const eng::Vec3 p = low.at;
-        const int cx0 = std::max(0, cellX(p.x - kReach)), cx1 = std::min(w - 1, cellX(p.x + kReach));
-        const int cy0 = std::max(0, cellY(p.y - kReach)), cy1 = std::min(h - 1, cellY(p.y + kReach));
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx) {
-                const int cell = cy * w + cx;
-                for (int k = cellStart[cell]; k < cellStart[cell + 1]; ++k) {
-                    const Placed& up = placed[byCell[k]];
-                    if (up.floor <= low.floor) break;
-                    if (Overlaps(up.floor, up.at, low.floor, p)) over.push_back(byCell[k]);
-                }
-            }
-        start[i + 1] = static_cast<int>(over.size());
-    }
-}
-
-// Whether `covers` holds every placed tile where it is now; rebuilds it from them when not (false when
-// the tiles' places in the deal cannot index it, e.g. two tiles claiming one place).
-bool RefreshCovers(LevelBotCovers& covers, const std::vector<Placed>& placed) {
-    bool current = covers.built;
-    for (std::size_t i = 0; current && i < placed.size(); ++i) {
-        const Placed& p = placed[i];
-        if (p.key < 0 || p.key >= static_cast<int>(covers.byTile.size())) {
-            current = false;
-            break;
-        }
-        const LevelBotCovers::Entry& e = covers.byTile[p.key];
-        current = e.tile == p.tile && e.at == p.at && e.floor == p.floor;
-    }
-    if (current) return true;
-    covers = {};
-    int size = 0;
-    for (const Placed& p : placed) {
-        if (p.key < 0 || p.key > 100000) return false;
-        size = std::max(size, p.key + 1);
-    }
-    covers.byTile.assign(size, {});
-    for (const Placed& p : placed) {
-        LevelBotCovers::Entry& e = covers.byTile[p.key];
-        if (e.tile) {
-            covers.byTile.clear();
-            return false;
-        }
-        e.tile = p.tile;
-        e.at = p.at;
-        e.floor = p.floor;
-    }
-    std::vector<int> start, over;
-    FindCovers(placed, start, over);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        LevelBotCovers::Entry& e = covers.byTile[placed[i].key];
-        e.first = static_cast<int>(covers.over.size());
-        for (int k = start[i]; k < start[i + 1]; ++k)
-            covers.over.push_back(placed[over[k]].key);
-        e.count = static_cast<int>(covers.over.size()) - e.first;
-    }
-    covers.built = true;
-    return true;
-}
-
-View Look(const GameLevelManager& board, LevelBotCovers& covers) {
+// The view of a board whose tiles `order` (board order) stand on the floors, `tappable` (by tile) of them
+// uncovered; covers are the model's, counted among the tiles standing.
+View Look(const BoardModel& board, const std::vector<int>& order, const std::vector<char>& tappable) {
     View v;
-    for (ItemTileSlot* entry : board.listItemSlots) {
+    for (int t : board.Bar()) {
         ++v.barSize;
-        ++v.bar[KindOf(entry->itemTile)];
+        ++v.bar[board.KindOf(t)];
     }
-    std::vector<Placed> placed;
-    const std::vector<ItemTile*> tiles = board.BoardTiles();
-    placed.reserve(tiles.size());
-    v.tappable.reserve(tiles.size());
-    for (ItemTile* t : tiles) {
-        if (t->itemTileState != State::FLOOR) continue;
-        int tappable = -1;
-        if (t->GetTouch_Avaiable()) {
-            tappable = static_cast<int>(v.tappable.size());
-            v.tappable.push_back(t);
-            ++v.open[KindOf(t)];
-        }
-        placed.push_back({t->transform()->position(), t->floorIndex, tappable, t, t->indexShowTile});
+    std::vector<int> tappableAt(static_cast<std::size_t>(board.TileCount()), -2); // -2: not standing
+    for (int t : order) {
+        tappableAt[t] = -1;
+        if (!tappable[t]) continue;
+        tappableAt[t] = static_cast<int>(v.tappable.size());
+        v.tappable.push_back(t);
+        ++v.open[board.KindOf(t)];
     }
     v.freed.assign(v.tappable.size(), 0);
     // Only one tile lies on a covered tile: taking that tile (if it can be taken) uncovers this one.
-    auto count = [&](const Placed& low, int cover, int soleCover) {
-        if (low.tappable < 0 && cover == 1 && soleCover >= 0) ++v.freed[soleCover];
-    };
-    if (RefreshCovers(covers, placed)) {
-        // The covers kept may name tiles gone from the floors: only those placed now count.
-        std::vector<int>& tappableAt = covers.onFloors;
-        tappableAt.assign(covers.byTile.size(), -2); // -2: not on the floors now
-        for (const Placed& p : placed)
-            tappableAt[p.key] = p.tappable;
-        for (const Placed& low : placed) {
-            if (low.tappable >= 0) continue;
-            const LevelBotCovers::Entry& e = covers.byTile[low.key];
-            int cover = 0, soleCover = -1;
-            for (int k = e.first; k < e.first + e.count; ++k) {
-                const int up = tappableAt[covers.over[k]];
-                if (up == -2) continue;
-                ++cover;
-                soleCover = up;
-            }
-            count(low, cover, soleCover);
+    for (int low : order) {
+        if (tappable[low]) continue;
+        int cover = 0, soleCover = -1;
+        for (int up : board.Above(low)) {
+            if (tappableAt[up] == -2) continue;
+            ++cover;
+            soleCover = tappableAt[up];
         }
-        return v;
-    }
-    std::vector<int> start, over;
-    FindCovers(placed, start, over);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const int n = start[i + 1] - start[i];
-        count(placed[i], n, n == 1 ? placed[over[start[i]]].tappable : -1);
+        if (cover == 1 && soleCover >= 0) ++v.freed[soleCover];
     }
     return v;
+}
+
+// The real board as the player sees it: the tiles at rest on the floors, the uncovered ones tappable.
+View Look(const GameLevelManager& board, std::vector<ItemTile*>* byTile = nullptr) {
+    const BoardModel& m = board.boardModel;
+    std::vector<int> order;
+    std::vector<char> tappable(static_cast<std::size_t>(m.TileCount()), 0);
+    if (byTile) byTile->assign(tappable.size(), nullptr);
+    for (ItemTile* t : board.BoardTiles()) {
+        const int id = board.ModelTile(t);
+        if (id < 0 || t->itemTileState != State::FLOOR) continue;
+        order.push_back(id);
+        tappable[id] = t->GetTouch_Avaiable() ? 1 : 0;
+        if (byTile) (*byTile)[id] = t;
+    }
+    return Look(m, order, tappable);
+}
+
+View Look(const BoardModel& board) {
+    std::vector<char> tappable(static_cast<std::size_t>(board.TileCount()), 0);
+    for (int t = 0; t < board.TileCount(); ++t)
+        tappable[t] = board.IsFree(t) ? 1 : 0;
+    return Look(board, board.BoardOrder(), tappable);
 }
 
 int CountOf(const KindCounts& m, int kind) {
@@ -220,30 +107,22 @@ bool HasSafeFollowUp(const View& v, int kind, int barSize) {
     return false;
 }
 
-} // namespace
-
-LevelBot::LevelBot(const LevelBotOptions& options) : options_(options), left_(options.budget) {}
-
-void LevelBot::Avoid(ItemTile* tile) {
-    avoid_ = tile ? tile->ref<ItemTile>() : eng::Ref<ItemTile>();
-}
-
-LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
-    const View v = Look(board, covers_);
-    LevelBotChoice best;
+// The policy: the best tappable tile of the view (-1: none) and whether taking it is fatal.
+int Pick(const View& v, const BoardModel& board, int avoid, bool* fatal) {
+    int best = -1;
     double bestScore = -1e18;
     for (std::size_t i = 0; i < v.tappable.size(); ++i) {
-        ItemTile* t = v.tappable[i];
-        const int kind = KindOf(t);
+        const int t = v.tappable[i];
+        const int kind = board.KindOf(t);
         const int inBar = CountOf(v.bar, kind);
         const int openOthers = CountOf(v.open, kind) - 1;
         const bool completes = inBar == 2;
         const int after = completes ? v.barSize - 2 : v.barSize + 1;
-        const bool fatal = !completes && after >= kBarSize;
+        const bool isFatal = !completes && after >= kBarSize;
         double score = 0;
         if (completes) {
             score = 1e7;
-        } else if (fatal) {
+        } else if (isFatal) {
             score = -1e7;
         } else {
             const int needed = 2 - inBar; // still to come after this tap
@@ -258,15 +137,40 @@ LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
                 score -= 60.0 * after;
             }
         }
-        score += 25.0 * v.freed[i] + 2.0 * t->floorIndex;
-        if (avoid_ == t) score -= 5e6;
+        score += 25.0 * v.freed[i] + 2.0 * board.Tile(t).floor;
+        if (t == avoid) score -= 5e6;
         if (score > bestScore) {
             bestScore = score;
-            best.tile = t;
-            best.fatal = fatal;
+            best = t;
+            *fatal = isFatal;
         }
     }
     return best;
+}
+
+} // namespace
+
+LevelBot::LevelBot(const LevelBotOptions& options) : options_(options), left_(options.budget) {}
+
+void LevelBot::Avoid(ItemTile* tile) {
+    avoid_ = tile ? tile->ref<ItemTile>() : eng::Ref<ItemTile>();
+}
+
+LevelBotChoice LevelBot::Choose(const GameLevelManager& board) const {
+    std::vector<ItemTile*> byTile;
+    const View v = Look(board, &byTile);
+    LevelBotChoice best;
+    const int avoid = avoid_.get() ? board.ModelTile(avoid_.get()) : -1;
+    const int pick = Pick(v, board.boardModel, avoid, &best.fatal);
+    if (pick >= 0) best.tile = byTile[static_cast<std::size_t>(pick)];
+    return best;
+}
+
+int LevelBot::Choose(const BoardModel& board, bool* fatal) const {
+    bool f = false;
+    const int pick = Pick(Look(board), board, avoidTile_, &f);
+    if (fatal) *fatal = f;
+    return pick;
 }
 
 void LevelBot::Advance(eng::Engine& engine, double seconds) {
@@ -319,7 +223,7 @@ bool LevelBot::TryPowerUp(eng::Engine& engine, GameLevelManager& board) {
         Settle(engine, board);
         return true;
     }
-    const View v = Look(board, covers_);
+    const View v = Look(board);
     bool pair = false;
     for (int count : v.bar.n)
         if (count == 2) pair = true;
@@ -376,4 +280,67 @@ LevelBotResult LevelBot::Play(eng::Engine& engine, GameLevelManager& board) {
     result_.tilesLeft = static_cast<int>(board.BoardTiles().size());
     result_.seconds = clock_;
     return result_;
+}
+
+bool LevelBot::TryPowerUp(BoardModel& board, const BoardDraw& draw) {
+    // As on the real board: the hint's tiles fly one after another and land in the order sent.
+    if (left_.suggest > 0) {
+        const std::vector<int> hint = board.Suggest();
+        if (!hint.empty()) {
+            --left_.suggest;
+            ++result_.hints;
+            std::vector<int> sent;
+            for (int t : hint)
+                if (board.Take(t) >= 0) sent.push_back(t);
+            for (int t : sent)
+                board.Land(t);
+            return true;
+        }
+    }
+    const View v = Look(board);
+    bool pair = false;
+    for (int count : v.bar.n)
+        if (count == 2) pair = true;
+    if (left_.shuffle > 0 && pair && !v.tappable.empty()) {
+        --left_.shuffle;
+        ++result_.shuffles;
+        board.Shuffle(draw);
+        return true;
+    }
+    if (left_.undo > 0 && !board.UndoOrder().empty()) {
+        --left_.undo;
+        ++result_.undos;
+        avoidTile_ = board.Undo();
+        return true;
+    }
+    return false;
+}
+
+LevelBotResult LevelBot::Play(BoardModel& board, const BoardDraw& draw) {
+    result_ = {};
+    result_.started = true;
+    left_ = options_.budget;
+    avoidTile_ = -1;
+    while (!board.Won() && !board.Lost()) {
+        bool fatal = false;
+        const int t = Choose(board, &fatal);
+        if (t < 0) break;
+        if (fatal && TryPowerUp(board, draw)) continue;
+        avoidTile_ = -1;
+        board.Tap(t);
+        ++result_.moves;
+    }
+    result_.won = board.Won();
+    result_.tilesLeft = board.TilesOnFloors();
+    return result_;
+}
+
+LevelBotResult PlayLevelBotModelGame(const LevelDefinition& def, std::uint32_t dealSeed,
+                                     const LevelBotOptions& options) {
+    std::mt19937 random(dealSeed);
+    BoardModel board(DealFromLevel(def, DrawLevelKinds(def, random)));
+    const BoardDraw draw = [&random](int n) {
+        return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random));
+    };
+    return LevelBot(options).Play(board, draw);
 }

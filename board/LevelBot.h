@@ -1,10 +1,12 @@
 #pragma once
-// A player bot on the real board: it sees what a player sees (the uncovered tiles on the floors and the
-// bar's contents, never a covered tile's kind), taps through the tile's own tap path and steps the
-// engine's fixed clock until each move has landed before it looks again.
+// A player bot: it sees what a player sees (the uncovered tiles on the floors and the bar's contents,
+// never a covered tile's kind) and reads which tile lies over which from the board model. It plays the
+// real board, tapping through the tile's own tap path and stepping the engine's fixed clock until each
+// move has landed before it looks again, or the board model alone, without an engine.
+#include <cstdint>
 #include <vector>
 
-#include "engine/math.h"
+#include "board/BoardModel.h"
 #include "engine/ref.h"
 
 namespace eng {
@@ -42,21 +44,6 @@ struct LevelBotResult {
     double seconds = 0; // game time from the start of play to the end
 };
 
-// Which floor tiles lie over which, kept between looks: tiles on the floors never move, so it is worked
-// out again only when a tile on the floors is not where it was (another board, a tile of its own).
-struct LevelBotCovers {
-    struct Entry {
-        const ItemTile* tile = nullptr;
-        eng::Vec3 at;
-        int floor = 0;
-        int first = 0, count = 0; // its covers in `over`
-    };
-    std::vector<Entry> byTile; // by the tile's place in the deal (indexShowTile)
-    std::vector<int> over;     // the places of the tiles above each entry's tile
-    bool built = false;
-    std::vector<int> onFloors; // a look's scratch, by place: kept for its capacity
-};
-
 // What the bot would do next on a board.
 struct LevelBotChoice {
     ItemTile* tile = nullptr; // nullptr: no tile can be tapped
@@ -71,17 +58,24 @@ public:
     // and the floors show most of; never picks a fatal tap while another tap exists.
     LevelBotChoice Choose(const GameLevelManager& board) const;
 
+    // The same policy on the model alone (every free tile tappable): the tile, or -1 when none is free.
+    int Choose(const BoardModel& board, bool* fatal = nullptr) const;
+
     // The tile just undone is not taken straight back by the next Choose (nullptr: none).
     void Avoid(ItemTile* tile);
 
     // Plays the board (in play already) until the game is won or lost, stepping `engine`.
     LevelBotResult Play(eng::Engine& engine, GameLevelManager& board);
+    // Plays the model until it is won or lost, spending power-ups as on the real board; `draw` shuffles.
+    // No clock: the result's seconds stay 0.
+    LevelBotResult Play(BoardModel& board, const BoardDraw& draw);
 
 private:
     // Taps `tile` and steps until it has landed in the bar (or been matched away).
     void TapAndLand(eng::Engine& engine, ItemTile* tile);
     // Spends a power-up when every tap would be fatal; false when none is left or none helps.
     bool TryPowerUp(eng::Engine& engine, GameLevelManager& board);
+    bool TryPowerUp(BoardModel& board, const BoardDraw& draw);
     // Steps until no tile is on its way into or out of the bar.
     void Settle(eng::Engine& engine, const GameLevelManager& board);
     void Advance(eng::Engine& engine, double seconds);
@@ -91,5 +85,12 @@ private:
     LevelBotResult result_;
     double clock_ = 0;
     eng::Ref<ItemTile> avoid_; // the tile just undone: not taken straight back
-    mutable LevelBotCovers covers_;
+    int avoidTile_ = -1;       // the same on the model
 };
+
+struct LevelDefinition;
+
+// One game of `def` on the board model: the deal drawn from `dealSeed` (as the level tool draws one), the
+// bot's policy and power-ups, no engine.
+LevelBotResult PlayLevelBotModelGame(const LevelDefinition& def, std::uint32_t dealSeed,
+                                     const LevelBotOptions& options = {});

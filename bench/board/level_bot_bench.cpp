@@ -1,6 +1,8 @@
-// The bot's speed: whole headless games (fixed 1/60 s steps, no waiting) on the largest committed level.
+// The bot's speed on the largest committed level: whole headless games (fixed 1/60 s steps, no waiting),
+// and the same bot's games on the board model alone (no engine, no clock).
 #include <benchmark/benchmark.h>
 
+#include "board/LevelBot.h"
 #include "board/LevelFile.h"
 #include "engine/log.h"
 #include "play/LevelBotGame.h"
@@ -54,5 +56,24 @@ void BM_BotGameOnLargestLevel(benchmark::State& state) {
                    " tiles");
 }
 BENCHMARK(BM_BotGameOnLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BotModelGameOnLargestLevel(benchmark::State& state) {
+    const Largest& largest = LargestLevel();
+    std::uint32_t seed = 1;
+    int wins = 0, moves = 0, games = 0;
+    for (auto _ : state) {
+        const LevelBotResult r = PlayLevelBotModelGame(largest.def, seed++);
+        wins += r.won ? 1 : 0;
+        moves += r.moves;
+        ++games;
+        benchmark::DoNotOptimize(r.moves);
+    }
+    state.counters["games_per_s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+    state.counters["moves_per_s"] = benchmark::Counter(moves, benchmark::Counter::kIsRate);
+    state.counters["win_rate"] = games ? static_cast<double>(wins) / games : 0;
+    state.SetLabel("level " + std::to_string(largest.level) + ", " + std::to_string(largest.def.CellCount()) +
+                   " tiles");
+}
+BENCHMARK(BM_BotModelGameOnLargestLevel)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "board/LevelBot.h"
+#include "board/LevelFile.h"
 #include "board_fixture.h"
 #include "play/LevelBotGame.h"
 
@@ -163,4 +164,51 @@ TEST_F(LevelBotTest, ABotMovedToAnotherBoardSeesWhichTilesLieOnWhichThere) {
     SetKinds({2, 3, 1, 1, 4, 2});
     EXPECT_EQ(bot.Choose(*board).tile, TileAt(1, 0, 0));
     EXPECT_EQ(LevelBot(NoPowerUps()).Choose(*board).tile, TileAt(1, 0, 0));
+}
+
+TEST_F(LevelBotTest, OnTheModelAloneTheBotPlaysTheRealBoardsGame) {
+    // Shipped levels, the real board's deal; no shuffles, whose draws the real board shares with its
+    // animations. The model's game is the engine's, move for move, without a clock.
+    LevelBotOptions options;
+    options.tap = LevelBotTap::Pointer;
+    options.budget = {2, 2, 0};
+    int won = 0, games = 0;
+    for (int level : {12, 75, 240, 561, 930})
+        for (std::uint32_t seed : {1u, 2u}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed);
+            const LevelFileResult file = LoadLevelFile(level);
+            ASSERT_TRUE(file.ok()) << file.error;
+            TearDown();
+            SetUp();
+            Config::SetFairDeals(false);
+            eng::Random::InitState(seed);
+            StartPlaying(file.level, level);
+            BoardModel model = board->boardModel;
+            const LevelBotResult real = LevelBot(options).Play(*engine, *board);
+            const LevelBotResult alone = LevelBot(options).Play(model, [](int) { return 0; });
+            EXPECT_EQ(alone.won, real.won);
+            EXPECT_EQ(alone.moves, real.moves);
+            EXPECT_EQ(alone.undos, real.undos);
+            EXPECT_EQ(alone.hints, real.hints);
+            EXPECT_EQ(alone.tilesLeft, real.tilesLeft);
+            EXPECT_EQ(std::vector<int>(model.Bar().begin(), model.Bar().end()).size(),
+                      board->listItemSlots.size());
+            won += real.won;
+            ++games;
+        }
+    EXPECT_GT(won, 0);
+    EXPECT_LT(won, games); // both ends of a game are compared
+}
+
+TEST(LevelBotModelGame, PlaysALevelWithoutAnEngineTheSameForASeed) {
+    const LevelDefinition def =
+        Level({Row(6, -3), Row(6, -3, 0, 0.6f, 0.6f), Row(6, -3, 1)}, {1, 2, 3, 4, 5, 6});
+    const LevelBotResult a = PlayLevelBotModelGame(def, 11);
+    const LevelBotResult b = PlayLevelBotModelGame(def, 11);
+    EXPECT_TRUE(a.started);
+    EXPECT_GT(a.moves, 0);
+    EXPECT_EQ(a.won, b.won);
+    EXPECT_EQ(a.moves, b.moves);
+    EXPECT_EQ(a.tilesLeft, b.tilesLeft);
+    EXPECT_EQ(a.won, a.tilesLeft == 0);
 }
