@@ -144,7 +144,8 @@ bool App::Start() {
         return Stop(2);
     }
     eng::SceneManager::LoadScene(scene);
-    if (o.autoplay) autoPlay_.Start(o.headless && o.fast, o.autoplayLevels, o.autoplaySpins);
+    if (o.autoplay)
+        autoPlay_.Start(o.headless && o.fast, o.autoplayLevels, o.autoplaySpins, o.autoplayReport);
     eng::platform::SetPageQuery([](const std::string& question) {
         return question == "dump" ? eng::Harness::Dump().dump() : std::string();
     });

@@ -18,8 +18,9 @@ long ResidentKilobytes() {
     return -1;
 }
 
-void AutoPlayRun::Start(bool fast, int levelLimit, bool spins) {
+void AutoPlayRun::Start(bool fast, int levelLimit, bool spins, int reportEvery) {
     limit_ = levelLimit;
+    reportEvery_ = reportEvery;
     eng::GameObject* go = eng::GameObject::Create("AutoPlayer");
     eng::DontDestroyOnLoad(go);
     player_ = go->AddComponent<AutoPlayer>();
@@ -48,8 +49,8 @@ bool AutoPlayRun::Check(bool headless, bool* failed) {
         return false;
     }
     const AutoPlayStats& s = player_->stats();
-    if (s.games() >= reported_ + kReportEvery) {
-        reported_ = s.games() / kReportEvery * kReportEvery;
+    if (s.games() >= reported_ + reportEvery_) {
+        reported_ = s.games() / reportEvery_ * reportEvery_;
         std::cerr << Summary() << ", rss " << ResidentKilobytes() << " kB\n";
     }
     const bool allWon = s.lastWon && s.lastLevel >= GamePlayManager::LEVEL_MAX;

@@ -33,6 +33,7 @@ std::string UsageText() {
            "  --autoplay-levels N   autoplay N games (won or lost), then print a summary and exit\n"
            "  --autoplay-coins N    set the save's coins to N first (long runs on a scratch save)\n"
            "  --autoplay-spins      the demo pays for a spin of the wheel in each level\n"
+           "  --autoplay-report N   print progress and memory every N games (default 100)\n"
            "  --store-journal FILE  write a line to FILE before and after each commit of the save\n"
            "  --kill-at-intent [NAME:]N[+]  with --store-journal: SIGKILL itself at the Nth commit of a\n"
            "                        player's action (named NAME: spend, spin, win, ...) in the run, just\n"
@@ -156,6 +157,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 o.killAfterIntent = after;
                 o.killIntentName = colon == std::string::npos ? "" : v.substr(0, colon);
             }
+        } else if (a == "--autoplay-report") {
+            if (!need(i, a, v)) break;
+            if (!ToInt(v, n) || n < 1 || n > 1000000)
+                p.error = "--autoplay-report takes a number of games from 1 to 1000000, not \"" + v + "\"";
+            else
+                o.autoplayReport = static_cast<int>(n);
         } else if (a == "--store-journal") {
             if (!need(i, a, v)) break;
             if (v.empty())

@@ -27,6 +27,7 @@ struct Options {
     int autoplayLevels = 0;     // > 0: end the run after this many games with a summary
     int autoplayCoins = -1;     // >= 0: the save's coins are set to this before the demo starts
     bool autoplaySpins = false; // the demo pays for a spin of the wheel in each level
+    int autoplayReport = 100;   // games between two progress lines (with the memory) of the demo
     std::string storeJournal;   // a file that gets a line per commit of the save (the kill test)
     // > 0: the program kills itself with SIGKILL at this commit of a player's action in the run (of
     // the action killIntentName, when given): the kill test's kills inside an action, just before the

@@ -62,9 +62,13 @@ void MobileAdsEventExecutor::ExecuteInUpdate(std::function<void()> action) {
     eng::MainLoop::RunNextFrame(std::move(action));
 }
 
-// The network records what it receives through this.
+// The network records what it receives through this. A long run asks for thousands of adverts a game
+// (every availability check that finds none loads one): only the latest are kept.
 void RecordRequest(AdKind kind, const std::string& adUnitId, const AdRequest& request) {
-    S().received.push_back({kind, adUnitId, request});
+    std::vector<ReceivedRequest>& received = S().received;
+    if (received.size() >= MobileAds::kKeptRequests)
+        received.erase(received.begin(), received.begin() + MobileAds::kKeptRequests / 2);
+    received.push_back({kind, adUnitId, request});
 }
 
 } // namespace adsdk

@@ -1,6 +1,7 @@
 #pragma once
 // The SDK's global entry points: request configuration, initialisation with its completion, and the
 // hand-over of work to the game's main loop.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +32,9 @@ public:
     // Waits for the initialisation thread, if one runs (tests, and before the program exits).
     static void JoinInitThread();
 
-    // Every request the network has received since the last reset, oldest first.
+    // The requests the network has received since the last reset, oldest first: all of them up to
+    // kKeptRequests, then the oldest half is dropped each time the list is full.
+    static constexpr std::size_t kKeptRequests = 512;
     static const std::vector<ReceivedRequest>& ReceivedRequests();
     static void ResetForTests();
 };

@@ -131,3 +131,18 @@ TEST_F(PacingTest, AnAdvertOnScreenSurvivesACheckThatReplacesItsObject) {
     WatchVideo(true);
     EXPECT_EQ(got, std::vector<STATE>{STATE::SUCCESS});
 }
+
+// The bot (and a screen that asks every frame) checks for a video thousands of times a game; with no
+// fill each check is a new request. The SDK keeps only the latest of them, so memory stays flat.
+TEST_F(PacingTest, ALongRunOfRequestsKeepsOnlyTheLatestOnRecord) {
+    AdsSettings::current().mode = AdsMode::no_fill;
+    AdmobManager& ads = Launch();
+    for (int i = 0; i < 20000; ++i) {
+        EXPECT_FALSE(ads.isRewardAds_Avaiable());
+        if (i % 100 == 0) engine->StepFrames(1);
+    }
+    const auto& sent = adsdk::MobileAds::ReceivedRequests();
+    EXPECT_LE(sent.size(), adsdk::MobileAds::kKeptRequests);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().kind, adsdk::AdKind::Rewarded);
+}
