@@ -2,6 +2,8 @@
 // What the board asks of the play scene's controller, which sits above it: the board calls up only
 // through this. The play controller implements it and registers itself when it wakes; with none
 // registered (the board alone in a test or a tool) the calls are simply not made.
+#include "engine/math.h"
+
 class BoardHost {
 public:
     virtual ~BoardHost() = default;
@@ -33,4 +35,13 @@ public:
     virtual void ShowTut2() = 0;
     // A tile tap sent a tile to the bar: the pointing hand goes, the idle timer restarts.
     virtual void HideTut_HandGuide() = 0;
+
+    // For the screen's feedback only; the board's rules never wait on these.
+    // A triple vanishes from the bar around `where` (world); `lastMatch`: it cleared the board.
+    virtual void ShowMatch(eng::Vec3 where, bool lastMatch) {
+        (void)where;
+        (void)lastMatch;
+    }
+    // A tile landed without a match, leaving `entries` in the bar.
+    virtual void ShowBarCount(int entries) { (void)entries; }
 };

@@ -93,6 +93,7 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
             if (SoundManager::instance) SoundManager::instance->PlaySound_Voice(v);
         }
         countWinVoice += 1;
+        const eng::Vec3 where = match[1]->transform()->position();
         for (ItemTileSlot* entry : match) {
             Remove(listItemSlots, entry);
             Remove(listCheckUndo_ItemTileSlots, entry);
@@ -101,7 +102,10 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
         StartCoroutine(SetListItemSlot_ResetPosition());
         StartCoroutine(CheckGameWin());
         if (SoundManager::instance) SoundManager::instance->PlaySound_FreeBlock();
-        if (BoardHost::instance) BoardHost::instance->SetAddScore();
+        if (BoardHost::instance) {
+            BoardHost::instance->SetAddScore();
+            BoardHost::instance->ShowMatch(where, CheckGameFinished());
+        }
         return;
     }
     if (listItemSlots.size() == 4 || listItemSlots.size() == 6) {
@@ -110,6 +114,7 @@ void GameLevelManager::SetMoveItemSlot_Finished(ItemTile* _itemTile) {
         if (SoundManager::instance) SoundManager::instance->PlaySound_Voice(v);
         countVoice += 1;
     }
+    if (BoardHost::instance) BoardHost::instance->ShowBarCount(static_cast<int>(listItemSlots.size()));
     StartCoroutine(CheckGameOver_Routine());
 }
 

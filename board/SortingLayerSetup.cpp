@@ -16,7 +16,8 @@ void SetupSortingLayers() {
     std::vector<std::string> layers = {"Default"};
     for (int i = 1; i <= kFloorLayers; ++i)
         layers.push_back("Floor" + std::to_string(i));
-    for (const char* name : {"Hover", "Move", "TutDim", "TutUI", "Tut", "TutHover", "TutMove"})
+    // "Effects" (a match's burst and glow) over everything, guided tiles included.
+    for (const char* name : {"Hover", "Move", "TutDim", "TutUI", "Tut", "TutHover", "TutMove", "Effects"})
         layers.push_back(name);
     eng::SortingLayers::Set(std::move(layers));
 }

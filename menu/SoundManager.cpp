@@ -1,5 +1,7 @@
 #include "menu/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
 #include "state/Config.h"
@@ -41,6 +43,9 @@ void SoundManager::LoadClips() {
     voice.clear();
     for (int i = 1; i <= 5; ++i)
         voice.push_back(load(("voice_" + std::to_string(i)).c_str()));
+    combo.clear();
+    for (int i = 1; i <= 4; ++i)
+        combo.push_back(load(("combo_" + std::to_string(i)).c_str()));
 }
 
 void SoundManager::PlayOneShot(const Clip& clip) {
@@ -100,6 +105,10 @@ void SoundManager::PlaySound_Cash() {
 }
 void SoundManager::PlaySound_Reward() {
     PlayOneShot(reward);
+}
+void SoundManager::PlaySound_Combo(int step) {
+    if (combo.empty() || step < 1) return;
+    PlayOneShot(combo[std::min<std::size_t>(static_cast<std::size_t>(step), combo.size()) - 1]);
 }
 void SoundManager::PlaySound_PhaoGiay() {
     PlayOneShot(phaogiay);

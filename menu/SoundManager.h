@@ -19,6 +19,7 @@ public:
         showView, hideView, sfx_popup, winstarPop, win, game_over, blockCash, reward, phaogiay, spin,
         notification, gold, horeo;
     std::vector<Clip> voice;
+    std::vector<Clip> combo; // one a step up for each match more in a combo
 
     void Awake() override;
     void OnDestroy() override;
@@ -31,6 +32,8 @@ public:
     // index is 1-based: 1 plays the first voice line; outside 1..voice.size() plays nothing.
     void PlaySound_Voice(int index);
     void PlaySound_Clear();
+    // step 1 is a combo's second match; steps past the last clip play the last.
+    void PlaySound_Combo(int step);
     void PlaySound_NoMoreMove();
     void PlaySound_ShowBoard();
     void PlaySound_ShowView();

@@ -1,4 +1,5 @@
 #include "play/GamePlayManager.h"
+#include "play/MatchFeedback.h"
 
 #include "menu/RatePopup.h"
 
@@ -343,4 +344,12 @@ eng::Routine GamePlayManager::OpenRatePopup_Later() {
 
 void GamePlayManager::SetAddScore() {
     if (starGroup) starGroup->AddScore();
+}
+
+void GamePlayManager::ShowMatch(eng::Vec3 where, bool lastMatch) {
+    if (MatchFeedback::instance) MatchFeedback::instance->ShowMatch(where, lastMatch);
+}
+
+void GamePlayManager::ShowBarCount(int entries) {
+    if (MatchFeedback::instance) MatchFeedback::instance->ShowBarCount(entries);
 }

@@ -134,6 +134,9 @@ public:
     void OpenRatePopup();
     // One match of three: the star meter gains.
     void SetAddScore() override;
+    // The screen's feedback (MatchFeedback, when the scene has one).
+    void ShowMatch(eng::Vec3 where, bool lastMatch) override;
+    void ShowBarCount(int entries) override;
 
     // Power-up buttons.
     void TouchUndo();

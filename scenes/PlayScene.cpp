@@ -16,6 +16,7 @@
 #include "play/StarGroup.h"
 #include "scenes/BoardValues.h"
 #include "scenes/MenuPopups.h"
+#include "scenes/PlayEffects.h"
 #include "scenes/PlayHud.h"
 #include "scenes/PlayPopups.h"
 #include "scenes/RewardPopups.h"
@@ -148,6 +149,7 @@ void BuildPlay() {
     PlayHud::ItemButtons(items->transform(), gpm, kSlotBarY - kItemsY);
     gpm->slotBGTranform = slot->transform();
     gpm->tut1Obj = tut1;
+    BuildMatchFeedback(root, kSlotBarY + 210);
 
     // Full-screen touch blocker while the game sets itself up.
     GameObject* lock = eng::UI::CreateElement("lockGroup", canvas->transform());

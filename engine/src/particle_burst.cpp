@@ -24,19 +24,29 @@ Color LerpColor(Color a, Color b, float t) {
 }
 } // namespace
 
+float ParticleBurst::Draw(float lo, float hi) {
+    if (randomSeed == 0) return Random::Range(lo, hi);
+    if (stream_ == 0) stream_ = randomSeed;
+    // xorshift32: never 0 from a non-zero state.
+    stream_ ^= stream_ << 13;
+    stream_ ^= stream_ >> 17;
+    stream_ ^= stream_ << 5;
+    return lo + (hi - lo) * static_cast<float>(stream_ >> 8) / 16777215.0f;
+}
+
 void ParticleBurst::Play() {
     particles_.clear();
     Vec2 origin = transform()->position().xy();
     for (int i = 0; i < count; ++i) {
-        float angle = Random::Range(angleMin, angleMax) * kDeg2Rad;
-        float speed = Random::Range(speedMin, speedMax);
+        float angle = Draw(angleMin, angleMax) * kDeg2Rad;
+        float speed = Draw(speedMin, speedMax);
         Particle p;
         p.position = origin;
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-        p.rotation = Random::Range(0.0f, 360.0f);
-        p.spin = Random::Range(spinMin, spinMax);
+        p.rotation = Draw(0.0f, 360.0f);
+        p.spin = Draw(spinMin, spinMax);
         p.age = 0;
-        p.lifetime = std::max(0.01f, Random::Range(lifetimeMin, lifetimeMax));
+        p.lifetime = std::max(0.01f, Draw(lifetimeMin, lifetimeMax));
         particles_.push_back(p);
     }
 }

@@ -80,3 +80,27 @@ TEST_F(Particles, ParticlesFallAndFade) {
     EXPECT_LT(b.color.a, a.color.a);
     EXPECT_LT(b.dst.w, a.dst.w);
 }
+
+TEST_F(Particles, ABurstWithItsOwnSeedLeavesTheGamesDrawsAloneAndIdlesWhenDone) {
+    fx->randomSeed = 99;
+    fx->lifetimeMin = fx->lifetimeMax = 0.2f;
+    Random::InitState(5);
+    const int expected = Random::Range(0, 1000000);
+    Random::InitState(5);
+    fx->Play();
+    EXPECT_EQ(Random::Range(0, 1000000), expected);
+    EXPECT_FALSE(fx->FrameIsIdle());
+    engine.AdvanceSeconds(0.3);
+    EXPECT_TRUE(fx->FrameIsIdle()) << "nothing left to move: frames may be skipped";
+    // Each burst goes on with the stream: a second burst flies otherwise than the first.
+    fx->lifetimeMin = fx->lifetimeMax = 10;
+    fx->Play();
+    engine.StepFrames(1);
+    DrawList first;
+    DrawPasses::Build(first);
+    fx->Play();
+    engine.StepFrames(1);
+    DrawList second;
+    DrawPasses::Build(second);
+    EXPECT_NE(first.commands()[1].dst.Center().x, second.commands()[1].dst.Center().x);
+}

@@ -50,10 +50,11 @@ PictureSize IconSize(const std::string& name) {
 
 const std::vector<std::string>& SoundNames() {
     static const std::vector<std::string> list = {
-        "click2",   "block_click", "blockMoveFinish", "sfx_wind",   "free_block",   "voice_1",   "voice_2",
-        "voice_3",  "voice_4",     "voice_5",         "blockClear", "no_more_move", "showBoard", "showView",
-        "hideView", "sfx_popup",   "winstarPop",      "win",        "game_over",    "blockCash", "reward",
-        "phaogiay", "spin",        "notification",    "gold",       "horeo",
+        "click2",    "block_click", "blockMoveFinish", "sfx_wind",  "free_block", "voice_1",
+        "voice_2",   "voice_3",     "voice_4",         "voice_5",   "blockClear", "no_more_move",
+        "showBoard", "showView",    "hideView",        "sfx_popup", "winstarPop", "win",
+        "game_over", "blockCash",   "reward",          "phaogiay",  "spin",       "notification",
+        "gold",      "horeo",       "combo_1",         "combo_2",   "combo_3",    "combo_4",
     };
     return list;
 }

@@ -3,6 +3,7 @@
 #include "Synth.h"
 #include "Wav.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -73,6 +74,23 @@ void Arpeggio(Buffer& b, float start, std::initializer_list<const char*> notes, 
         AddTone(b, t, 0.05f, N(n), Pluck(gain * 0.5f));
         t += step;
     }
+}
+
+// A combo's run: four quick notes up to a held bell with a brass accent, `semitones` above the first.
+void ComboRun(Buffer& b, int semitones) {
+    const float up = std::pow(2.0f, semitones / 12.0f);
+    const char* notes[] = {"E5", "G5", "B5", "E6"};
+    float t = 0;
+    for (const char* n : notes) {
+        AddBell(b, t, N(n) * up, 0.4f, 0.4f, 2.0f, 1.2f);
+        AddTone(b, t, 0.04f, N(n) * up, Pluck(0.2f));
+        t += 0.05f;
+    }
+    Voice lead = Brass(0.25f);
+    lead.vibratoDepth = 0.25f;
+    AddTone(b, t, 0.22f, N("B6") * up, lead);
+    AddBell(b, t, N("B6") * up, 0.5f, 0.35f, 2.0f, 1.0f);
+    Reverb(b, 0.25f);
 }
 
 using Maker = std::function<void(Buffer&)>;
@@ -164,6 +182,11 @@ const std::map<std::string, std::pair<Maker, float>>& Recipes() {
               Reverb(b, 0.3f);
           },
           0.85f}},
+        // A combo's voice line: the same bright run, a whole tone higher at each step.
+        {"combo_1", {[](Buffer& b) { ComboRun(b, 0); }, 0.75f}},
+        {"combo_2", {[](Buffer& b) { ComboRun(b, 2); }, 0.75f}},
+        {"combo_3", {[](Buffer& b) { ComboRun(b, 4); }, 0.75f}},
+        {"combo_4", {[](Buffer& b) { ComboRun(b, 6); }, 0.75f}},
         {"blockClear",
          {[](Buffer& b) {
               float t = 0;

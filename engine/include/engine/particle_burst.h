@@ -1,6 +1,7 @@
 #pragma once
 // A burst of particles: each flies off in a random direction with a random speed, spin and lifetime,
 // falls with gravity and fades and shrinks over its life. Drawn by the world renderer.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     Color endColor{1, 1, 1, 0};
     bool playOnEnable = false;
     bool useUnscaledTime = false; // keeps running while the game time is frozen (popups)
+    // 0: draws from eng::Random. Otherwise the burst's own stream, started from this seed, so an effect
+    // leaves the game's seeded draws (deals, shuffles) as they would be without it.
+    std::uint32_t randomSeed = 0;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
@@ -39,6 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    bool FrameIsIdle() const override { return particles_.empty(); }
     bool ShouldDraw() const override;
     const std::string& SortingLayer() const override { return sortingLayerName; }
     int SortingOrder() const override { return sortingOrder; }
@@ -51,6 +56,8 @@ private:
         float rotation, spin, age, lifetime;
     };
     std::vector<Particle> particles_;
+    std::uint32_t stream_ = 0; // the own stream's state; 0 until the first burst
+    float Draw(float lo, float hi);
 };
 
 } // namespace eng
