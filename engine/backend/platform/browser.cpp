@@ -155,6 +155,10 @@ bool FramesPacedByHost() {
     return true;
 }
 
+bool HasGraphicsCard() {
+    return true; // WebGL: the page's
+}
+
 std::function<bool(const std::string&)> LinkOpener() {
     return [](const std::string& url) {
         tt_open_tab(url.c_str());

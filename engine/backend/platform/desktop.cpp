@@ -1,4 +1,8 @@
 // The desktop: a plain loop, files straight on disk.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/platform.h"
@@ -23,6 +27,21 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done) {
 
 bool FramesPacedByHost() {
     return false;
+}
+
+bool HasGraphicsCard() {
+#ifdef __linux__
+    const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (software && *software && std::strcmp(software, "0") != 0) return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
 }
 
 std::function<bool(const std::string&)> LinkOpener() {

@@ -542,6 +542,13 @@ void SdlDrawer::ApplyClip(const SDL_Rect* r) {
     SDL_RenderSetClipRect(renderer_, r);
 }
 
+void SdlDrawer::Sample(Picture& p, bool scaled) {
+    const bool linear = scaled && smoothScaling_;
+    if (p.linear == linear) return;
+    SDL_SetTextureScaleMode(p.texture, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    p.linear = linear;
+}
+
 void SdlDrawer::DrawQuad(const DrawCommand& c) {
     if (c.dst.w <= 0 || c.dst.h <= 0 || c.color.a <= 0) return;
     const bool solid = Byte(c.color.a) == 255; // full alpha: blending would give the same pixels
@@ -582,9 +589,11 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (c.rotation == 0 && flip == 0) {
         SDL_Rect dst{at.x, at.y, src.w, src.h};
+        Sample(*p, false);
         SDL_RenderCopy(renderer_, p->texture, &src, &dst);
         return;
     }
+    Sample(*p, true);
     SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
     SDL_FPoint center{c.pivot.x * c.dst.w, c.pivot.y * c.dst.h};
     SDL_RenderCopyExF(renderer_, p->texture, &src, &dst, c.rotation, &center,
@@ -598,6 +607,7 @@ void SdlDrawer::DrawTriangles(const DrawCommand& c) {
         Picture* p = PictureAt(c.texture, 0, 0);
         if (!p) return;
         texture = p->texture;
+        Sample(*p, true);
         SetTint(texture, Color::White());
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND); // vertex colours may be translucent
     }

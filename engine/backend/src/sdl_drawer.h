@@ -42,6 +42,9 @@ public:
     bool ChangedAreas(const DrawList& before, const DrawList& after, const ChangedRange& range,
                       std::vector<SDL_Rect>& areas);
     SDL_Renderer* renderer() const { return renderer_; }
+    // Pictures turned, flipped or stretched over triangles are sampled linearly (a window); upright
+    // copies, drawn 1:1, always take the nearest pixel, which is the same pixel and far cheaper on a GPU.
+    void SetSmoothScaling(bool smooth) { smoothScaling_ = smooth; }
     // The parts of the target the last Draw / DrawKept changed; empty after a whole frame.
     const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }
     int textureCount() const;
@@ -54,6 +57,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // every pixel has full alpha: drawn without blending
+        bool linear = false;  // the texture's scale mode (textures start nearest)
         unsigned version = 0; // of the generated picture it was made from
         unsigned checked = 0; // Sprites::GeneratedChanges() when `version` was last found current
         unsigned long long firstUsed = 0, lastUsed = 0; // frame numbers
@@ -68,6 +72,8 @@ private:
     // Where a command may paint, with a pixel of margin; empty when it paints nothing.
     SDL_Rect Bounds(const DrawCommand& c);
     void DrawQuad(const DrawCommand& c);
+    // Sets the picture's sampling for the copy about to be made: linear only where it scales.
+    void Sample(Picture& p, bool scaled);
     // Whether c is drawn opaque over the whole target, so nothing before it (the clear included)
     // can show.
     bool CoversTarget(const DrawCommand& c);
@@ -150,6 +156,7 @@ private:
     std::vector<SDL_Rect> clips_;
     const SDL_Rect* area_ = nullptr; // the part drawn again this frame (nullptr: all)
     SDL_Texture* kept_ = nullptr;    // the frame DrawKept draws into
+    bool smoothScaling_ = false;
     int keptW_ = 0, keptH_ = 0;
     Uint32 keptFormat_;
     unsigned long long frame_ = 0;

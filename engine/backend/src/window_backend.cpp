@@ -42,30 +42,24 @@ int FingerId(SDL_FingerID finger, bool forget) {
     if (forget) ids.erase(finger);
     return id;
 }
+// Auto decides without opening a renderer: a trial one cost the start a tenth of a second and its
+// driver's memory kept after it was closed.
 RendererChoice Chosen(RendererChoice setting) {
     if (setting != RendererChoice::Auto) return setting;
     const char* env = std::getenv("TILETRIO_RENDERER");
     if (env && std::strcmp(env, "software") == 0) return RendererChoice::Software;
     if (env && std::strcmp(env, "accelerated") == 0) return RendererChoice::Accelerated;
-    return RendererChoice::Auto;
+    return platform::HasGraphicsCard() ? RendererChoice::Accelerated : RendererChoice::Software;
 }
 
-// Whether the renderer draws on the CPU anyway: SDL's own software one, or OpenGL on llvmpipe,
-// softpipe or swrast (Xvfb, machines without a GPU driver).
-bool RastersOnCpu(SDL_Renderer* renderer) {
+// The OpenGL driver's name, for the log.
+void LogGlRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
-    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return;
     using GetString = const unsigned char* (*)(unsigned);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
-    if (!name) return false;
-    const std::string gl(reinterpret_cast<const char*>(name));
-    Log::Info("render", "OpenGL renderer " + gl);
-    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
-        if (gl.find(cpu) != std::string::npos) return true;
-    return false;
+    if (name) Log::Info("render", std::string("OpenGL renderer ") + reinterpret_cast<const char*>(name));
 }
 } // namespace
 
@@ -86,7 +80,6 @@ bool WindowBackend::Open(const BackendSettings& settings) {
     }
     if (!TTF_WasInit() && TTF_Init() != 0)
         Log::Error("render", std::string("text unavailable: ") + TTF_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"); // linear filtering where a picture is still scaled
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
@@ -99,16 +92,14 @@ bool WindowBackend::Open(const BackendSettings& settings) {
     }
     const RendererChoice choice = Chosen(settings.renderer);
     SDL_Renderer* renderer = nullptr;
-    if (choice != RendererChoice::Software) {
+    if (choice == RendererChoice::Accelerated) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         renderer = SDL_CreateRenderer(window_, -1, rflags);
-        if (renderer && choice == RendererChoice::Auto && RastersOnCpu(renderer)) {
-            SDL_DestroyRenderer(renderer);
-            renderer = nullptr;
-        }
+        if (renderer) LogGlRenderer(renderer);
     }
     if (renderer) {
         drawer_ = std::make_unique<SdlDrawer>(renderer);
+        drawer_->SetSmoothScaling(true);
         Log::Info("render", "accelerated renderer");
     } else if (OpenSurfaceDrawer()) {
         Log::Info("render", "software renderer on the window surface");
@@ -144,6 +135,7 @@ bool WindowBackend::OpenSurfaceDrawer() {
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) return false;
     drawer_ = std::make_unique<SdlDrawer>(renderer, surface->format->format, true);
+    drawer_->SetSmoothScaling(true);
     onSurface_ = true;
     return true;
 }

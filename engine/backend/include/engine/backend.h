@@ -25,9 +25,10 @@ namespace eng {
 
 // How a window draws. Accelerated: a GPU renderer, the frame kept in a texture and copied whole to
 // the back buffer each shown frame. Software: SDL's software renderer on the window's own surface,
-// only the changed parts drawn and sent to the screen. Auto: software when the only OpenGL is a
-// software rasteriser (there a whole-screen copy per frame costs more than the drawing), else
-// accelerated. TILETRIO_RENDERER=software|accelerated overrides Auto. The headless surface always
+// only the changed parts drawn and sent to the screen. Auto: software when the machine has no
+// graphics card for OpenGL (platform::HasGraphicsCard: then OpenGL is only a software rasteriser, where
+// a whole-screen copy per frame costs more than the drawing), else accelerated; told without opening a
+// renderer. TILETRIO_RENDERER=software|accelerated overrides Auto. The headless surface always
 // draws in software; Accelerated there keeps the frame in a texture as a GPU window does (tests).
 enum class RendererChoice { Auto, Software, Accelerated };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing with no display: SDL's software renderer on an RGBA32 surface (no video subsystem), sounds
-// silent, each lasting its clip's length on the game clock (GameClockAudioDevice). Input comes only from the caller (the script harness feeds PointerInput).
+// silent, each lasting its clip's length on the game clock (GameClockAudioDevice). Input comes only from the
+// caller (the script harness feeds PointerInput).
 #include "engine/backend.h"
 
 struct SDL_Surface;

@@ -26,6 +26,11 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done);
 // Whether frames must wait out their own pace (the desktop); the browser calls them at its own.
 bool FramesPacedByHost();
 
+// Whether OpenGL here can draw on a graphics card, told without opening it: on Linux a DRM device
+// (/dev/dri) or NVIDIA's own, unless LIBGL_ALWAYS_SOFTWARE asks for Mesa's rasteriser; elsewhere yes.
+// Without one OpenGL is a software rasteriser (llvmpipe), slower than SDL's own software renderer.
+bool HasGraphicsCard();
+
 // The platform's own way to open a checked http(s) link, for eng::SetUrlOpener: a new tab in the
 // browser; empty on the desktop, where the engine starts the desktop's opener itself.
 std::function<bool(const std::string& url)> LinkOpener();
