@@ -15,7 +15,6 @@
 #include "play/PausePopup2.h"
 #include "play/WinPopup2.h"
 #include "ui/BackLightRotateEffect.h"
-#include "ui/GradientSprite.h"
 #include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
@@ -92,7 +91,15 @@ eng::Slider* MultiplierBar(Transform* parent, Vec2 position) {
     const BandLook bands[] = {{0, 0.114f, 2, x2},   {0.114f, 0.24f, 3, x3}, {0.24f, 0.4f, 4, x4},
                               {0.4f, 0.6f, 5, x5},  {0.6f, 0.76f, 4, x4},   {0.76f, 0.886f, 3, x3},
                               {0.886f, 1.0f, 2, x2}};
-    GameObject* track = UIBuild::Stretched("Bands", bar->transform(), 12);
+    // The bands and the pointer's travel share one inset, so the pointer's centre is the value the
+    // multiplier is read at; the inset at the ends is the pointer's half width, so it never hangs off.
+    constexpr float kTipSide = 72, kEndInset = kTipSide / 2, kTopInset = 12;
+    auto inset = [&](const std::string& name) {
+        GameObject* go = UIBuild::Stretched(name, bar->transform(), 0);
+        go->GetComponent<eng::RectTransform>()->SetOffsets({kEndInset, kTopInset}, {-kEndInset, -kTopInset});
+        return go;
+    };
+    GameObject* track = inset("Bands");
     for (const BandLook& b : bands) {
         GameObject* band = eng::UI::CreateElement("x" + std::to_string(b.x), track->transform());
         auto* rt = band->GetComponent<eng::RectTransform>();
@@ -107,22 +114,18 @@ eng::Slider* MultiplierBar(Transform* parent, Vec2 position) {
     }
     auto* slider = bar->AddComponent<eng::Slider>();
     slider->interactable = false; // the pointer moves by itself
-    // The pointer is a hollow frame, so the multiplier under it stays readable; its tip sits just
-    // above the bar, clear of the hint text.
-    GameObject* handle = eng::UI::CreateElement("Pointer", bar->transform());
+    // The pointer is a pair of tips just above and below the bar: nothing of it lies over a label.
+    GameObject* handle = eng::UI::CreateElement("Pointer", inset("Travel")->transform());
     auto* hr = handle->GetComponent<eng::RectTransform>();
     hr->anchorMin = hr->anchorMax = {0, 0.5f};
-    hr->sizeDelta = {96, 128};
-    // Rings drawn as pictures: a panel's outline fades with its fill, and this one has none.
-    UIBuild::Picture("rim", handle->transform(),
-                     UISprites::Gradient("win/pointer_rim", 96, 128, 26, Color::Clear(), Color::Clear(), 14,
-                                         Color::Hex(0x5b3a22)),
-                     {96, 128});
-    UIBuild::Picture("ring", handle->transform(),
-                     UISprites::Gradient("win/pointer_ring", 88, 120, 22, Color::Clear(), Color::Clear(), 7,
-                                         Color::White()),
-                     {88, 120});
-    UIBuild::Picture("tip", handle->transform(), "Sprite/ui/wheel_pointer", {60, 60}, {0, 78});
+    hr->sizeDelta = {kTipSide, 96};
+    const float bandsHalf = 48 - kTopInset; // the tips start where the bands end
+    UIBuild::Picture("tip", handle->transform(), "Sprite/ui/wheel_pointer", {kTipSide, kTipSide},
+                     {0, bandsHalf + kTipSide / 2});
+    eng::Image* under =
+        UIBuild::Picture("tipBelow", handle->transform(), "Sprite/ui/wheel_pointer",
+                         {kTipSide * 0.75f, kTipSide * 0.75f}, {0, -bandsHalf - kTipSide * 0.375f});
+    under->transform()->SetLocalEulerAngles({0, 0, 180});
     slider->handleRect = hr->ref<eng::RectTransform>();
     return slider;
 }

@@ -2,6 +2,8 @@
 // the star chest, the staged action panel and the interstitial before the next level.
 #include <climits>
 
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "play/WinPopup2.h"
@@ -117,6 +119,51 @@ TEST_F(WinPopupTest, StoppingThePointerAtTheMiddleAndWatchingPaysFiveTimes) {
     EXPECT_EQ(Config::currCoin, 125);
     Advance(0.8);
     EXPECT_TRUE(Shown(win()->popupAction));
+}
+
+// At both ends of its sweep and in the middle the pointer stays on the bar, hides no band's label,
+// and points at the band whose multiplier a stop there pays.
+TEST_F(WinPopupTest, ThePointerStaysOnTheBarAndClearOfTheLabels) {
+    LoadPlaying(6);
+    Win(3);
+    UntilClaims();
+    eng::Slider* slider = win()->sliderReward;
+    auto rectOf = [](eng::GameObject* go) { return go->GetComponent<eng::RectTransform>()->ScreenRect(); };
+    const eng::Rect bar = rectOf(slider->gameObject());
+    eng::GameObject* pointer = slider->handleRect.get()->gameObject();
+    std::vector<eng::GameObject*> bands;
+    for (eng::Transform* t : eng::GameObject::Find("Canvas/WinPopup/popupReward/Content/sliderReward/Bands")
+                                 ->transform()
+                                 ->children())
+        bands.push_back(t->gameObject());
+    ASSERT_EQ(bands.size(), 7u);
+    for (float target : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE("at " + std::to_string(target));
+        for (int i = 0; i < 240 && std::abs(slider->value() - target) > 0.01f; ++i)
+            Advance(kStep);
+        ASSERT_NEAR(slider->value(), target, 0.01f);
+        const std::vector<eng::Image*> parts = pointer->GetComponentsInChildren<eng::Image>();
+        ASSERT_FALSE(parts.empty());
+        for (eng::Image* part : parts) {
+            const eng::Rect r = rectOf(part->gameObject());
+            EXPECT_GE(r.x, bar.x - 0.5f) << part->gameObject()->name << " hangs off the left end";
+            EXPECT_LE(r.x + r.w, bar.x + bar.w + 0.5f)
+                << part->gameObject()->name << " hangs off the right end";
+            for (eng::GameObject* band : bands) {
+                const eng::Rect b = rectOf(band);
+                const bool apart =
+                    r.x + r.w <= b.x || b.x + b.w <= r.x || r.y + r.h <= b.y || b.y + b.h <= r.y;
+                EXPECT_TRUE(apart) << part->gameObject()->name << " lies over band " << band->name;
+            }
+        }
+        const float x = rectOf(pointer).Center().x;
+        std::string under;
+        for (eng::GameObject* band : bands) {
+            const eng::Rect b = rectOf(band);
+            if (x >= b.x - 3 && x <= b.x + b.w + 3) under = band->name; // the gap between bands counts
+        }
+        EXPECT_EQ(under, "x" + std::to_string(WinPopup2::RewardMultiplierAt(slider->value())));
+    }
 }
 
 TEST_F(WinPopupTest, AFailedOrMissingVideoPaysNothingAndLeavesBothClaims) {
