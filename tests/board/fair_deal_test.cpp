@@ -1,8 +1,10 @@
-// Fair deals on the real board: the documented deal for a seed with the setting on and off, and a
-// solver's answer for a seeded deal replayed through the real board's taps.
+// Fair deals on the real board: the documented deal for a seed with the setting on and off, and the
+// solver's lines for seeded deals (a small board, a deep shipped level) tapped on the real board.
 #include "board/FairDeal.h"
 
+#include "board/LevelFile.h"
 #include "board_fixture.h"
+#include "play/LevelBotGame.h"
 
 namespace {
 // Three columns of seven tiles stacked straight up, seven kinds: deals often bury a kind's thirds.
@@ -81,6 +83,41 @@ TEST_F(FairDealTest, TheSolversTapsWinTheRealBoard) {
         Tap(t);
         Advance(0.5);
         ASSERT_NE(Config::gameState, Config::GAME_STATE::LOSE);
+    }
+    Advance(1.0);
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN);
+}
+
+TEST_F(FairDealTest, TheSolvedLineOfADeepLevelsDealWinsTheRealBoard) {
+    // The deal a level start gets for a seed (DealLevel, as `tiletrio-levels solve` shows it) is the real
+    // board's, and its winning line, tapped with a finger tile by tile, wins it.
+    constexpr int kLevel = 977;
+    constexpr std::uint32_t seed = 1;
+    const LevelFileResult file = LoadLevelFile(kLevel);
+    ASSERT_TRUE(file.ok()) << file.error;
+    TearDown(); // DealLevel makes the thread's engine
+    const LevelDeal deal = DealLevel(file.level, kLevel, seed, true);
+    const DealSolution s = SolveDeal(deal.board);
+    ASSERT_EQ(s.verdict, DealVerdict::Winnable);
+    EXPECT_TRUE(DealTapsWin(deal.board, s.taps));
+
+    SetUp();
+    Config::SetTut_1_Finished();
+    Config::SetTut_2_Finished();
+    Config::SetTut_3_Finished();
+    Config::SetTut_4_Finished();
+    eng::Random::InitState(seed);
+    StartPlaying(file.level, kLevel);
+    ASSERT_EQ(board->boardModel.TileCount(), deal.board.TileCount());
+    for (int t = 0; t < deal.board.TileCount(); ++t)
+        ASSERT_EQ(board->boardModel.KindOf(t), deal.board.KindOf(t)) << "tile " << t;
+    for (int id : s.taps) {
+        const ItemTileData& r = deal.records[static_cast<std::size_t>(id)];
+        ItemTile* t = TileAt(r.floorIndex, r.posTile.x, r.posTile.y);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->GetTouch_Avaiable()) << "tile " << id << " is covered on the real board";
+        Tap(t);
+        Advance(0.35);
     }
     Advance(1.0);
     EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN);

@@ -31,3 +31,30 @@ LevelSolveCount SolveLevelDeals(const LevelDefinition& def, int deals, std::uint
     }
     return count;
 }
+
+void PrintLevelSolution(std::FILE* out, const LevelDeal& deal, const DealSolution& solution) {
+    const long long nodes = static_cast<long long>(solution.nodes);
+    switch (solution.verdict) {
+    case DealVerdict::Winnable:
+        std::fprintf(out, "winnable: %zu taps (%lld taps tried)\n", solution.taps.size(), nodes);
+        for (std::size_t i = 0; i < solution.taps.size(); ++i) {
+            const int t = solution.taps[i];
+            const ItemTileData* r = static_cast<std::size_t>(t) < deal.records.size()
+                                        ? &deal.records[static_cast<std::size_t>(t)]
+                                        : nullptr;
+            std::fprintf(out, "%4zu. tile %d: floor %d, cell (%d, %d), kind %d\n", i + 1, t,
+                         deal.board.Tile(t).floor, r ? r->posTile.x : 0, r ? r->posTile.y : 0,
+                         deal.board.KindOf(t));
+        }
+        return;
+    case DealVerdict::Unwinnable:
+        std::fprintf(out,
+                     "unwinnable: every order of taps fills the bar before the board is clear (all %lld "
+                     "taps tried)\n",
+                     nodes);
+        return;
+    case DealVerdict::GaveUp:
+        std::fprintf(out, "undecided: the solver gave up after %lld taps tried (raise --nodes)\n", nodes);
+        return;
+    }
+}

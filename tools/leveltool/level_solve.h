@@ -2,8 +2,11 @@
 // How often a level's deals can be won at all: seeded deals drawn as the board draws them, each solved
 // with full information (no bot, no engine).
 #include <cstdint>
+#include <cstdio>
 
+#include "board/DealSolver.h"
 #include "board/LevelFile.h"
+#include "play/LevelBotGame.h"
 
 struct LevelSolveCount {
     int deals = 0;
@@ -16,3 +19,7 @@ struct LevelSolveCount {
 // Solves `deals` deals of `def` (seeds from `seed`) at `nodes` solver nodes a deal.
 LevelSolveCount SolveLevelDeals(const LevelDefinition& def, int deals, std::uint32_t seed,
                                 std::int64_t nodes);
+
+// Prints the solver's answer on one dealt level for a designer: the winning line tap by tap (tile, floor,
+// cell, kind), or that no order of taps wins (the search was exhaustive), or that it gave up.
+void PrintLevelSolution(std::FILE* out, const LevelDeal& deal, const DealSolution& solution);

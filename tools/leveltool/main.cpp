@@ -138,6 +138,54 @@ int RunCheck(const Args& args) {
     return report.problems.empty() && unfair == 0 ? 0 : 1;
 }
 
+int RunSolve(const Args& args) {
+    std::string dir = kDefaultDir;
+    long level = 0, seed = 1, nodes = 2000000;
+    bool fair = true;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--seed" || a == "--nodes") {
+            if (!NumberAfter(args, i, a == "--seed" ? seed : nodes)) return 2;
+        } else if (a == "--fair-deals" && i + 1 < args.size() &&
+                   (args[i + 1] == "on" || args[i + 1] == "off")) {
+            fair = args[++i] == "on";
+        } else if (a == "--dir" && i + 1 < args.size()) {
+            dir = args[++i];
+        } else if (level == 0 && !a.empty() && a[0] != '-') {
+            char* end = nullptr;
+            level = std::strtol(a.c_str(), &end, 10);
+            if (*end != '\0' || level < 1) level = -1;
+        } else {
+            std::fprintf(stderr, "solve: unexpected argument %s\n", a.c_str());
+            return 2;
+        }
+    }
+    if (level < 1 || seed < 0 || nodes < 1) {
+        std::fprintf(stderr,
+                     "solve: name a level number (1 or more); --seed and --nodes take whole numbers\n");
+        return 2;
+    }
+    const std::string path = dir + "/Level" + std::to_string(level) + ".tmj";
+    const LevelFileResult file = LoadLevelFile(path);
+    if (!file.ok()) {
+        std::fprintf(stderr, "solve: %s\n", file.error.c_str());
+        return 1;
+    }
+    const LevelDeal deal =
+        DealLevel(file.level, static_cast<int>(level), static_cast<std::uint32_t>(seed), fair);
+    if (deal.board.TileCount() == 0) {
+        std::fprintf(stderr, "solve: level %ld does not start, so it has no deal\n", level);
+        return 1;
+    }
+    DealSolverOptions options;
+    options.maxNodes = nodes;
+    const DealSolution solution = SolveDeal(deal.board, options);
+    std::printf("level %ld, seed %ld, fair deals %s, %d tiles: ", level, seed, fair ? "on" : "off",
+                deal.board.TileCount());
+    PrintLevelSolution(stdout, deal, solution);
+    return solution.verdict == DealVerdict::GaveUp ? 1 : 0;
+}
+
 int RunReport(const Args& args) {
     std::string botCsv = std::string(TT_SOURCE_DIR) + "/docs/level-curve.csv", plot;
     std::vector<std::string> stores;
@@ -192,6 +240,11 @@ const Command kCommands[] = {
      "                                                          whose share of winnable deals is below F "
      "(0.5)",
      RunCheck},
+    {"solve",
+     "solve LEVEL [--seed S] [--fair-deals on|off] [--nodes N] [--dir DIR]\n"
+     "                                                          the winning line of the deal a level start\n"
+     "                                                          gets for seed S (1), or the proof of none",
+     RunSolve},
     {"rate",
      "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--csv FILE] [--plot FILE.png] [DIR]\n"
      "                                                          play each level N times with the bot",
