@@ -14,6 +14,7 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/harness.h"
+#include "engine/named_values.h"
 #include "engine/platform.h"
 #include "engine/pointer_input.h"
 #include "engine/random.h"
@@ -22,6 +23,7 @@
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/url.h"
+#include "menu/SaveTakeOver.h"
 #include "scenes/GameSetup.h"
 #include "state/AdsGateway.h"
 #include "state/Config.h"
@@ -146,9 +148,15 @@ bool App::Start() {
     eng::SceneManager::LoadScene(scene);
     if (o.autoplay)
         autoPlay_.Start(o.headless && o.fast, o.autoplayLevels, o.autoplaySpins, o.autoplayReport);
-    eng::platform::SetPageQuery([](const std::string& question) {
+    eng::platform::SetPageQuery([this](const std::string& question) {
+        if (question == "frames") return std::to_string(frames_);
+        // "value NAME": one named value, cheap enough to ask every animation frame.
+        if (question.rfind("value ", 0) == 0 && eng::NamedValues::IsRegistered(question.substr(6)))
+            return eng::NamedValues::Read(question.substr(6)).dump();
         return question == "dump" ? eng::Harness::Dump().dump() : std::string();
     });
+    // A second tab whose first one closed saves from then on.
+    eng::platform::OnFolderFreed(TakeOverSave);
 
     if (!o.script.empty()) {
         std::istream* in = &std::cin;

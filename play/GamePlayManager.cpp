@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/GameLevelManager.h"
+#include "engine/app_focus.h"
 #include "engine/assets.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -60,6 +61,14 @@ void GamePlayManager::Awake() {
     instance = this;
     BoardHost::Register(this);
     Config::runningGameLevel = [] { return instance ? instance->level : 0; };
+    eng::AppFocus::OnChange().AddListener(this, [this](bool away) {
+        if (away) PutAway();
+    });
+}
+
+void GamePlayManager::PutAway() {
+    // As if the player had pressed pause; a popup already in front (a video among them) keeps play held.
+    TouchPause();
 }
 
 void GamePlayManager::OnDestroy() {

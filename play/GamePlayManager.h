@@ -110,6 +110,8 @@ public:
     void SetUnPause();
     // Pause button: only while playing and no end of level is on its way.
     void TouchPause();
+    // The game was put away (engine/app_focus.h): the pause popup, as the pause button opens it.
+    void PutAway();
     // Prize-wheel button: the same.
     void TouchWatchVideo();
     // The board is decided and its win or loss is about to be reported.

@@ -140,7 +140,7 @@ void BuildMenu() {
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", root);
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();
-    toasts->AddComponent<SaveWarning>(); // once per run: progress cannot be saved
+    SaveWarning::AddTo(toasts); // once per run: progress cannot be saved
     menu->lockGroup = MenuWidgets::LockGroup(root);
     BuildRewardPopups(nullptr);
 }

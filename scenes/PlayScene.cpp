@@ -165,7 +165,7 @@ void BuildPlay() {
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", canvas->transform());
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();
-    toasts->AddComponent<SaveWarning>();
+    SaveWarning::AddTo(toasts);
     BuildRewardPopups(gpm->btnWatchVideo);
 }
 } // namespace

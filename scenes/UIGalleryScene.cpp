@@ -135,7 +135,7 @@ void BuildGallery() {
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", root);
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();
-    toasts->AddComponent<SaveWarning>();
+    SaveWarning::AddTo(toasts);
 
     const Color green = Color::Hex(0x2fb36b), orange = Color::Hex(0xf08c2e), purple = Color::Hex(0x8a5cf6);
     AddButton(root, "Open", {-230, -80}, green, "ScalePunchPress", Press::Punch,

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/game_object.h"
 #include "engine/store.h"
+#include "engine/ui/rounded_panel.h"
 #include "ui/NotificationPopup.h"
+#include "ui/UIBuild.h"
 
 namespace {
 // The damaged copy the player was told about (each recovery makes a new one).
@@ -13,7 +16,24 @@ std::string& ToldDamagedCopy() {
 }
 } // namespace
 
+SaveWarning* SaveWarning::AddTo(eng::GameObject* toasts) {
+    auto* warning = toasts->AddComponent<SaveWarning>();
+    eng::GameObject* strip =
+        UIBuild::Element("SaveInUseStrip", toasts->transform(), {0.5f, 1}, {900, 58}, {0, -236});
+    auto* pill = UIBuild::Panel(strip, eng::Color::Hex(0x7a1f2b, 0.92f), 29, 0);
+    pill->raycastTarget = false;
+    UIBuild::Label(strip->transform(), "Text", kInUseStripText, 32, eng::Color::White(), 0);
+    strip->SetActive(false);
+    warning->inUseStrip = strip;
+    return warning;
+}
+
+bool SaveWarning::StripShouldShow() const {
+    return eng::Store::Current().InUseElsewhere();
+}
+
 void SaveWarning::Start() {
+    if (inUseStrip && inUseStrip->activeSelf() != StripShouldShow()) inUseStrip->SetActive(StripShouldShow());
     if (!NotificationPopup::instance) return; // keep the notice for a scene that can show it
     eng::KeyValueStore& store = eng::Store::Current();
     if (store.TakeCannotSaveNotice())
@@ -31,5 +51,6 @@ void SaveWarning::Update() {
 }
 
 double SaveWarning::SecondsUntilDue() const {
+    if (inUseStrip && inUseStrip->activeSelf() != StripShouldShow()) return 0;
     return NotificationPopup::instance && eng::Store::Current().CannotSaveNoticeDue() ? 0 : kNeverDue;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdUiParts.h"
+#include "engine/app_focus.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
 #include "engine/time.h"
@@ -30,6 +31,8 @@ int FullScreenAdView::SecondsLeft() const {
 
 void FullScreenAdView::Update() {
     if (closed_) return;
+    // Put away, the video holds where it is (and with it the reward still to come).
+    if (eng::AppFocus::putAway()) return;
     elapsed += eng::Time::unscaledDeltaTime();
     if (rewarded && !earned && elapsed >= videoSeconds) {
         earned = true;

@@ -27,6 +27,7 @@
 #include "engine/audio_clip.h"
 #include "engine/audio_device.h"
 #include "engine/draw_list.h"
+#include "engine/event.h"
 #include "engine/math.h"
 #include "engine/named_values.h"
 #include "engine/sprite.h"
@@ -105,6 +106,12 @@ struct CanvasState {
     long long enableSerial = 0;
 };
 
+// engine/app_focus.h
+struct FocusState {
+    bool putAway = false;
+    Event<bool> onChange;
+};
+
 struct EngineContext {
     ClockState clock;
     ScreenState screen;
@@ -123,6 +130,7 @@ struct EngineContext {
     std::map<int, UIPointer::State> pointers;
     std::shared_ptr<AudioDevice> audio; // nullptr: silent
     std::unique_ptr<KeyValueStore> store;
+    FocusState focus;
 };
 
 // The context of this thread's current engine, or the thread's standby context when it has none.

@@ -4,6 +4,7 @@
 #include "ads/AdmobManager.h"
 #include "ads/AdsSettings.h"
 #include "ads/sdk/MobileAds.h"
+#include "engine/app_focus.h"
 #include "engine/scene.h"
 #include "play/FreeItemPopup.h"
 #include "play/LosePopup2.h"
@@ -59,6 +60,29 @@ TEST_F(RealAdvertsTest, ReviveVideoClosedEarlyGivesThePopupBackThenAWatchedOneRe
     Advance(0.5); // the next video loads
     Press(lose->btnContinue_Video);
     CloseAdvertAfter(3.2);
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
+    EXPECT_TRUE(gpm->isRevive);
+}
+
+TEST_F(RealAdvertsTest, AVideoPutAwayHoldsItsPlaceAndStillRevivesOnceWatchedToTheEnd) {
+    Start(6);
+    gpm->SetGameLose();
+    Advance(0.9);
+    LosePopup2* lose = gpm->losePopup;
+    Press(lose->btnContinue_Video);
+    Advance(1);
+    eng::AppFocus::SetPutAway(true);
+    Advance(10); // a window out of focus keeps its frames: the video must not run on in them
+    EXPECT_EQ(Config::gameState, Config::GAME_STATE::LOSE);
+    EXPECT_FALSE(Shown(gpm->pausePopup));
+    eng::AppFocus::SetPutAway(false);
+    Advance(1.5);
+    const nlohmann::json dump = eng::Harness::Dump();
+    int left = -1;
+    for (const auto& o : dump["objects"])
+        if (o.value("ad", "") == "rewarded") left = o.value("secondsLeft", -1);
+    EXPECT_EQ(left, 1) << "the video had a second and a half to go when it was put away";
+    CloseAdvertAfter(0.7);
     EXPECT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
     EXPECT_TRUE(gpm->isRevive);
 }

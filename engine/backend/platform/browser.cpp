@@ -1,9 +1,11 @@
 // The browser (emscripten): the page's animation frames run the game, and the save folder is an IDBFS
-// mount, copied in from IndexedDB before the game starts and out after each save.
+// mount, read in from IndexedDB before the game starts; each save writes what changed straight back
+// to IndexedDB in IDBFS's own records.
 #include <emscripten.h>
 
 #include <utility>
 
+#include "engine/app_focus.h"
 #include "engine/platform.h"
 #include "engine/store.h"
 
@@ -22,6 +24,10 @@ std::function<void()>& Done() {
     static std::function<void()> done;
     return done;
 }
+std::function<void()>& Freed() {
+    static std::function<void()> freed;
+    return freed;
+}
 std::function<std::string(const std::string&)>& Query() {
     static std::function<std::string(const std::string&)> query;
     return query;
@@ -36,32 +42,75 @@ void OneFrame() {
 } // namespace
 
 // Another tab of the game holds the save: it opens read-only here, or each tab's copy would overwrite
-// the other's progress. A reload waits a moment for the page it replaces to let go. A failed read
-// leaves the folder empty and the store in memory (the game says so): writing that over an old save
-// would lose it. Ready states: 0 kept, 1 in use elsewhere, 2 not kept.
+// the other's progress, and waits for that tab to close; then it reads the save again and takes it over
+// (tt_save_freed). A reload waits a moment for the page it replaces to let go. A failed read leaves
+// the folder empty and the store in memory (the game says so): writing that over an old save would
+// lose it. Ready states: 0 kept, 1 in use elsewhere, 2 not kept.
 EM_JS(void, tt_mount_persistent, (const char* dir), {
     const path = UTF8ToString(dir);
+    const lockName = "tiletrio-save:" + path;
     let mounted = false;
+    // written: the modification time of each file as IndexedDB has it; pending: writes on their way.
+    const s = Module.ttSave = {
+        path : path,
+        db : null,
+        held : false,
+        written : {},
+        lastWrite : 0,
+        pending : 0,
+        count : 0,
+        failed : 0
+    };
+    // Leaving the page while a write is on its way makes the browser ask first.
+    window.addEventListener(
+        "beforeunload", function(e) {
+            if (!s.pending) return;
+            e.preventDefault();
+            e.returnValue = "";
+        });
+    // The folder from IndexedDB (IDBFS's own records), and the database kept open for the writes.
+    const read = function(done) {
+        FS.syncfs(
+            true, function(err) {
+                if (err) return done(err);
+                IDBFS.getDB(
+                    path, function(err, db) {
+                        if (err) return done(err);
+                        s.db = db;
+                        s.written = {};
+                        IDBFS.getLocalSet(
+                            {mountpoint : path}, function(err, local) {
+                                if (err) return done(err);
+                                for (const p in local.entries)
+                                    s.written[p] = local.entries[p].timestamp.getTime();
+                                done(null);
+                            });
+                    });
+            });
+    };
+    const takeOverWhenFree = function() {
+        navigator.locks.request(
+            lockName, function() {
+                read(function(err) {
+                    if (err)
+                        return console.error("tiletrio: cannot read the saved game to take it over", err);
+                    s.held = false;
+                    _tt_save_freed();
+                });
+                return new Promise(function(){}); // held until the page goes
+            });
+    };
     const mount = function(held) {
         if (mounted) return;
         mounted = true;
         FS.mkdirTree(path);
         FS.mount(IDBFS, {}, path);
-        Module.ttSave = {busy : false, again : false, count : 0, failed : 0};
-        // A copy to IndexedDB takes a moment: leaving the page during it would lose the last save, so
-        // the browser asks first.
-        window.addEventListener(
-            "beforeunload", function(e) {
-                if (!Module.ttSave.busy) return;
-                e.preventDefault();
-                e.returnValue = "";
-            });
-        FS.syncfs(
-            true, function(err) {
-                if (err)
-                    console.error("tiletrio: cannot read the saved game from the browser's storage", err);
-                _tt_persistent_ready(err ? 2 : held ? 1 : 0);
-            });
+        s.held = held;
+        read(function(err) {
+            if (err) console.error("tiletrio: cannot read the saved game from the browser's storage", err);
+            _tt_persistent_ready(err ? 2 : held ? 1 : 0);
+            if (!err && held && navigator.locks) takeOverWhenFree();
+        });
     };
     if (!navigator.locks) return mount(false);
     const waited = new AbortController();
@@ -69,7 +118,7 @@ EM_JS(void, tt_mount_persistent, (const char* dir), {
         function() { waited.abort(); }, 2000);
     navigator.locks
         .request(
-            "tiletrio-save:" + path, {signal : waited.signal},
+            lockName, {signal : waited.signal},
             function() {
                 clearTimeout(timer);
                 setTimeout(mount, 0, false);      // the game's own errors are not the lock's
@@ -78,33 +127,75 @@ EM_JS(void, tt_mount_persistent, (const char* dir), {
         .catch(function() { mount(true); });
 });
 
-// One copy at a time; a save during a copy asks for one more when it ends, so the last save always
-// reaches IndexedDB and overlapping copies never race.
+// Writes what changed in the folder since the last write to IndexedDB at once, in one transaction
+// committed before this returns to the game, so a tab or browser closed right after a save keeps it.
+// A file is written when its time differs from what IndexedDB has, or when it is of the same
+// millisecond as the last write (a second change within it keeps the time).
 EM_JS(void, tt_flush_persistent, (), {
     const s = Module.ttSave;
-    if (!s) return;
-    if (s.busy) {
-        s.again = true;
-        return;
+    if (!s || !s.db || s.held) return;
+    let local = null;
+    IDBFS.getLocalSet(
+        {mountpoint : s.path}, function(err, set) {
+            if (err) return console.error("tiletrio: cannot list the save folder", err);
+            local = set.entries;
+        });
+    if (!local) return;
+    const since = s.lastWrite;
+    const put = [], gone = [];
+    for (const p in local) {
+        const t = local[p].timestamp.getTime();
+        if (s.written[p] != = t || t >= since) put.push(p);
     }
-    s.busy = true;
-    const run = function() {
-        FS.syncfs(
-            false, function(err) {
-                if (err) {
-                    s.failed++;
-                    console.error("tiletrio: cannot write the saved game to the browser's storage", err);
-                }
-                s.count++;
-                if (s.again) {
-                    s.again = false;
-                    run();
-                } else {
-                    s.busy = false;
-                }
+    for (const p in s.written)
+        if (!local[p]) gone.push(p);
+    if (!put.length && !gone.length) return;
+    s.lastWrite = Date.now();
+    let tx;
+    try {
+        tx = s.db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+    } catch (e) {
+        s.failed++;
+        return console.error("tiletrio: cannot write the saved game to the browser's storage", e);
+    }
+    const store = tx.objectStore(IDBFS.DB_STORE_NAME);
+    put.sort().forEach(function(p) {
+        IDBFS.loadLocalEntry(
+            p, function(err, entry) {
+                if (err) return;
+                store.put(entry, p);
+                s.written[p] = local[p].timestamp.getTime();
             });
+    });
+    gone.sort().reverse().forEach(function(p) {
+        store.delete(p);
+        delete s.written[p];
+    });
+    s.pending++;
+    tx.oncomplete = function() {
+        s.pending--;
+        s.count++;
     };
-    run();
+    tx.onabort = function() {
+        s.pending--;
+        s.failed++;
+        s.written = {}; // the next save writes every file again
+        console.error("tiletrio: cannot write the saved game to the browser's storage", tx.error);
+    };
+    if (tx.commit) tx.commit();
+});
+
+// The page hidden (another app, the screen locked, the tab left) or closing puts the game away at
+// once, from the page's own event: a hidden page runs no animation frames to notice it in.
+EM_JS(void, tt_watch_visibility, (), {
+    document.addEventListener(
+        "visibilitychange", function() { _tt_page_shown(document.visibilityState == = "hidden" ? 0 : 1); });
+    window.addEventListener(
+        "pagehide", function() { _tt_page_shown(0); });
+    window.addEventListener(
+        "pageshow", function(e) {
+            if (e.persisted) _tt_page_shown(1);
+        });
 });
 
 // With "noopener" the page learns nothing of the tab (nor of a popup blocker).
@@ -118,6 +209,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tt_persistent_ready(int state) {
     auto ready = std::move(Ready());
     Ready() = nullptr;
     if (ready) ready();
+}
+
+// The other tab let the save go and this one read it again (tt_mount_persistent).
+extern "C" EMSCRIPTEN_KEEPALIVE void tt_save_freed() {
+    KeyValueStore::SetFolderAccess(KeyValueStore::FolderAccess::Kept);
+    if (Freed()) Freed()();
+}
+
+// Put away or back (tt_watch_visibility). A hidden page draws nothing, so its loop stops too.
+extern "C" EMSCRIPTEN_KEEPALIVE void tt_page_shown(int shown) {
+    AppFocus::SetPutAway(!shown);
+    tt_flush_persistent();
+    if (shown)
+        emscripten_resume_main_loop();
+    else
+        emscripten_pause_main_loop();
 }
 
 // The page's way in: Module.ccall("tt_page_query", "string", ["string"], ["dump"]).
@@ -149,6 +256,7 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done) {
     Done() = std::move(done);
     // 0: the page's animation frames; false: return now (this may run inside a callback).
     emscripten_set_main_loop(OneFrame, 0, false);
+    tt_watch_visibility();
 }
 
 bool FramesPacedByHost() {
@@ -164,6 +272,10 @@ std::function<bool(const std::string&)> LinkOpener() {
         tt_open_tab(url.c_str());
         return true;
     };
+}
+
+void OnFolderFreed(std::function<void()> freed) {
+    Freed() = std::move(freed);
 }
 
 void SetPageQuery(std::function<std::string(const std::string&)> answer) {

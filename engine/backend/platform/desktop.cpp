@@ -48,6 +48,8 @@ std::function<bool(const std::string&)> LinkOpener() {
     return {};
 }
 
+void OnFolderFreed(std::function<void()>) {}
+
 void SetPageQuery(std::function<std::string(const std::string&)>) {}
 
 } // namespace eng::platform

@@ -8,10 +8,19 @@ namespace eng {
 namespace {
 #if defined(__EMSCRIPTEN__)
 const MixerLibrary* Load() {
-    static const MixerLibrary linked{
-        Mix_Init,       Mix_Quit,      Mix_OpenAudio,        Mix_CloseAudio,  Mix_AllocateChannels,
-        Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Playing,
-        Mix_Volume};
+    static const MixerLibrary linked{Mix_Init,
+                                     Mix_Quit,
+                                     Mix_OpenAudio,
+                                     Mix_CloseAudio,
+                                     Mix_AllocateChannels,
+                                     Mix_LoadWAV_RW,
+                                     Mix_FreeChunk,
+                                     Mix_PlayChannelTimed,
+                                     Mix_HaltChannel,
+                                     Mix_Playing,
+                                     Mix_Volume,
+                                     Mix_Pause,
+                                     Mix_Resume};
     return &linked;
 }
 #else
@@ -50,7 +59,8 @@ bool MixerLibrary::LoadFrom(const char* file, MixerLibrary& m) {
         Find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) && Find(library, "Mix_FreeChunk", m.FreeChunk) &&
         Find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
         Find(library, "Mix_HaltChannel", m.HaltChannel) && Find(library, "Mix_Playing", m.Playing) &&
-        Find(library, "Mix_Volume", m.Volume);
+        Find(library, "Mix_Volume", m.Volume) && Find(library, "Mix_Pause", m.Pause) &&
+        Find(library, "Mix_Resume", m.Resume);
     if (!all) {
         Log::Warning("audio",
                      std::string("SDL_mixer lacks a function (") + SDL_GetError() + "); staying silent");

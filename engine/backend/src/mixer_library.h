@@ -20,6 +20,8 @@ struct MixerLibrary {
     decltype(&Mix_HaltChannel) HaltChannel;
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_Volume) Volume;
+    decltype(&Mix_Pause) Pause;
+    decltype(&Mix_Resume) Resume;
 
     // The loaded library, or nullptr (with a log line the first time) when it is not installed.
     static const MixerLibrary* Get();

@@ -97,6 +97,7 @@ int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     }
     if (channel < 0 || channel >= static_cast<int>(owner_.size())) return 0;
     Mix().Volume(channel, MixVolume(volume));
+    if (suspended_) Mix().Pause(channel);
     int voice = nextVoice_++;
     owner_[channel] = voice;
     return voice;
@@ -125,11 +126,21 @@ void SdlAudioDevice::SetVolume(int voice, float volume) {
     if (channel >= 0) Mix().Volume(channel, MixVolume(volume));
 }
 
+void SdlAudioDevice::Suspend(bool suspended) {
+    if (suspended_ == suspended) return;
+    suspended_ = suspended;
+    if (suspended)
+        Mix().Pause(-1);
+    else
+        Mix().Resume(-1);
+}
+
 int LazyAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
     if (!tried_) {
         tried_ = true;
         device_ = SdlAudioDevice::Open(dummyDriver_);
         if (device_) Log::Info("audio", "audio driver " + device_->driver());
+        if (device_ && suspended_) device_->Suspend(true);
     }
     return device_ ? device_->Play(clip, volume, loop) : 0;
 }

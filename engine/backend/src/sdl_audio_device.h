@@ -24,6 +24,8 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetVolume(int voice, float volume) override;
+    // Pauses every channel (and each sound started meanwhile); false resumes them where they were.
+    void Suspend(bool suspended) override;
     // Name of the SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
     std::string driver() const;
 
@@ -35,6 +37,7 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_; // by file; nullptr = could not be decoded
     std::vector<int> owner_;                   // voice id per channel
     int nextVoice_ = 1;
+    bool suspended_ = false;
 };
 
 // Opens the mixer on the first sound: a run that plays none (a headless tool, a test, the first frames)
@@ -51,9 +54,13 @@ public:
     void SetVolume(int voice, float volume) override {
         if (device_) device_->SetVolume(voice, volume);
     }
+    void Suspend(bool suspended) override {
+        suspended_ = suspended;
+        if (device_) device_->Suspend(suspended);
+    }
 
 private:
-    bool dummyDriver_, tried_ = false;
+    bool dummyDriver_, tried_ = false, suspended_ = false;
     std::shared_ptr<SdlAudioDevice> device_;
 };
 

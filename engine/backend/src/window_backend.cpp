@@ -9,6 +9,7 @@
 #include <map>
 #include <thread>
 
+#include "engine/app_focus.h"
 #include "engine/log.h"
 #include "engine/main_loop.h"
 #include "engine/platform.h"
@@ -168,6 +169,30 @@ Vec2 WindowBackend::WindowToPixels(float x, float y) const {
     return {x * pixelScaleX_, y * pixelScaleY_};
 }
 
+void WindowBackend::NoteWindowShown(std::uint8_t event) {
+    // The page reports itself hidden or shown (platform/browser.cpp) even while it runs no frames.
+    if (platform::IsBrowser()) return;
+    switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused_ = false;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused_ = true;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        minimised_ = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        minimised_ = false;
+        break;
+    default:
+        return;
+    }
+    AppFocus::SetPutAway(minimised_ || !focused_);
+}
+
 void WindowBackend::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -184,6 +209,7 @@ void WindowBackend::PumpEvents() {
                 UpdateScreenSize();
             }
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED) ForceRedraw();
+            NoteWindowShown(e.window.event);
             break;
         case SDL_MOUSEBUTTONDOWN:
             // Touches arrive as finger events; SDL's mouse copies of them would count twice.

@@ -17,6 +17,9 @@ public:
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) const = 0;
     virtual void SetVolume(int voice, float volume) = 0; // 0..1
+    // Silences every voice while the game is put away (engine/app_focus.h); false lets them go on
+    // where they were.
+    virtual void Suspend(bool) {}
 
     // The installed device, or a silent one.
     static AudioDevice& Current();
@@ -47,6 +50,8 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void SetVolume(int voice, float volume) override;
+    void Suspend(bool suspended) override { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
 
     const std::vector<Event>& events() const { return events_; }
     // Plays of a clip so far (every clip when empty).
@@ -67,6 +72,7 @@ private:
     std::vector<Event> events_;
     std::vector<Voice> playing_;
     int nextVoice_ = 1;
+    bool suspended_ = false;
 };
 
 } // namespace eng

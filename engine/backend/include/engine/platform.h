@@ -15,12 +15,19 @@ bool IsBrowser();
 // (browser: later, from the page's event loop; desktop: at once).
 void PreparePersistentFolder(const std::string& dir, std::function<void()> ready);
 
-// Writes what changed in the prepared folder to lasting storage (browser: a copy to IndexedDB, one at
-// a time, requests during a copy folded into one more; desktop: nothing, the files are on disk).
+// Writes what changed in the prepared folder to lasting storage (browser: the changed files straight
+// to IndexedDB, committed before it returns; again when the page is hidden or closed; desktop:
+// nothing, the files are on disk).
 void FlushPersistentFolder();
 
+// Called once when the folder another copy of the game held (PreparePersistentFolder found it in
+// use) is this copy's, its files read again: a second browser tab whose first one closed. Desktop:
+// never (a second copy stays read-only for its run).
+void OnFolderFreed(std::function<void()> freed);
+
 // Calls frame() once a display frame until it returns false, then done(). Desktop: returns after
-// done(); browser: returns at once and the page calls the frames.
+// done(); browser: returns at once and the page calls the frames, none while it is hidden (the game is
+// put away then: engine/app_focus.h).
 void RunFrames(std::function<bool()> frame, std::function<void()> done);
 
 // Whether frames must wait out their own pace (the desktop); the browser calls them at its own.

@@ -27,9 +27,12 @@ private:
     // The software renderer on the window's surface (made again after every resize).
     bool OpenSurfaceDrawer();
     Vec2 WindowToPixels(float x, float y) const;
+    // A window minimised, hidden or out of focus puts the game away (engine/app_focus.h).
+    void NoteWindowShown(std::uint8_t windowEvent);
     SDL_Window* window_ = nullptr;
     std::uint64_t lastFrame_ = 0;
     bool mouseDown_ = false;
+    bool focused_ = true, minimised_ = false;
     bool onSurface_ = false; // drawing in software on the window surface
     float pixelScaleX_ = 1, pixelScaleY_ = 1;
 };

@@ -1,0 +1,117 @@
+// Figures of the browser build: the first frame and the consent panel on a slow phone line (1.6 Mbit/s,
+// 150 ms latency, Chromium's network emulation), WebAssembly memory on each screen at three device
+// pixels per CSS pixel, and the frame rate while playing at one and three.
+// Usage: node scripts/web/measure.cjs URL OUTDIR   (NODE_PATH finds playwright-core; scripts/web.sh measure)
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const P = require("./page.cjs");
+
+const [url, outDir] = process.argv.slice(2);
+fs.mkdirSync(outDir, { recursive: true });
+const MB = (b) => (b / 1048576).toFixed(1) + " MB";
+
+async function firstFrame() {
+  const { context } = await P.openBrowser();
+  const page = context.pages()[0] || (await context.newPage());
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  await cdp.send("Network.emulateNetworkConditions",
+    { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.8e6 / 8 });
+  let bytes = 0;
+  cdp.on("Network.loadingFinished", (e) => { bytes += e.encodedDataLength; });
+  const t0 = Date.now();
+  await page.goto(url, { waitUntil: "commit" });
+  const limit = 300;
+  let frameAt = null, consentAt = null;
+  const end = t0 + limit * 1000;
+  while (Date.now() < end && consentAt === null) {
+    const d = await P.dump(page);
+    if (d && frameAt === null) frameAt = (Date.now() - t0) / 1000;
+    if (d && P.activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept")) consentAt = (Date.now() - t0) / 1000;
+    await page.waitForTimeout(100);
+  }
+  await page.screenshot({ path: path.join(outDir, "slow-line-consent.png") });
+  await context.close();
+  console.log(`measure: 1.6 Mbit/s, 150 ms: first frame ${frameAt === null ? `none in ${limit} s` : frameAt.toFixed(1) + " s"}, ` +
+    `consent ${consentAt === null ? "not shown" : consentAt.toFixed(1) + " s"}, ${MB(bytes)} over the line before it`);
+}
+
+// The page's animation frames while a level is played: mean rate and the longest gap.
+async function startFrameWatch(page) {
+  await page.evaluate(() => {
+    window.ttFrames = [];
+    const tick = (t) => { window.ttFrames.push(t); requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+  });
+}
+async function frameFigures(page) {
+  const t = await page.evaluate(() => window.ttFrames.splice(0));
+  if (t.length < 2) return "no frames";
+  let gap = 0;
+  for (let i = 1; i < t.length; ++i) gap = Math.max(gap, t[i] - t[i - 1]);
+  const fps = ((t.length - 1) * 1000) / (t[t.length - 1] - t[0]);
+  return `${fps.toFixed(0)} fps, longest gap ${gap.toFixed(0)} ms`;
+}
+
+async function screens(dpr) {
+  const { context } = await P.openBrowser({ deviceScaleFactor: dpr, hasTouch: true, isMobile: true });
+  const page = context.pages()[0] || (await context.newPage());
+  const rows = [];
+  let peak = 0;
+  const note = async (screen, wait = 2000) => {
+    await page.waitForTimeout(wait);
+    const b = await P.wasmBytes(page);
+    peak = Math.max(peak, b);
+    rows.push(`${screen} ${MB(b)}`);
+    if (dpr === 3) await page.screenshot({ path: path.join(outDir, `dpr3-${screen}.png`) });
+  };
+  await page.goto(url);
+  await P.waitFor(page, "the splash", (d) => d.scene === "Splash" || d.scene === "PreLoad" || d.scene === "LoadScene", 60);
+  await note("splash", 300);
+  await P.waitFor(page, "the consent panel", (d) => P.activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept"));
+  await note("consent");
+  await P.tap(page, "accept", "ConsentCanvas/GDPR/popup/Content/Accept", true);
+  await P.waitFor(page, "the menu", (d) => d.scene === "Menu");
+  await note("menu");
+  await P.tap(page, "levels", "Canvas/SafeArea/btnLevel", true);
+  await note("level-list");
+  await P.tap(page, "level list close", "Canvas/SafeArea/LevelPopup/popup/btnClose", true).catch(() => {});
+  await page.waitForTimeout(800);
+  await P.tap(page, "settings", "Canvas/SafeArea/btnSetting", true).catch(() => {});
+  await note("settings");
+  await page.reload();
+  await P.waitFor(page, "the menu", (d) => d.scene === "Menu", 60);
+  await page.waitForTimeout(1500);
+  await P.tap(page, "play", "Canvas/SafeArea/btnPlay", true);
+  await P.waitFor(page, "level 1", (d) => d.scene === "Play" && d.values["play.gameState"] === "PLAYING");
+  await note("play-level1-guide");
+  await startFrameWatch(page);
+  await P.playToWin(page, true);
+  const fps = await frameFigures(page);
+  await note("win");
+  await P.tap(page, "next", "Canvas/WinPopup/popupAction/btnNext", true).catch(() => {});
+  await P.waitFor(page, "level 2", (d) => d.values["play.gameState"] === "PLAYING" && d.values["play.level"] === 2, 30)
+    .catch(() => {});
+  await note("play-level2");
+  await P.tap(page, "pause", "Canvas/SafeArea/Top/btnPause", true).catch(() => {});
+  await note("pause");
+  await context.close();
+  console.log(`measure: ${dpr} device px: WebAssembly memory ${rows.join(", ")}; peak ${MB(peak)}`);
+  console.log(`measure: ${dpr} device px: while playing level 1 ${fps}`);
+}
+
+async function main() {
+  const which = process.env.TT_MEASURE || "screens,frame";
+  if (which.includes("screens")) {
+    await screens(3);
+    await screens(1);
+  }
+  if (which.includes("frame")) await firstFrame();
+}
+
+main().catch((e) => {
+  console.error("measure: " + e.message);
+  process.exit(1);
+});
