@@ -145,7 +145,7 @@ EM_JS(void, tt_flush_persistent, (), {
     const put = [], gone = [];
     for (const p in local) {
         const t = local[p].timestamp.getTime();
-        if (s.written[p] != = t || t >= since) put.push(p);
+        if (s.written[p] != t || t >= since) put.push(p);
     }
     for (const p in s.written)
         if (!local[p]) gone.push(p);
@@ -189,7 +189,7 @@ EM_JS(void, tt_flush_persistent, (), {
 // once, from the page's own event: a hidden page runs no animation frames to notice it in.
 EM_JS(void, tt_watch_visibility, (), {
     document.addEventListener(
-        "visibilitychange", function() { _tt_page_shown(document.visibilityState == = "hidden" ? 0 : 1); });
+        "visibilitychange", function() { _tt_page_shown(document.visibilityState == "hidden" ? 0 : 1); });
     window.addEventListener(
         "pagehide", function() { _tt_page_shown(0); });
     window.addEventListener(
