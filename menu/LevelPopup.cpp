@@ -54,8 +54,7 @@ void LevelPopup::TouchClose() {
 
 void LevelPopup::HidePopup_Finished() {
     if (typeAction == LEVELPOPUP_ACTION_TYPE::SelectLevel) {
-        Config::isSelectLevel = true;
-        Config::currSelectLevel = infoLevelSelect.level;
+        Config::RequestLevel(infoLevelSelect.level, LevelFrom::LevelList);
         AdsGateway& ads = AdsGateway::instance();
         if (ads.isInterstititalAds_Avaiable())
             ads.ShowInterstitialAd_CallBack(

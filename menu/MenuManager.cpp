@@ -126,8 +126,7 @@ void MenuManager::TouchPlay() {
 }
 
 void MenuManager::SelectLevel(int level) {
-    Config::isSelectLevel = true;
-    Config::currSelectLevel = level;
+    Config::RequestLevel(level, LevelFrom::LevelList);
     HideView();
 }
 

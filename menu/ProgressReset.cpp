@@ -9,7 +9,7 @@ std::string ResetProgress() {
     const bool wasMusic = Config::isMusic;
     std::string kept = eng::Store::StartAfresh("reset");
     LoadSavedPlayerState();
-    Config::isSelectLevel = false;
+    Config::ClearLevelRequest();
     Config::currSelectLevel = 1;
     Config::gameState = Config::GAME_STATE::START;
     if (Config::isMusic && !wasMusic && MusicManager::instance) MusicManager::instance->PlayMusicBG();

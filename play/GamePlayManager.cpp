@@ -3,6 +3,7 @@
 
 #include "menu/RatePopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/GameLevelManager.h"
@@ -14,7 +15,6 @@
 #include "engine/log.h"
 #include "engine/owner_link.h"
 #include "engine/scene.h"
-#include "engine/store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
@@ -90,16 +90,13 @@ void GamePlayManager::Start() {
     if (btnWatchVideo)
         btnWatchVideo->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchWatchVideo(); });
     if (!isTest) {
-        if (Config::isSelectLevel) {
-            // A level picked in the list is played once; the next game goes back to the stored level.
-            Config::isSelectLevel = false;
-            level = Config::currSelectLevel;
-        } else {
-            level = eng::Store::Current().GetInt("CURR_LEVEL", 0);
-        }
+        // A level picked in the list (or replayed) is played once; the next game goes back to the
+        // player's level.
+        const LevelRequest request = Config::TakeLevelRequest();
+        level = request.level;
+        levelFrom = request.from;
     }
-    if (level > LEVEL_MAX) level = LEVEL_MAX;
-    if (level <= 0) level = 1;
+    level = std::clamp(level, 1, LEVEL_MAX);
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Config::GAME_STATE::START;
     if (!LoadLevelGame()) return;
@@ -214,7 +211,7 @@ void GamePlayManager::SetGameWin() {
         winPopup->ShowWinPopup(level, stars, coins);
     else
         Config::WinLevel(level, stars);
-    Config::currSelectLevel = Config::currLevel;
+    Config::currSelectLevel = Config::currLevel; // a later request starts from the level now unlocked
     // Next Level replays the last one from here on; the player should know why.
     if (level == LEVEL_MAX && NotificationPopup::instance)
         NotificationPopup::instance->AddNotification(kAllLevelsDone);

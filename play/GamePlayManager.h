@@ -36,7 +36,8 @@ public:
     static constexpr int LEVEL_MAX = Config::LEVEL_COUNT;
 
     // `level` (1..1000) and `isPlayTest` come from BoardHost, which the board reads.
-    bool isTest = false; // play `level` as set instead of the player's level
+    bool isTest = false;                           // play `level` as set instead of the player's level
+    LevelFrom levelFrom = LevelFrom::CurrentLevel; // where the level to play came from
 
     // Heads-up display, set by the scene.
     TalUIButton* btnPause = nullptr;

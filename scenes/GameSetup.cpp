@@ -77,7 +77,6 @@ void RegisterGame() {
 }
 
 std::string StartSceneForLevel(int level) {
-    Config::isSelectLevel = true;
-    Config::currSelectLevel = level;
+    Config::RequestLevel(level, LevelFrom::Start);
     return "Play";
 }

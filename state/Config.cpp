@@ -1,6 +1,7 @@
 // Config's fields, coins, power-ups, sound, level stars, level, tutorials and rating.
 #include "state/Config.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "state/Coins.h"
@@ -36,6 +37,7 @@ thread_local int Config::CHEST_STAR_MAX = 15;
 thread_local LevelStarTable Config::currDic_LevelStars;
 thread_local bool Config::isSelectLevel = false;
 thread_local int Config::currSelectLevel = 1;
+thread_local LevelFrom Config::selectLevelFrom = LevelFrom::CurrentLevel;
 thread_local int Config::currLevel = 1;
 thread_local bool Config::isShowTut2 = false;
 thread_local bool Config::isShowTut3 = false;
@@ -62,6 +64,7 @@ void Config::ResetForTests() {
     currDic_LevelStars.Clear();
     isSelectLevel = false;
     currSelectLevel = 1;
+    selectLevelFrom = LevelFrom::CurrentLevel;
     currLevel = 1;
     isShowTut2 = false;
     isShowTut3 = false;
@@ -177,6 +180,32 @@ int Config::GetCountStars() {
     for (const LevelStarTable::Entry& e : currDic_LevelStars.entries())
         sum += e.second;
     return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
+}
+
+// The level to play next.
+
+void Config::RequestLevel(int level, LevelFrom from) {
+    isSelectLevel = true;
+    currSelectLevel = level;
+    selectLevelFrom = from;
+}
+
+LevelRequest Config::TakeLevelRequest() {
+    LevelRequest request{1, LevelFrom::CurrentLevel};
+    if (isSelectLevel) {
+        request = {currSelectLevel, selectLevelFrom};
+    } else {
+        GetCurrLevel(); // as stored: the play scene does not reload the saved state
+        request.level = currLevel;
+    }
+    ClearLevelRequest();
+    request.level = std::clamp(request.level, 1, LEVEL_COUNT);
+    return request;
+}
+
+void Config::ClearLevelRequest() {
+    isSelectLevel = false;
+    selectLevelFrom = LevelFrom::CurrentLevel;
 }
 
 // Current level.

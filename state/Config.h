@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "state/LevelRequest.h"
 #include "state/LevelStarTable.h"
 #include "state/WallClock.h"
 
@@ -93,8 +94,10 @@ public:
     static thread_local eng::Event<> OnChangeSpin_LastTime;
     static thread_local int CHEST_STAR_MAX;
     static thread_local LevelStarTable currDic_LevelStars;
+    // The pending level request (RequestLevel): there is one, its level, where it came from.
     static thread_local bool isSelectLevel;
     static thread_local int currSelectLevel;
+    static thread_local LevelFrom selectLevelFrom;
     static thread_local int currLevel;
     // The game's levels are 1 to LEVEL_COUNT.
     static constexpr int LEVEL_COUNT = 1000;
@@ -201,6 +204,13 @@ public:
     static int LevelStar(int level);
     // Sum of the stars of every level.
     static int GetCountStars();
+
+    // The level to play next. RequestLevel hands one to the next play scene; TakeLevelRequest (the play
+    // scene, once) returns it, within 1..LEVEL_COUNT, and clears it; without one, the stored current
+    // level (GetCurrLevel).
+    static void RequestLevel(int level, LevelFrom from);
+    static LevelRequest TakeLevelRequest();
+    static void ClearLevelRequest();
 
     // Current level.
     // Raises currLevel and "CURR_LEVEL" to _currLevel (at most LEVEL_COUNT) when it is higher;

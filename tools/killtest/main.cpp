@@ -137,6 +137,16 @@ pid_t StartGameKilledInIntent(const Settings& s, const std::string& save, const 
     return Spawn(args, log);
 }
 
+// A save on one of the last levels goes back to level 1 (its stars kept): the demo stops once level
+// 1000 is won, and a fast build gets there within a long kill test. True when it did.
+bool KeepOffLastLevel(const std::string& save) {
+    const SaveRead held = ReadSave(save);
+    if (!held.values.contains("CURR_LEVEL") || !held.values["CURR_LEVEL"].is_number() ||
+        held.values["CURR_LEVEL"].get<long long>() < 990)
+        return false;
+    return SetSaveInts(save, {{"CURR_LEVEL", 1}});
+}
+
 // The start after a kill: the game opens the save (finishing a recovery the kill cut short) and rests on
 // the menu, which writes nothing. True when it exits 0.
 bool StartAndQuit(const Settings& s, const std::string& save, const std::string& log) {
@@ -182,6 +192,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < s.kills; ++i) {
         const double wait = delay(random);
         fs::remove(journal); // its first line of this run says the game is playing
+        if (KeepOffLastLevel(save)) verified = ReadSave(save).values;
         const bool recovery = i % 5 == 4 && !verified.empty() && DamageEventPage(save);
         const pid_t pid = StartGame(s, save, journal, log, s.seed + static_cast<unsigned>(i));
         if (pid < 0) {
@@ -211,7 +222,8 @@ int main(int argc, char** argv) {
                 break; // never got going: killed and checked
         }
         if (ended) {
-            // The game ended by itself: autoplay without a limit never does.
+            // The game ended by itself: autoplay without a limit never does (the save is kept off the
+            // last level, where the demo stops).
             ++failedStarts;
             std::cerr << "killtest: run " << i + 1 << " ended by itself (status " << status << "), see "
                       << log << "\n";
@@ -272,6 +284,7 @@ int main(int argc, char** argv) {
         // Without power-ups the demo buys them (or a revive) when it is stuck.
         if (action == "spend" && fs::exists(save))
             SetSaveInts(save, {{"UNDO", 0}, {"SUGGEST", 0}, {"SHUFFLE", 0}});
+        KeepOffLastLevel(save);
         if (fs::exists(save)) verified = ReadSave(save).values;
         const pid_t pid = StartGameKilledInIntent(
             s, save, journal, log, s.seed + 1000u + static_cast<unsigned>(j), what, action == "spin");
@@ -286,7 +299,10 @@ int main(int argc, char** argv) {
         }
         if (!ended || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL || LastIntent(journal) != action) {
             ++missed;
-            std::cerr << "killtest: run " << what << " was not killed in that action (see " << log << ")\n";
+            std::cerr << "killtest: run " << what << " was not killed in that action ("
+                      << (ended ? "status " + std::to_string(status)
+                                : std::string("still running after 90 s"))
+                      << ", last commit's action \"" << LastIntent(journal) << "\", see " << log << ")\n";
             continue;
         }
         ++kills;
