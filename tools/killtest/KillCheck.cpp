@@ -135,17 +135,17 @@ std::string BrokenPurchase(const std::string& intent, const nlohmann::json& befo
     auto number = [](const nlohmann::json& v, const char* key) {
         return v.contains(key) && v[key].is_number() ? v[key].get<long long>() : -1;
     };
-    const bool paid = number(held, "coin") < number(before, "coin");
+    const long long coins = number(held, "coin") - number(before, "coin");
+    const bool powerUp = number(held, "UNDO") > number(before, "UNDO") ||
+                         number(held, "SUGGEST") > number(before, "SUGGEST") ||
+                         number(held, "SHUFFLE") > number(before, "SHUFFLE");
     if (intent == "spin") {
-        if (!paid) return "the spin's coins were not taken";
+        // The demo's spins cost 150; a coin prize may well make up for that.
         if (held.value("spin_lastTime", std::string()) == before.value("spin_lastTime", std::string()))
-            return "the spin was paid for but not used";
-        const bool prize = number(held, "UNDO") > number(before, "UNDO") ||
-                           number(held, "SUGGEST") > number(before, "SUGGEST") ||
-                           number(held, "SHUFFLE") > number(before, "SHUFFLE") ||
-                           number(held, "coin") > number(before, "coin") - 150;
-        if (!prize) return "the spin was paid for without its prize";
+            return "the spin's coins or prize are there but the spin is not used";
+        if (coins == -150 && !powerUp) return "the spin was paid for without its prize";
+        if (coins == 0 && !powerUp) return "the spin is used but neither paid for nor won";
     }
-    if (intent == "spend" && !paid) return "the goods came without their price";
+    if (intent == "spend" && coins >= 0) return "the goods came without their price";
     return "";
 }
