@@ -151,8 +151,8 @@ eng::Routine GamePlayManager::InitSlotPosition_Later() {
 }
 
 void GamePlayManager::InitViews() {
-    for (eng::Component* c : std::initializer_list<eng::Component*>{btnPause, btnUndo, btnSuggest, btnShuffle,
-                                                                    starGroup, btnWatchVideo, txtLevel})
+    for (eng::Component* c : std::initializer_list<eng::Component*>{
+             btnPause, btnUndo, btnSuggest, btnShuffle, starGroup, btnWatchVideo, txtLevel, coinGroup})
         SetObjectActive(c, false);
     for (eng::GameObject* bg : {objUndoBG, objSuggestBG, objShuffleBG})
         if (bg) bg->SetActive(true);
@@ -169,6 +169,7 @@ void GamePlayManager::InitViews_ShowView() {
     });
     showViews_.InsertCallback(0.5f, [this] {
         ActivateAndShow(txtLevel);
+        ActivateAndShow(coinGroup);
         ActivateAndShow(starGroup);
         ActivateAndShow(btnSuggest);
     });

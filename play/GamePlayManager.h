@@ -56,6 +56,7 @@ public:
     eng::GameObject* objShuffleBG = nullptr;
     eng::Text* txtLevel = nullptr;
     StarGroup* starGroup = nullptr;
+    eng::Component* coinGroup = nullptr; // the balance in the top bar; comes in with the level label
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* tut1Obj = nullptr;
     eng::GameObject* tut2Obj = nullptr;

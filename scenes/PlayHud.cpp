@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
+#include "menu/CoinGroup.h"
 #include "menu/SoundManager.h"
 #include "play/ButtonItemLockManager.h"
 #include "play/GamePlayManager.h"
@@ -90,14 +91,30 @@ TalUIButton* IconButton(const std::string& name, Transform* parent, Vec2 anchor,
 }
 
 eng::Text* LevelLabel(Transform* parent) {
-    GameObject* go = Element("txtLevel", parent, {0.5f, 1}, {420, 104}, {0, -44});
+    // Left of centre: the coin pill stands right of it, between the pause and wheel buttons.
+    GameObject* go = Element("txtLevel", parent, {0.5f, 1}, {330, 104}, {-170, -44});
     auto* p = Panel(go, Color::Hex(0x3b2a63, 0.82f), 52, 12);
     p->outlineWidth = 5;
     p->outlineColor = Color::Hex(0xffffff, 0.85f);
     p->raycastTarget = false;
-    eng::Text* t = Label(go->transform(), "Text", "Level: 1", 60, Color::White());
+    eng::Text* t = Label(go->transform(), "Text", "Level: 1", 56, Color::White());
     AddView(go);
     return t;
+}
+
+CoinGroup* CoinPill(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
+    GameObject* go = Element(name, parent, anchor, size, position);
+    auto* pill = Panel(go, Color::Hex(0x5b3a22, 0.9f), size.y / 2, 10);
+    pill->outlineWidth = 5;
+    pill->outlineColor = Color::Hex(0xffe2a6);
+    pill->raycastTarget = false;
+    auto* coins = go->AddComponent<CoinGroup>();
+    const float icon = size.y * 1.1f;
+    Picture("icon", go->transform(), "Sprite/ui/coin", {icon, icon}, {-size.x / 2 + icon * 0.42f, 2});
+    GameObject* num = Element("txtCoin", go->transform(), {0.5f, 0.5f}, {size.x - icon - 10, size.y - 8},
+                              {icon * 0.42f, 0});
+    coins->txtCoin = Label(num->transform(), "Text", "0", size.y * 0.56f, Color::White(), 3);
+    return coins;
 }
 
 StarGroup* StarMeter(Transform* parent) {

@@ -13,6 +13,7 @@ class Image;
 class RoundedPanel;
 } // namespace eng
 
+class CoinGroup;
 class GamePlayManager;
 class StarGroup;
 class TalUIButton;
@@ -42,6 +43,10 @@ TalUIButton* IconButton(const std::string& name, eng::Transform* parent, eng::Ve
                         float side, eng::Color face, eng::Color faceBottom, const std::string& icon);
 // The level label at the top.
 eng::Text* LevelLabel(eng::Transform* parent);
+// A coin balance on a pill, the coin at its left (the menu's label: it follows every change while it
+// lives). `size` in reference units; the texts scale with its height.
+CoinGroup* CoinPill(eng::Transform* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
+                    eng::Vec2 position);
 // The star meter under the level label.
 StarGroup* StarMeter(eng::Transform* parent);
 // The three power-up buttons, their badges, padlocks and tutorial overlays, wired into `gpm`;

@@ -14,6 +14,7 @@
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
 #include "play/WinPopup2.h"
+#include "scenes/PlayHud.h"
 #include "ui/BackLightRotateEffect.h"
 #include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
@@ -185,6 +186,14 @@ TalUIButton* QuietButton(Transform* parent, const std::string& name, const std::
     return b;
 }
 
+// "You have" and the balance, under a price, so the player sees both together.
+void BalanceRow(Transform* parent, Vec2 position) {
+    eng::Text* caption =
+        PopupLook::BodyText(parent, "txtYouHave", "You have", {position.x - 110, position.y}, {220, 64}, 40);
+    caption->color = Color::Hex(0x8a6a4a);
+    PlayHud::CoinPill(parent, "coinBalance", {0.5f, 0.5f}, {230, 68}, {position.x + 105, position.y});
+}
+
 void BuildLose(Transform* canvas, GamePlayManager* gpm) {
     PopupLook::Frame f = PopupLook::Build(canvas, "LosePopup", "Out of Space!", {900, 1200}, false);
     f.panel->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {0, 80};
@@ -200,10 +209,11 @@ void BuildLose(Transform* canvas, GamePlayManager* gpm) {
     how->color = Color::Hex(0x8a6a4a);
     const Vec2 offer{700, 160};
     lose->btnContinue_Video =
-        PopupLook::BigButton(c, "btnContinue_Video", {0, -80}, Tone::Green, kVideo, "Free", offer);
-    lose->btnContinue_Coin = PopupLook::PriceButton(c, "btnContinue_Coin", {0, -270}, Tone::Orange,
+        PopupLook::BigButton(c, "btnContinue_Video", {0, -60}, Tone::Green, kVideo, "Free", offer);
+    lose->btnContinue_Coin = PopupLook::PriceButton(c, "btnContinue_Coin", {0, -240}, Tone::Orange,
                                                     LosePopup2::REVIVE_COIN_PRICE, offer);
-    lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -440});
+    BalanceRow(c, {0, -355});
+    lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -475});
 
     lose->popupAction = ActionCard(f, "Level Failed", "Sprite/ui/sad", false, "btnRestart", "Sprite/ui/retry",
                                    "Retry", &lose->btnRestart, &lose->btnHome);
@@ -268,8 +278,9 @@ template <class Popup> Popup* BuildItemOffer(Transform* canvas, const std::strin
     const Vec2 size{600, 160};
     offer->btnWatchAds =
         byVideo
-            ? PopupLook::BigButton(c, "btnWatchAds", {0, -250}, Tone::Green, kVideo, "Free", size)
-            : PopupLook::PriceButton(c, "btnWatchAds", {0, -250}, Tone::Green, Config::COIN_PRICE_ITEM, size);
+            ? PopupLook::BigButton(c, "btnWatchAds", {0, -225}, Tone::Green, kVideo, "Free", size)
+            : PopupLook::PriceButton(c, "btnWatchAds", {0, -225}, Tone::Green, Config::COIN_PRICE_ITEM, size);
+    if (!byVideo) BalanceRow(c, {0, -350});
     return offer;
 }
 } // namespace

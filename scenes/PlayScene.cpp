@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "menu/CoinGroup.h"
 #include "play/BoardFrame.h"
 #include "play/CameraFitBoard.h"
 #include "play/GamePlayManager.h"
@@ -140,6 +141,9 @@ void BuildPlay() {
 
     gpm->txtLevel = PlayHud::LevelLabel(top->transform());
     gpm->starGroup = PlayHud::StarMeter(top->transform());
+    CoinGroup* coins = PlayHud::CoinPill(top->transform(), "coinGroup", {0.5f, 1}, {290, 96}, {180, -48});
+    PlayHud::AddView(coins->gameObject());
+    gpm->coinGroup = coins;
     const Color pauseTop = Color::Hex(0x8fd86a), pauseBottom = Color::Hex(0x3f9f3a);
     gpm->btnPause = PlayHud::IconButton("btnPause", top->transform(), {0, 1}, {36, -36}, 150, pauseTop,
                                         pauseBottom, "Sprite/ui/pause");

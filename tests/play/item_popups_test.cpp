@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "play/BuyItemPopup.h"
 #include "play/FreeItemPopup.h"
+#include "play/LosePopup2.h"
 #include "popup_fixture.h"
 
 namespace {
@@ -164,3 +165,42 @@ TEST_F(ItemPopupTest, TutorialThreeFreezesTheTilesUntilTheHintButton) {
     EXPECT_EQ(gpm->btnSuggest->transform()->GetSiblingIndex(), 2);
 }
 } // namespace
+
+namespace {
+// The balance label of the coin pill `name` under `root`.
+eng::Text* BalanceIn(eng::Transform* root, const std::string& name) {
+    if (root->name() == name)
+        if (eng::Transform* t = root->Find("txtCoin/Text")) return t->gameObject()->GetComponent<eng::Text>();
+    for (eng::Transform* child : root->children())
+        if (eng::Text* found = BalanceIn(child, name)) return found;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ItemPopupTest, TheTopBarAndThePopupsThatAskForCoinsShowTheBalanceAndFollowIt) {
+    ads.rewardReady = false;
+    NoHintsWith(250);
+    eng::Text* top = BalanceIn(gpm->transform()->root(), "coinGroup");
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(Shown(top)) << "comes in with the level label";
+    EXPECT_EQ(top->text, "250");
+    Press(gpm->btnSuggest);
+    Advance(0.5);
+    eng::Text* beside = BalanceIn(buy()->transform(), "coinBalance");
+    ASSERT_NE(beside, nullptr);
+    EXPECT_TRUE(Shown(beside));
+    EXPECT_EQ(beside->text, "250");
+    Press(buy()->btnWatchAds);
+    EXPECT_EQ(beside->text, "150") << "the purchase shows at once";
+    EXPECT_EQ(top->text, "150");
+
+    // The lose popup's coin revive has the balance beside its price too.
+    Press(buy()->btnClose);
+    Advance(0.5);
+    gpm->SetGameLose();
+    Advance(1.5);
+    eng::Text* lose = BalanceIn(gpm->losePopup->transform(), "coinBalance");
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(Shown(lose));
+    EXPECT_EQ(lose->text, "150");
+}
