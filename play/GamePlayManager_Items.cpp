@@ -10,6 +10,7 @@
 #include "play/FreeItemPopup.h"
 #include "play/GamePlayManager.h"
 #include "state/AdsGateway.h"
+#include "ui/CountBadge.h"
 #include "ui/TalUIButton.h"
 
 namespace {
@@ -24,7 +25,7 @@ ButtonItemLockManager* LockOf(TalUIButton* b) {
 
 void ShowCount(int n, eng::Text* count, eng::Text* add, TalUIButton* button, bool locked) {
     if (count) {
-        count->text = std::to_string(n);
+        CountBadge::Set(count, std::to_string(n));
         count->gameObject()->SetActive(true);
     }
     if (add) add->gameObject()->SetActive(false);

@@ -26,6 +26,10 @@ float FitText::SizeFor(const std::string& text, float maxSize, float width, floa
     return std::min(maxSize, room / (static_cast<float>(glyphs) * kGlyphEm));
 }
 
+float FitText::WidthAt(const std::string& text, float size, float outline) {
+    return static_cast<float>(Glyphs(text)) * kGlyphEm * size + 2 * outline;
+}
+
 void FitText::Set(eng::Text* label, const std::string& text, float maxSize) {
     if (!label) return;
     if (maxSize <= 0) maxSize = label->fontSize;
