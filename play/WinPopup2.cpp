@@ -101,11 +101,14 @@ void WinPopup2::ShowViews() {
             .Show(listStars[i])
             .Wait(0.1f);
     if (stars == 0) t.Wait(0.1f);
-    t.Show(part(btnClaimxReward))
-        .Call([this] {
-            InitSlider_Reward();
-            SetLock(false);
-        })
+    // A win without stars pays nothing, so no video and no multiplier are offered for it.
+    const bool videoPays = coinValue > 0;
+    if (sliderReward) sliderReward->gameObject()->SetActive(videoPays);
+    if (videoPays) t.Show(part(btnClaimxReward));
+    t.Call([this, videoPays] {
+         if (videoPays) InitSlider_Reward();
+         SetLock(false);
+     })
         .Wait(0.3f)
         .Show(part(btnClaim));
 }

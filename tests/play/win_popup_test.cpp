@@ -52,6 +52,9 @@ TEST_P(WinRewardTest, ThePlainClaimPaysByStars) {
     EXPECT_EQ(win()->txtClaimCoin->text, "+" + std::to_string(GetParam().coins));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Shown(win()->listStars[i]), i < GetParam().stars) << "star " << i;
+    // No video is offered for a claim that pays nothing.
+    EXPECT_EQ(Shown(win()->btnClaimxReward), GetParam().coins > 0);
+    EXPECT_EQ(Shown(win()->sliderReward), GetParam().coins > 0);
     Press(win()->btnClaim);
     EXPECT_EQ(Config::currCoin, 100 + GetParam().coins);
     Advance(0.6);
