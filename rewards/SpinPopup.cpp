@@ -165,23 +165,31 @@ void SpinPopup::TouchWatchAds() {
     if (btnWatchAds) btnWatchAds->SetInteractable(false);
     if (lockGroup) lockGroup->SetActive(true);
     AdsGateway& ads = AdsGateway::instance();
-    // Without a loaded video the advert manager would never answer: unlock now.
-    if (!ads.isRewardAds_Avaiable()) {
+    // No video: the free spin stays for another try, and the player is told why nothing turned.
+    auto noVideo = [this] {
         if (lockGroup) lockGroup->SetActive(false);
         if (btnWatchAds) btnWatchAds->SetInteractable(Config::CheckSpinAvaiable());
         RewardCalls::Toast("No Video Available!");
+    };
+    // Without a loaded video the advert manager would never answer: unlock now.
+    if (!ads.isRewardAds_Avaiable()) {
+        noVideo();
         return;
     }
-    ads.ShowRewardAd_CallBack(this, AdsGateway::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
-                                  const bool ok = state == AdsGateway::ADS_CALLBACK_STATE::SUCCESS;
-                                  eng::Log::Info(kLog, std::string("SpinPopup TouchWatchAdsTouchWatchAds:") +
-                                                           (ok ? "SUCCESS" : "FAIL"));
-                                  if (lockGroup) lockGroup->SetActive(false);
-                                  if (!ok) return;
-                                  WatchAds_Finished();
-                                  AnalyticsGateway::instance().LogShowReward("Spin");
-                              }),
-                              "", 0);
+    ads.ShowRewardAd_CallBack(
+        this, AdsGateway::FirstAnswerOnly([this, noVideo](AdsGateway::ADS_CALLBACK_STATE state) {
+            const bool ok = state == AdsGateway::ADS_CALLBACK_STATE::SUCCESS;
+            eng::Log::Info(kLog,
+                           std::string("SpinPopup TouchWatchAdsTouchWatchAds:") + (ok ? "SUCCESS" : "FAIL"));
+            if (!ok) {
+                noVideo();
+                return;
+            }
+            if (lockGroup) lockGroup->SetActive(false);
+            WatchAds_Finished();
+            AnalyticsGateway::instance().LogShowReward("Spin");
+        }),
+        "", 0);
 }
 
 void SpinPopup::WatchAds_Finished() {

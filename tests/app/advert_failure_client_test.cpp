@@ -402,7 +402,8 @@ TEST_P(AdvertFailure, WheelThenItsRewardPopup) {
     ASSERT_EQ(State(Playing(2)), "PLAYING");
     ASSERT_TRUE(TapWhenReady("Canvas/SafeArea/Top/btnWatchVideo"));
     ASSERT_TRUE(TapWhenReady(kSpin + "btnWatchAds", 1.5));
-    json d = VideoFails(nullptr);
+    json d = VideoFails(kNoVideo);
+    EXPECT_TRUE(TakesTaps(d, kSpin + "btnWatchAds")) << "the free spin can be tried again";
     EXPECT_EQ(d["values"]["rewards.spin"]["isSpin"], false) << "a spin without a video";
     EXPECT_EQ(d["values"]["config.spin"]["lastTime"], 0);
     EXPECT_EQ(Owned(d).coins, 400);

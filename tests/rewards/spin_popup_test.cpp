@@ -1,6 +1,7 @@
 // The prize wheel: opening, paid and video spins, the turn, the tick, and the hand-over to the reward popup.
 #include "rewards_fixture.h"
 
+#include "engine/named_values.h"
 #include "engine/ui/text.h"
 #include "rewards/CountDownTimeGroup.h"
 #include "rewards/RewardPopup.h"
@@ -183,21 +184,32 @@ TEST_F(SpinTest, TheVideoButtonWorksOnlyWhenTheFreeSpinIsDue) {
     EXPECT_TRUE(videoButton()->Interactable());
 }
 
-TEST_F(SpinTest, AVideoThatIsMissingOrFailsNeverLeavesTheWheelLocked) {
+// A video that is missing (adverts off, no fill) or fails says so, and the free spin stays for another try.
+TEST_F(SpinTest, AVideoThatIsMissingOrFailsSaysSoAndNeverLeavesTheWheelLocked) {
     OpenWheel();
-    ads.rewardLoaded = false;
-    Press("SpinPopup/btnWatchAds");
-    EXPECT_EQ(ads.shows, 0);
-    EXPECT_FALSE(Find("SpinPopup/lockGroup")->activeSelf());
-    EXPECT_FALSE(spin->isSpin);
-    ads.rewardLoaded = true;
-    Advance(1);
-    Press("SpinPopup/btnWatchAds");
-    EXPECT_EQ(ads.shows, 1);
-    ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::FAIL));
-    EXPECT_FALSE(Find("SpinPopup/lockGroup")->activeSelf());
-    EXPECT_FALSE(spin->isSpin);
-    EXPECT_EQ(Config::GetSpinLastTime(), 0);
+    auto videoButton = [] { return Find("SpinPopup/btnWatchAds")->GetComponent<TalUIButton>(); };
+    auto toasts = [] { return eng::NamedValues::Read("ui.toasts"); };
+    for (const char* way : {"adverts off", "not loaded", "failed"}) {
+        SCOPED_TRACE(way);
+        const std::string w = way;
+        AdsGateway::Register(w == "adverts off" ? nullptr : &ads);
+        ads.rewardLoaded = w == "failed";
+        const int shows = ads.shows, count = toasts()["count"];
+        Press("SpinPopup/btnWatchAds");
+        if (w == "failed") {
+            EXPECT_EQ(ads.shows, shows + 1);
+            ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::FAIL));
+        } else {
+            EXPECT_EQ(ads.shows, shows);
+        }
+        EXPECT_EQ(toasts()["count"], count + 1);
+        EXPECT_EQ(toasts()["last"].back(), "No Video Available!");
+        EXPECT_FALSE(Find("SpinPopup/lockGroup")->activeSelf());
+        EXPECT_FALSE(spin->isSpin);
+        EXPECT_EQ(Config::GetSpinLastTime(), 0);
+        EXPECT_TRUE(videoButton()->Interactable()) << "the free spin can be tried again";
+        Advance(1);
+    }
 }
 
 TEST_F(SpinTest, TheWheelButtonCountsDownFromASpinAndCallsAttentionWhenDue) {
