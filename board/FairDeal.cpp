@@ -5,7 +5,9 @@
 
 #include "board/GameLevelManager.h"
 #include "board/LevelFile.h"
+#include "board/WinnableDeal.h"
 #include "engine/log.h"
+#include "engine/random.h"
 #include "engine/transform.h"
 
 std::vector<BoardTile> DealFromBoard(const GameLevelManager& board) {
@@ -45,15 +47,21 @@ std::vector<BoardTile> DealFromLevel(const LevelDefinition& level, const std::ve
     return tiles;
 }
 
-std::vector<int> DrawLevelKinds(const LevelDefinition& level, std::mt19937& random) {
+std::vector<int> DrawLevelTriples(const LevelDefinition& level, std::mt19937& random) {
     const int n = level.CellCount();
-    std::vector<int> out;
-    if (level.kinds.empty() || n % 3 != 0) return out;
+    std::vector<int> triples;
+    if (level.kinds.empty() || n % 3 != 0) return triples;
     std::vector<int> order = level.kinds;
     std::shuffle(order.begin(), order.end(), random);
-    std::vector<int> pool;
     for (int t = 0; t < n / 3; ++t)
-        pool.insert(pool.end(), 3, order[static_cast<std::size_t>(t) % order.size()]);
+        triples.push_back(order[static_cast<std::size_t>(t) % order.size()]);
+    return triples;
+}
+
+std::vector<int> DrawLevelKinds(const LevelDefinition& level, std::mt19937& random) {
+    std::vector<int> pool;
+    for (int kind : DrawLevelTriples(level, random))
+        pool.insert(pool.end(), 3, kind);
     std::shuffle(pool.begin(), pool.end(), random);
     return pool;
 }
@@ -64,15 +72,46 @@ FairDealReport RedealWhileUnwinnable(GameLevelManager& board, const FairDealOpti
     solver.maxNodes = options.nodesPerDeal;
     for (;;) {
         ++report.draws;
-        report.last = SolveDeal(DealFromBoard(board), solver).verdict;
+        DealSolution s = SolveDeal(DealFromBoard(board), solver);
+        report.last = s.verdict;
+        report.line = std::move(s.taps);
         if (report.last != DealVerdict::Unwinnable) break;
         ++report.provenUnwinnable;
         if (report.draws > options.maxRedeals) break;
         board.DrawDeal();
     }
-    if (report.provenUnwinnable > 0)
+    if (report.last != DealVerdict::Winnable) {
+        report.line = BuildWinnableBoardDeal(board);
+        report.built = !report.line.empty();
+    }
+    if (report.provenUnwinnable > 0 || report.built)
         eng::Log::Info("board", "fair deals: " + std::to_string(report.provenUnwinnable) +
-                                    " unwinnable deal(s) drawn again; kept a deal that is " +
-                                    DealVerdictName(report.last));
+                                    " unwinnable deal(s) drawn again; the last draw was " +
+                                    DealVerdictName(report.last) +
+                                    (report.built ? "; kept a deal built winnable" : ""));
     return report;
+}
+
+std::vector<int> BuildWinnableBoardDeal(GameLevelManager& board) {
+    const BoardDraw draw = [](int n) { return eng::Random::Range(0, n); };
+    std::vector<const ItemData*> copy = board.listItemDataOnMaps;
+    std::vector<int> order;
+    while (!copy.empty()) {
+        const int r = draw(static_cast<int>(copy.size()));
+        if (copy[static_cast<std::size_t>(r)]) order.push_back(static_cast<int>(copy[r]->itemType));
+        copy.erase(copy.begin() + r);
+    }
+    const int n = static_cast<int>(board.listItemTileDatas.size());
+    if (order.empty() || n % 3 != 0) return {};
+    std::vector<int> triples;
+    for (int t = 0; t < n / 3; ++t)
+        triples.push_back(order[static_cast<std::size_t>(t) % order.size()]);
+    // The triples in a random order, so the kinds dealt first in the line are not always the same.
+    for (int i = static_cast<int>(triples.size()) - 1; i > 0; --i)
+        std::swap(triples[static_cast<std::size_t>(i)], triples[static_cast<std::size_t>(draw(i + 1))]);
+    const WinnableDeal deal = BuildWinnableDeal(BoardModel(DealFromBoard(board)), triples, draw);
+    if (deal.line.empty()) return {};
+    for (std::size_t i = 0; i < board.listItemTileDatas.size(); ++i)
+        board.listItemTileDatas[i].itemData = ItemData::Get(deal.kinds[i]);
+    return deal.line;
 }

@@ -130,11 +130,17 @@ void GameLevelManager::GenerateItemData() {
     }
     DrawDeal();
     // Deliberate addition: no deal that nobody could win (the setting "Always winnable deals").
-    if (Config::GetFairDeals()) RedealWhileUnwinnable(*this);
+    dealWinningLine.clear();
+    if (Config::GetFairDeals()) dealWinningLine = RedealWhileUnwinnable(*this).line;
     if (BoardHost::instance && BoardHost::instance->level == 1 && !listItemDataOnMaps.empty()) {
         int r = eng::Random::Range(0, static_cast<int>(listItemDataOnMaps.size()));
         const ItemData* kind = listItemDataOnMaps[r];
         const Vector2Int cells[3] = {{0, 0}, {-1, 0}, {-2, 0}};
+        // Uncovered from the start: tapped first, they leave the line winning.
+        if (!dealWinningLine.empty())
+            for (int k = 2; k >= 0; --k)
+                dealWinningLine.insert(dealWinningLine.begin(),
+                                       static_cast<int>(listItemTileDatas.size()) + k);
         for (int k = 0; k < 3; ++k) {
             listItemTileDatas.emplace_back(1, 100 + k, cells[k]);
             listItemTileDatas.back().itemData = kind;

@@ -46,6 +46,8 @@ public:
     std::vector<ItemTileData> listItemTileDatas;
     // The rules' state: tile i is the tile created from record i (its indexShowTile).
     BoardModel boardModel;
+    // Taps (tiles of boardModel) that win the deal as dealt; known with "Always winnable deals" on.
+    std::vector<int> dealWinningLine;
     eng::Vec3 posSlotBG;
     int indexMoveBoardStart = -1;
     std::vector<ItemTileSlot*> listItemSlots; // left to right

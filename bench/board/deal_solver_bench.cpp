@@ -1,6 +1,7 @@
 // Solver cost per deal over the shipped levels: 20 seeded deals of each of the 1000 levels, solved at
 // the game's fair-deal budget. Counters: median and p99 microseconds per deal, the shares proven
-// unwinnable and given up, and the share still unwinnable after the game's redraws.
+// unwinnable and given up, the share still unwinnable after the game's redraws, and the p99 and worst of
+// a whole level start's decision (redraws and, when no draw was proven winnable, the built deal).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "board/DealSolver.h"
 #include "board/FairDeal.h"
 #include "board/LevelFile.h"
+#include "board/WinnableDeal.h"
 #include "engine/log.h"
 
 namespace {
@@ -57,16 +59,17 @@ void BM_SolveShippedDeals(benchmark::State& state) {
     options.maxNodes = state.range(0);
     std::vector<double> micros;
     std::vector<double> startMicros; // all solves of one level start, redraws included
-    int unwinnable = 0, gaveUp = 0, stillUnwinnable = 0, deals = 0;
+    int unwinnable = 0, gaveUp = 0, stillUnwinnable = 0, built = 0, deals = 0;
     for (auto _ : state) {
         micros.clear();
         startMicros.clear();
-        unwinnable = gaveUp = stillUnwinnable = deals = 0;
+        unwinnable = gaveUp = stillUnwinnable = built = deals = 0;
         for (std::size_t l = 0; l < levels.size(); ++l) {
             std::vector<BoardTile> tiles = levels[l].tiles;
             for (int d = 0; d < kDealsPerLevel; ++d) {
                 std::mt19937 random(static_cast<unsigned>(l * 1000 + static_cast<std::size_t>(d) + 1));
                 double start = 0;
+                DealVerdict last = DealVerdict::GaveUp;
                 for (int draw = 0; draw <= fair.maxRedeals; ++draw) {
                     WithKinds(tiles, DrawLevelKinds(levels[l].level, random));
                     const auto t0 = std::chrono::steady_clock::now();
@@ -81,8 +84,20 @@ void BM_SolveShippedDeals(benchmark::State& state) {
                         if (s.verdict == DealVerdict::Unwinnable) ++unwinnable;
                         if (s.verdict == DealVerdict::GaveUp) ++gaveUp;
                     }
+                    last = s.verdict;
                     if (s.verdict != DealVerdict::Unwinnable) break;
                     if (draw == fair.maxRedeals) ++stillUnwinnable;
+                }
+                if (last != DealVerdict::Winnable) {
+                    // No draw proven winnable: the level start builds one (its draws included).
+                    const auto t0 = std::chrono::steady_clock::now();
+                    const WinnableDeal w = BuildWinnableDeal(
+                        BoardModel(levels[l].tiles), DrawLevelTriples(levels[l].level, random),
+                        [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); });
+                    benchmark::DoNotOptimize(w.line.data());
+                    start += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                                 .count();
+                    ++built;
                 }
                 startMicros.push_back(start);
             }
@@ -98,6 +113,7 @@ void BM_SolveShippedDeals(benchmark::State& state) {
     state.counters["unwinnable_share"] = unwinnable / n;
     state.counters["gave_up_share"] = gaveUp / n;
     state.counters["unwinnable_after_redraws_share"] = stillUnwinnable / n;
+    state.counters["built_share"] = built / n; // level starts that keep a deal built winnable
 }
 // Argument: the solver budget in nodes per deal (the game uses FairDealOptions::nodesPerDeal).
 BENCHMARK(BM_SolveShippedDeals)

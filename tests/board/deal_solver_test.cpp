@@ -1,11 +1,13 @@
 // The deal solver on small boards whose answer is known, checked against an exhaustive search on random
-// small boards, and on a seeded real deal whose taps, replayed through the real board, win the level.
+// small boards; deals built winnable, checked against the same search and on every shipped level.
 #include "board/DealSolver.h"
 
 #include <map>
 #include <random>
 
 #include "board/FairDeal.h"
+#include "board/LevelFile.h"
+#include "board/WinnableDeal.h"
 #include "board_fixture.h"
 
 namespace {
@@ -127,4 +129,61 @@ TEST(DealSolverTest, GivesUpAtItsNodeBudget) {
     const DealSolution s =
         SolveDeal(Columns({Repeat({1, 2, 3, 4}, 3), {5, 6, 7, 5, 6, 7, 5, 6, 7}}), options);
     EXPECT_EQ(s.verdict, DealVerdict::GaveUp);
+}
+
+TEST(WinnableDealTest, BuiltDealsAreWinnableByExhaustionAndTheirLinesWin) {
+    // The random small boards of the solver's test, kinds built instead of drawn: every deal holds the
+    // triples given, its own line wins it, and the exhaustive search agrees it is winnable.
+    std::mt19937 rng(29);
+    const BoardDraw draw = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const int triples = 4 + static_cast<int>(rng() % 4);
+        const int kinds = 4 + static_cast<int>(rng() % 4);
+        std::vector<int> given;
+        for (int t = 0; t < triples; ++t)
+            given.push_back(1 + t % kinds);
+        std::vector<BoardTile> tiles;
+        for (int i = 0; i < 3 * triples; ++i) {
+            const int floor = static_cast<int>(rng() % 7);
+            const float off = floor % 2 ? 0.6f : 0;
+            tiles.push_back({floor, 1.2f * static_cast<float>(rng() % 2) + off, off, 0});
+        }
+        WinnableDealOptions options;
+        options.joinPercent = static_cast<int>(rng() % 101);
+        const WinnableDeal deal = BuildWinnableDeal(BoardModel(tiles), given, draw, options);
+        ASSERT_EQ(deal.kinds.size(), tiles.size());
+        std::map<int, int> want, got;
+        for (int k : given)
+            want[k] += 3;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            tiles[i].kind = deal.kinds[i];
+            ++got[deal.kinds[i]];
+        }
+        EXPECT_EQ(got, want);
+        EXPECT_TRUE(DealTapsWin(BoardModel(tiles), deal.line));
+        std::map<unsigned, bool> memo;
+        EXPECT_TRUE(WinnableByExhaustion(tiles, 0, memo));
+    }
+}
+
+TEST(WinnableDealTest, EveryShippedLevelGetsAWinnableDealForEverySeed) {
+    eng::Log::SetEnabled(false);
+    int levels = 0;
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+        const LevelFileResult file = LoadLevelFile(level);
+        ASSERT_TRUE(file.ok()) << file.error;
+        const BoardModel board(DealFromLevel(file.level, {}));
+        for (std::uint32_t seed : {1u, 2u}) {
+            std::mt19937 rng(seed * 1000u + static_cast<std::uint32_t>(level));
+            const std::vector<int> triples = DrawLevelTriples(file.level, rng);
+            const WinnableDeal deal = BuildWinnableDeal(
+                board, triples, [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); });
+            ASSERT_TRUE(DealTapsWin(BoardModel(DealFromLevel(file.level, deal.kinds)), deal.line))
+                << "level " << level << " seed " << seed;
+        }
+        ++levels;
+    }
+    eng::Log::SetEnabled(true);
+    EXPECT_EQ(levels, LEVEL_COUNT);
 }

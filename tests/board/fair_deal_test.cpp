@@ -122,3 +122,46 @@ TEST_F(FairDealTest, TheSolvedLineOfADeepLevelsDealWinsTheRealBoard) {
     Advance(1.0);
     EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN);
 }
+
+TEST_F(FairDealTest, EveryFairDealComesWithAWinningLineThatWinsTheRealBoard) {
+    // Level 589's first draws for seed 1 are beyond the solver's level-start budget, so its deal is built
+    // winnable; level 1, for a new player, puts its guided tiles first in the line.
+    struct Case {
+        int level;
+        bool newPlayer;
+    };
+    for (const Case c : {Case{589, false}, Case{1, true}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const LevelFileResult file = LoadLevelFile(c.level);
+        ASSERT_TRUE(file.ok()) << file.error;
+        TearDown();
+        SetUp();
+        if (!c.newPlayer) {
+            Config::SetTut_1_Finished();
+            Config::SetTut_2_Finished();
+            Config::SetTut_3_Finished();
+            Config::SetTut_4_Finished();
+        }
+        eng::Random::InitState(1);
+        {
+            eng::Log::SetEnabled(true);
+            eng::LogCapture log;
+            StartPlaying(file.level, c.level);
+            eng::Log::SetEnabled(false);
+            EXPECT_EQ(log.Contains("kept a deal built winnable"), c.level == 589);
+        }
+        const std::vector<int> line = board->dealWinningLine;
+        ASSERT_EQ(static_cast<int>(line.size()), board->boardModel.TileCount());
+        std::vector<ItemTile*> byId(line.size(), nullptr);
+        for (ItemTile* t : Tiles())
+            byId[static_cast<std::size_t>(t->indexShowTile)] = t;
+        for (int id : line) {
+            ItemTile* t = byId[static_cast<std::size_t>(id)];
+            ASSERT_TRUE(t->GetTouch_Avaiable()) << "tile " << id << " is covered on the real board";
+            Tap(t);
+            Advance(0.35);
+        }
+        Advance(1.0);
+        EXPECT_EQ(Config::gameState, Config::GAME_STATE::WIN);
+    }
+}
