@@ -16,7 +16,7 @@
 
 using adsdk::AdBase;
 
-thread_local AdmobManager* AdmobManager::instance = nullptr;
+thread_local eng::Current<AdmobManager> AdmobManager::instance;
 
 namespace {
 void Log(const std::string& line) {

@@ -9,6 +9,7 @@
 
 #include "ads/sdk/AdObjects.h"
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/owner_link.h"
 #include "state/AdsGateway.h"
 
@@ -18,7 +19,7 @@ class GameObject;
 
 class AdmobManager : public eng::Component, public AdsGateway {
 public:
-    static thread_local AdmobManager* instance;
+    static thread_local eng::Current<AdmobManager> instance;
 
     static constexpr std::int64_t TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL = 45;
     static constexpr std::int64_t TIME_SHOWREWARD_NOT_SHOWINTERTITIAL = 30;

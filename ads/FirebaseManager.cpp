@@ -6,12 +6,11 @@
 #include "engine/store.h"
 #include "state/Config.h"
 
-thread_local FirebaseManager* FirebaseManager::instance = nullptr;
+thread_local eng::Current<FirebaseManager> FirebaseManager::instance;
 
 void FirebaseManager::Awake() {
     // A second instance is left alone: the hooks keep the first.
-    if (instance && instance != this) return;
-    instance = this;
+    if (!instance.ClaimIfFree(this)) return;
     eng::DontDestroyOnLoad(gameObject());
     AnalyticsGateway::Register(this);
 }
@@ -19,7 +18,7 @@ void FirebaseManager::Awake() {
 void FirebaseManager::OnDestroy() {
     if (instance != this) return;
     AnalyticsGateway::Register(nullptr);
-    instance = nullptr;
+    instance.Release(this);
 }
 
 void FirebaseManager::Record(const std::string& name, int level, const std::string& argument) {

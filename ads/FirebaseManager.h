@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/current.h"
 #include "state/AdsGateway.h"
 
 class FirebaseManager : public eng::Component, public AnalyticsGateway {
 public:
-    static thread_local FirebaseManager* instance;
+    static thread_local eng::Current<FirebaseManager> instance;
 
     void InitializeFirebase() {}
     void LogLevelStart(int level) override;

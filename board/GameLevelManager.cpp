@@ -17,7 +17,7 @@
 #include "engine/tween.h"
 #include "menu/SoundManager.h"
 
-thread_local GameLevelManager* GameLevelManager::instance = nullptr;
+thread_local eng::Current<GameLevelManager> GameLevelManager::instance;
 
 namespace {
 const char* kLog = "board";
@@ -28,16 +28,15 @@ std::string VecText(eng::Vec3 v) {
 } // namespace
 
 void GameLevelManager::Awake() {
-    if (instance && instance != this && !instance->IsDestroyed()) {
+    if (!instance.ClaimIfFree(this)) {
         eng::Destroy(this);
         return;
     }
-    instance = this;
     if (slotParentTranform) slotParentTranform->SetLocalPosition({-0.2f, 0.3f, 0});
 }
 
 void GameLevelManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 eng::SpriteRenderer* GameLevelManager::SlotBGRenderer() const {

@@ -9,6 +9,7 @@
 #include "board/ItemTileDictionary.h"
 #include "engine/assets.h"
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -29,7 +30,7 @@ class ItemTileSlot;
 class GameLevelManager : public eng::Component {
 public:
     // The one board controller of the play scene (nullptr when none lives).
-    static thread_local GameLevelManager* instance;
+    static thread_local eng::Current<GameLevelManager> instance;
 
     // Set by the level template.
     ConfigLevelGame configLevelGame;

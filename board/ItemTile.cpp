@@ -246,7 +246,7 @@ void ItemTile::Update() {
 void ItemTile::SetTouchItemTile() {
     if (Config::gameState != Config::GAME_STATE::PLAYING || itemTileState != State::FLOOR) return;
     if (Config::CheckTutorial_1() && !isTileTutorial) return;
-    auto* board = GameLevelManager::instance;
+    auto* board = GameLevelManager::instance.get();
     if (isTileTutorial && board) board->SetNextTut1(this);
     if (IsTutorialOnScreen()) return;
     if (board && board->IsItemTileMoveToSlot()) {
@@ -259,7 +259,7 @@ void ItemTile::SetTouchItemTile() {
 }
 
 void ItemTile::SetItemTileSuggest() {
-    auto* board = GameLevelManager::instance;
+    auto* board = GameLevelManager::instance.get();
     if (!board || !board->IsItemTileMoveToSlot()) return;
     LeaveFloorForBar(*board);
 }

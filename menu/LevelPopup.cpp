@@ -10,16 +10,16 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-thread_local LevelPopup* LevelPopup::instance = nullptr;
+thread_local eng::Current<LevelPopup> LevelPopup::instance;
 std::function<bool()> LevelPopup::resumeGame;
 
 void LevelPopup::Awake() {
-    if (instance && instance != this) {
+    if (!instance.ClaimIfFree(this)) {
         eng::Destroy(gameObject());
         return;
     }
     PopupBase::Awake();
-    instance = this;
+    instance.Claim(this);
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClose(); });
 }
 
@@ -29,7 +29,7 @@ void LevelPopup::Start() {
 }
 
 void LevelPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void LevelPopup::ShowLevelPopup() {

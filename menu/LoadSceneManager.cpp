@@ -6,7 +6,7 @@
 #include "menu/PlayerStateLoad.h"
 #include "state/Config.h"
 
-thread_local LoadSceneManager* LoadSceneManager::instance = nullptr;
+thread_local eng::Current<LoadSceneManager> LoadSceneManager::instance;
 
 void LoadSceneManager::Awake() {
     // Lives only as long as its scene.

@@ -20,7 +20,7 @@
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
 
-thread_local MenuManager* MenuManager::instance = nullptr;
+thread_local eng::Current<MenuManager> MenuManager::instance;
 
 namespace {
 const char* kLog = "menu";
@@ -33,13 +33,13 @@ void OnTap(TalUIButton* b, std::function<void()> f) {
 } // namespace
 
 void MenuManager::Awake() {
-    instance = this;
+    instance.Claim(this);
     eng::Time::SetTargetFrameRate(60);
     LoadSavedPlayerState();
 }
 
 void MenuManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void MenuManager::Start() {

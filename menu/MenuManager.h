@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/component.h"
+#include "engine/current.h"
 #include "ui/PopupTimeline.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ class LevelPopup;
 
 class MenuManager : public eng::Component {
 public:
-    static thread_local MenuManager* instance;
+    static thread_local eng::Current<MenuManager> instance;
 
     TalUIButton* btnSetting = nullptr;
     TalUIButton* btnShop = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/single_instance.h"
 #include "state/Config.h"
 
-thread_local MusicManager* MusicManager::instance = nullptr;
+thread_local eng::Current<MusicManager> MusicManager::instance;
 
 void MusicManager::Awake() {
     if (!eng::ClaimSingleInstance(instance, this, true)) return;

@@ -7,10 +7,11 @@
 #include "engine/audio_clip.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
+#include "engine/current.h"
 
 class MusicManager : public eng::Component {
 public:
-    static thread_local MusicManager* instance;
+    static thread_local eng::Current<MusicManager> instance;
 
     eng::AudioSource* audioMusic = nullptr;
     std::vector<std::shared_ptr<const eng::AudioClip>> listBgMusic;

@@ -7,14 +7,14 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-thread_local RatePopup* RatePopup::instance = nullptr;
+thread_local eng::Current<RatePopup> RatePopup::instance;
 std::function<bool(const std::string&)> RatePopup::openLink = [](const std::string& url) {
     return eng::OpenURL(url);
 };
 
 void RatePopup::Awake() {
     PopupBase::Awake();
-    instance = this;
+    instance.Claim(this);
     if (rateLinkAndorid.empty()) rateLinkAndorid = GameLinks::STORE_PAGE;
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchClose(); });
     if (btnLike) btnLike->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchLike(); });
@@ -26,7 +26,7 @@ void RatePopup::Start() {
 }
 
 void RatePopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void RatePopup::OpenRatePopup() {

@@ -2,6 +2,7 @@
 // The rating popup: asks the player to rate the game on its store page. "Like" stores that the
 // player rated (the game then stops asking by itself) and opens the page; "close" stores nothing.
 // One per scene (menu and play); `instance` is the current scene's.
+#include "engine/current.h"
 #include <functional>
 #include <string>
 
@@ -11,7 +12,7 @@ class TalUIButton;
 
 class RatePopup : public PopupBase {
 public:
-    static thread_local RatePopup* instance;
+    static thread_local eng::Current<RatePopup> instance;
     // How a link is opened; eng::OpenURL (no shell, http(s) only). Tests put a recorder here.
     static std::function<bool(const std::string&)> openLink;
 

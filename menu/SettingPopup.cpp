@@ -13,7 +13,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-thread_local SettingPopup* SettingPopup::instance = nullptr;
+thread_local eng::Current<SettingPopup> SettingPopup::instance;
 
 namespace {
 eng::GameObject* ObjectOf(TalUIButton* b) {
@@ -31,7 +31,7 @@ void ShowIcon(eng::Image* icon, const std::string& sprite) {
 
 void SettingPopup::Awake() {
     PopupBase::Awake();
-    instance = this;
+    instance.Claim(this);
     OnTap(btnClose, [this] { TouchClose(); });
     OnTap(btnSound, [this] { TouchSound(); });
     OnTap(btnMusic, [this] { TouchMusic(); });
@@ -51,7 +51,7 @@ void SettingPopup::Start() {
 }
 
 void SettingPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void SettingPopup::OpenSettingPopup() {

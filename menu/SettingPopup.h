@@ -2,6 +2,7 @@
 // The menu's settings popup: sound and music switches, the rating popup, the "Clear pictures" theme
 // switch, the "Personalised ads" consent switch, the privacy policy and "Reset progress" behind a
 // confirmation.
+#include "engine/current.h"
 #include <string>
 
 #include "ui/PopupBase.h"
@@ -16,7 +17,7 @@ class SettingPopup : public PopupBase {
 public:
     enum class STATE_CLOSEPOPUP { CLOSE = 0, RATE = 1 };
 
-    static thread_local SettingPopup* instance;
+    static thread_local eng::Current<SettingPopup> instance;
 
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnRate = nullptr;

@@ -6,7 +6,7 @@
 #include "engine/single_instance.h"
 #include "state/Config.h"
 
-thread_local SoundManager* SoundManager::instance = nullptr;
+thread_local eng::Current<SoundManager> SoundManager::instance;
 
 void SoundManager::Awake() {
     if (!eng::ClaimSingleInstance(instance, this, true)) return;

@@ -7,12 +7,13 @@
 #include "engine/audio_clip.h"
 #include "engine/audio_source.h"
 #include "engine/component.h"
+#include "engine/current.h"
 
 class SoundManager : public eng::Component {
 public:
     using Clip = std::shared_ptr<const eng::AudioClip>;
 
-    static thread_local SoundManager* instance;
+    static thread_local eng::Current<SoundManager> instance;
 
     eng::AudioSource* audioSound = nullptr;
     Clip click2, block_click, blockMoveFinish, sfx_wind, free_block, blockClear, no_more_move, showBoard,

@@ -9,19 +9,18 @@
 #include "state/Config.h"
 #include "ui/RewardScreens.h"
 
-thread_local BuyItemPopup* BuyItemPopup::instance = nullptr;
+thread_local eng::Current<BuyItemPopup> BuyItemPopup::instance;
 
 void BuyItemPopup::Awake() {
-    if (instance && instance != this && !instance->IsDestroyed()) {
+    if (!instance.ClaimIfFree(this)) {
         eng::Destroy(this);
         return;
     }
-    instance = this;
     ItemOfferPopup::Awake();
 }
 
 void BuyItemPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {

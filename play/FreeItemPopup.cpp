@@ -6,15 +6,15 @@
 #include "state/AdsGateway.h"
 #include "ui/TalUIButton.h"
 
-thread_local FreeItemPopup* FreeItemPopup::instance = nullptr;
+thread_local eng::Current<FreeItemPopup> FreeItemPopup::instance;
 
 void FreeItemPopup::Awake() {
-    instance = this;
+    instance.Claim(this);
     ItemOfferPopup::Awake();
 }
 
 void FreeItemPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void FreeItemPopup::OpenFreeItemPopup(Config::ITEMHELP_TYPE itemType) {

@@ -1,10 +1,11 @@
 #pragma once
 // Gives one unit of a power-up for a rewarded video; closes itself once the video has paid out.
+#include "engine/current.h"
 #include "play/ItemOfferPopup.h"
 
 class FreeItemPopup : public ItemOfferPopup {
 public:
-    static thread_local FreeItemPopup* instance;
+    static thread_local eng::Current<FreeItemPopup> instance;
 
     bool isSuccess = false; // the video has paid out
 

@@ -28,7 +28,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-thread_local GamePlayManager* GamePlayManager::instance = nullptr;
+thread_local eng::Current<GamePlayManager> GamePlayManager::instance;
 
 namespace {
 constexpr const char* kLog = "play";
@@ -58,7 +58,7 @@ void SetObjectActive(eng::Component* element, bool active) {
 } // namespace
 
 void GamePlayManager::Awake() {
-    instance = this;
+    instance.Claim(this);
     BoardHost::Register(this);
     Config::runningGameLevel = [] { return instance ? instance->level : 0; };
     eng::AppFocus::OnChange().AddListener(this, [this](bool away) {
@@ -74,7 +74,7 @@ void GamePlayManager::PutAway() {
 void GamePlayManager::OnDestroy() {
     BoardHost::Unregister(this);
     if (instance != this) return;
-    instance = nullptr;
+    instance.Release(this);
     Config::runningGameLevel = nullptr;
 }
 

@@ -4,6 +4,7 @@
 // front, won or lost at the end), the idle prompt and the tutorials' overlays and hand.
 #include "board/BoardHost.h"
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
@@ -31,7 +32,7 @@ class BuyItemPopup;
 class GamePlayManager : public eng::Component, public BoardHost {
 public:
     // The controller of the current play scene (nullptr when none lives).
-    static thread_local GamePlayManager* instance;
+    static thread_local eng::Current<GamePlayManager> instance;
     // Levels the game guarantees.
     static constexpr int LEVEL_MAX = Config::LEVEL_COUNT;
 

@@ -11,10 +11,10 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-thread_local LosePopup2* LosePopup2::instance = nullptr;
+thread_local eng::Current<LosePopup2> LosePopup2::instance;
 
 void LosePopup2::Awake() {
-    instance = this;
+    instance.Claim(this);
     if (!popup) popup = popupReward;
     unlockWhenShown = false; // the touch comes back with the coin offer
     PopupBase::Awake();
@@ -32,7 +32,7 @@ void LosePopup2::Awake() {
 }
 
 void LosePopup2::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {

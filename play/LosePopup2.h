@@ -1,6 +1,7 @@
 #pragma once
 // The lose popup: once per game it offers to go on (a rewarded video or 100 coins: the board takes
 // the bar's tiles back and mixes); declined, or after a revive, it offers a retry or the menu.
+#include "engine/current.h"
 #include "ui/PopupBase.h"
 
 namespace eng {
@@ -15,7 +16,7 @@ public:
     enum class REWARD_ACTION { REVIVE = 0, CLOSE = 1 };
     static constexpr int REVIVE_COIN_PRICE = 100;
 
-    static thread_local LosePopup2* instance;
+    static thread_local eng::Current<LosePopup2> instance;
 
     TalUIView* popupReward = nullptr;
     TalUIButton* btnContinue_Video = nullptr;

@@ -13,7 +13,7 @@
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
 
-thread_local MatchFeedback* MatchFeedback::instance = nullptr;
+thread_local eng::Current<MatchFeedback> MatchFeedback::instance;
 
 namespace {
 // The bar's colour at the height of its warning pulse.
@@ -21,13 +21,13 @@ const eng::Color kWarning = eng::Color::Hex(0xff6b5a);
 } // namespace
 
 void MatchFeedback::Awake() {
-    instance = this;
+    instance.Claim(this);
     if (comboCue) comboCue->SetActive(false);
     if (glow) glow->gameObject()->SetActive(false);
 }
 
 void MatchFeedback::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void MatchFeedback::ShowMatch(eng::Vec3 where, bool lastMatch) {

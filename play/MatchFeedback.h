@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/math.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ class Text;
 
 class MatchFeedback : public eng::Component {
 public:
-    static thread_local MatchFeedback* instance;
+    static thread_local eng::Current<MatchFeedback> instance;
 
     // A match within this many seconds of the one before continues the combo.
     static constexpr float COMBO_SECONDS = 3.0f;

@@ -14,7 +14,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-thread_local WinPopup2* WinPopup2::instance = nullptr;
+thread_local eng::Current<WinPopup2> WinPopup2::instance;
 
 namespace {
 struct Band {
@@ -49,11 +49,10 @@ int WinPopup2::RewardMultiplierAt(float v) {
 }
 
 void WinPopup2::Awake() {
-    if (instance && instance != this && !instance->IsDestroyed()) {
+    if (!instance.ClaimIfFree(this)) {
         eng::Destroy(this);
         return;
     }
-    instance = this;
     if (!popup) popup = popupReward;
     unlockWhenShown = false; // the touch comes back with the multiplied claim
     PopupBase::Awake();
@@ -69,7 +68,7 @@ void WinPopup2::Awake() {
 }
 
 void WinPopup2::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void WinPopup2::ShowWinPopup(int level_, int countStar_, int /*coinValue: the table decides*/) {

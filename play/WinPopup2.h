@@ -4,6 +4,7 @@
 // next level at once and home 2 s later, each after an interstitial when one is allowed.
 #include <vector>
 
+#include "engine/current.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "ui/PopupBase.h"
@@ -19,7 +20,7 @@ class TalUIView;
 
 class WinPopup2 : public PopupBase {
 public:
-    static thread_local WinPopup2* instance;
+    static thread_local eng::Current<WinPopup2> instance;
 
     std::vector<eng::GameObject*> listStars; // three stars, each with a TalUIView
     TalUIView* popupReward = nullptr;

@@ -18,7 +18,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-ChestPopup* ChestPopup::instance = nullptr;
+thread_local eng::Current<ChestPopup> ChestPopup::instance;
 
 namespace {
 TalUIView* ViewOf(eng::GameObject* go) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/tween.h"
 #include "rewards/RewardRow.h"
 #include "state/ConfigItemShopData.h"
@@ -21,7 +22,7 @@ class UIParticleBurst;
 
 class ChestPopup : public eng::Component {
 public:
-    static ChestPopup* instance;
+    static thread_local eng::Current<ChestPopup> instance;
 
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnWatchAds = nullptr;

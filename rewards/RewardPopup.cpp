@@ -8,7 +8,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-RewardPopup* RewardPopup::instance = nullptr;
+thread_local eng::Current<RewardPopup> RewardPopup::instance;
 
 namespace {
 TalUIView* ViewOf(eng::GameObject* go) {

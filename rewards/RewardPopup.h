@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/routine.h"
 #include "engine/tween.h"
 #include "rewards/RewardRow.h"
@@ -20,7 +21,7 @@ class TalUIButton;
 
 class RewardPopup : public eng::Component {
 public:
-    static RewardPopup* instance;
+    static thread_local eng::Current<RewardPopup> instance;
 
     TalUIButton* btnClose = nullptr;    // collect
     TalUIButton* btnWatchAds = nullptr; // collect twice by video

@@ -7,7 +7,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-ShopPopup2* ShopPopup2::instance = nullptr;
+thread_local eng::Current<ShopPopup2> ShopPopup2::instance;
 
 void ShopPopup2::Awake() {
     eng::ClaimSingleInstance(instance, this, false);

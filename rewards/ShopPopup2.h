@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/routine.h"
 
 namespace eng {
@@ -15,7 +16,7 @@ class TalUIView;
 
 class ShopPopup2 : public eng::Component {
 public:
-    static ShopPopup2* instance;
+    static thread_local eng::Current<ShopPopup2> instance;
 
     TalUIView* popup = nullptr;
     TalUIButton* btnClose = nullptr;

@@ -19,7 +19,7 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
-SpinPopup* SpinPopup::instance = nullptr;
+thread_local eng::Current<SpinPopup> SpinPopup::instance;
 
 namespace {
 constexpr const char* kLog = "rewards";

@@ -7,6 +7,7 @@
 
 #include "engine/assets.h"
 #include "engine/component.h"
+#include "engine/current.h"
 #include "engine/tween.h"
 #include "state/ConfigItemShopData.h"
 
@@ -18,7 +19,7 @@ class TalUIButton;
 
 class SpinPopup : public eng::Component {
 public:
-    static SpinPopup* instance;
+    static thread_local eng::Current<SpinPopup> instance;
 
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnWatchAds = nullptr;

@@ -94,11 +94,11 @@ void RegisterValues() {
     });
     eng::NamedValues::Register("play.gameState", [] { return eng::NamedValues::Read("config.gameState"); });
     eng::NamedValues::Register("play.stars", [] {
-        auto* g = GamePlayManager::instance;
+        auto* g = GamePlayManager::instance.get();
         return g && g->starGroup ? nlohmann::json(g->starGroup->currStar) : nlohmann::json();
     });
     eng::NamedValues::Register("play.score", [] {
-        auto* g = GamePlayManager::instance;
+        auto* g = GamePlayManager::instance.get();
         return g && g->starGroup ? nlohmann::json(g->starGroup->score) : nlohmann::json();
     });
     eng::NamedValues::Register("play.isRevive", [] {
@@ -106,7 +106,7 @@ void RegisterValues() {
                                          : nlohmann::json();
     });
     eng::NamedValues::Register("play.handGuide", [] {
-        auto* g = GamePlayManager::instance;
+        auto* g = GamePlayManager::instance.get();
         return g ? nlohmann::json(static_cast<bool>(g->handGuild.get())) : nlohmann::json();
     });
     RegisterBoardValues();

@@ -7,7 +7,7 @@
 #include "engine/named_values.h"
 #include "menu/SoundManager.h"
 
-thread_local NotificationPopup* NotificationPopup::instance = nullptr;
+thread_local eng::Current<NotificationPopup> NotificationPopup::instance;
 
 namespace {
 // What the toasts said, for a client that looks less often than a toast lasts.
@@ -20,7 +20,7 @@ constexpr std::size_t kToastsKept = 8;
 } // namespace
 
 void NotificationPopup::Awake() {
-    instance = this;
+    instance.Claim(this);
     ItemNotification::RegisterTemplate();
     eng::NamedValues::Register("ui.toasts", [] {
         return nlohmann::json{{"count", g_toasts.count}, {"last", g_toasts.last}};
@@ -28,7 +28,7 @@ void NotificationPopup::Awake() {
 }
 
 void NotificationPopup::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    instance.Release(this);
 }
 
 void NotificationPopup::AddNotification(const std::string& content) {

@@ -5,11 +5,13 @@
 
 #include "engine/assets.h"
 #include "engine/component.h"
+#include "engine/current.h"
 #include "ui/ItemNotification.h"
 
 class NotificationPopup : public eng::Component {
 public:
-    static thread_local NotificationPopup* instance; // the host of the current scene (the last one created)
+    static thread_local eng::Current<NotificationPopup>
+        instance; // the host of the current scene (the last one created)
 
     // The toast copied for each notification; the default look unless the scene sets another.
     eng::Template itemNotification{ItemNotification::kTemplatePath};

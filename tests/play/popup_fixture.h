@@ -72,7 +72,7 @@ protected:
     static bool Shown(const eng::GameObject* go) { return go && go->activeInHierarchy(); }
     // The toast lines on screen now.
     static bool Toasted(const std::string& text) {
-        auto* host = NotificationPopup::instance;
+        auto* host = NotificationPopup::instance.get();
         if (!host) return false;
         std::function<bool(eng::Transform*)> find = [&](eng::Transform* t) {
             for (eng::Transform* c : t->children()) {
