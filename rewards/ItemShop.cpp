@@ -6,9 +6,11 @@
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
+#include "rewards/NextDay.h"
 #include "rewards/RewardCalls.h"
 #include "state/AdsGateway.h"
 #include "state/Config.h"
+#include "ui/FitText.h"
 #include "ui/TalUIButton.h"
 
 namespace {
@@ -38,14 +40,26 @@ void ItemShop_FreeCoin::Start() {
     if (txtCounItem) txtCounItem->text = std::to_string(itemShopData.countItem);
 }
 
+void ItemShop_FreeCoin::Awake() {
+    if (txtBuy) buyFont_ = txtBuy->fontSize;
+    if (txtName) nameFont_ = txtName->fontSize;
+}
+
 void ItemShop_FreeCoin::Init_ItemShop() {
-    if (btnBuy) btnBuy->SetInteractable(Config::CheckDaily_FreeCoin());
+    const bool free = Config::CheckDaily_FreeCoin();
+    if (btnBuy) btnBuy->SetInteractable(free);
+    if (txtBuy) FitText::Set(txtBuy, free ? "Free" : "Claimed", buyFont_);
+    if (txtName)
+        FitText::Set(txtName,
+                     free ? "Daily gift"
+                          : "Next gift in " + NextDay::HoursAndMinutes(NextDay::SecondsUntil()),
+                     nameFont_);
 }
 
 void ItemShop_FreeCoin::TouchBuy() {
     // A second tap queued before the first took effect gives nothing.
     if (!Config::ClaimDaily_FreeCoin(itemShopData)) return;
-    if (btnBuy) btnBuy->SetInteractable(false);
+    Init_ItemShop();
     Cash();
 }
 

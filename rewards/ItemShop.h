@@ -27,11 +27,19 @@ public:
     ConfigItemShopData itemShopData;
     eng::Text* txtCounItem = nullptr;
     TalUIButton* btnBuy = nullptr;
+    // Once taken, the button says so and the row's title when the next gift comes.
+    eng::Text* txtBuy = nullptr;
+    eng::Text* txtName = nullptr;
+
+    void Awake() override;
 
     void Start() override;
     void OnEnable() override { Init_ItemShop(); }
     void Init_ItemShop();
     void TouchBuy();
+
+private:
+    float buyFont_ = 0, nameFont_ = 0; // as built: the longer texts shrink from these
 };
 
 // One rewarded video each, ten a local calendar day.

@@ -34,6 +34,7 @@ GameObject* RowCard(const std::string& name, Transform* parent, float height = k
 
 struct RowParts {
     GameObject* row;
+    eng::Text* name;
     eng::Text* amount;
     TalUIButton* buy;
 };
@@ -47,7 +48,8 @@ RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
     const std::string icon =
         s.kind == Kind::FreeCoin ? "Sprite/ui/gift" : RewardUI::IconFor(s.data.shopItemType);
     PlayHud::Picture("icon", t, icon, {130, 130}, {-kRowWidth / 2 + 92, 0});
-    eng::Text* name = RewardUI::Text(t, "txtName", title, 40, {330, 56}, {-85, 38}, Color::Hex(0x8a6a4a));
+    // The title runs up to the button (the daily gift's says when the next one comes).
+    eng::Text* name = RewardUI::Text(t, "txtName", title, 40, {370, 56}, {-65, 38}, Color::Hex(0x8a6a4a));
     name->alignH = eng::TextAlignH::Left;
     eng::Text* amount = RewardUI::Text(t, "txtCounItem", "", 66, {330, 80}, {-85, -26}, RewardUI::kInk);
     amount->alignH = eng::TextAlignH::Left;
@@ -61,13 +63,13 @@ RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
                                 : s.kind == Kind::VideoCoin ? "Sprite/ui/video"
                                                             : "";
     TalUIButton* buy = RewardUI::Button("btnBuy", t, kBuySize, {kBuyX, 0}, face.top, face.bottom, label,
-                                        buyIcon, s.kind == Kind::VideoCoin ? 48 : 58);
-    return {row, amount, buy};
+                                        buyIcon, s.kind == Kind::VideoCoin ? 44 : 58);
+    return {row, name, amount, buy};
 }
 
-// The claims left today, in a badge on the watch button.
+// The claims left today, in a badge on the watch button's corner, above its label.
 eng::Text* VideoBadge(TalUIButton* buy) {
-    GameObject* badge = PlayHud::Element("Badge", buy->transform(), {1, 1}, {76, 76}, {22, 22});
+    GameObject* badge = PlayHud::Element("Badge", buy->transform(), {1, 1}, {76, 76}, {26, 44});
     auto* p = PlayHud::Panel(badge, Color::Hex(0xe5484d), 38, 6);
     p->outlineWidth = 5;
     p->outlineColor = Color::White();
@@ -90,6 +92,8 @@ GameObject* AddRow(Transform* content, const ShopRowSettings& s, int index) {
         auto* shop = parts.row->AddComponent<ItemShop_FreeCoin>();
         shop->itemShopData = s.data;
         shop->txtCounItem = parts.amount;
+        shop->txtName = parts.name;
+        shop->txtBuy = parts.buy->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>();
         shop->btnBuy = parts.buy;
         break;
     }

@@ -1,6 +1,10 @@
 // The coin shop: coin-priced rows, the daily gift across local midnight, ten videos a day, load more.
 #include "engine/named_values.h"
+#include "engine/screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "rewards_fixture.h"
+#include "ui/FitText.h"
 #include "ui/NotificationPopup.h"
 
 #include "rewards/ItemShop.h"
@@ -81,16 +85,49 @@ TEST_F(ShopTest, TheDailyGiftComesBackAfterLocalMidnight) {
     ItemShop_FreeCoin* gift = First<ItemShop_FreeCoin>();
     ASSERT_NE(gift, nullptr);
     ASSERT_TRUE(gift->btnBuy->Interactable());
+    EXPECT_EQ(gift->txtBuy->text, "Free");
+    EXPECT_EQ(gift->txtName->text, "Daily gift");
     Press(RowPath(gift));
     EXPECT_EQ(Config::currCoin, gift->itemShopData.countItem);
     EXPECT_FALSE(gift->btnBuy->Interactable());
+    // Greyed, it says why and when: ten seconds to local midnight show as the last minute.
+    EXPECT_EQ(gift->txtBuy->text, "Claimed");
+    EXPECT_EQ(gift->txtName->text, "Next gift in 1m");
     CloseShop();
+    StandAt(kBeforeMidnight - 5 * 3600 - 10 * 60, 3600); // 18:49:50 local, as if it were then
     OpenShop();
     EXPECT_FALSE(gift->btnBuy->Interactable()) << "the same local day";
+    EXPECT_EQ(gift->txtName->text, "Next gift in 5h 11m");
     CloseShop();
     StandAt(kBeforeMidnight + 20, 3600); // 00:00:10 local, still 10 March in UTC
     OpenShop();
     EXPECT_TRUE(gift->btnBuy->Interactable());
+    EXPECT_EQ(gift->txtBuy->text, "Free");
+    EXPECT_EQ(gift->txtName->text, "Daily gift");
+}
+
+// On the tablet the watch button's label keeps clear of the button's edge and of its count badge.
+TEST_F(ShopTest, TheWatchLabelClearsItsBadgeAndTheButtonsEdge) {
+    eng::Screen::SetSize(1536, 2048);
+    OpenShop();
+    ItemShop_VideoCoin* row = First<ItemShop_VideoCoin>();
+    ASSERT_NE(row, nullptr);
+    auto rectOf = [](const eng::Component* c) {
+        return c->gameObject()->GetComponent<eng::RectTransform>()->ScreenRect();
+    };
+    const eng::Rect button = rectOf(row->btnBuy);
+    const eng::Rect badge = rectOf(row->txtCountVideo);
+    const auto* label = row->btnBuy->transform()->Find("Text")->gameObject()->GetComponent<eng::Text>();
+    const eng::Rect box = rectOf(label);
+    const float scale = box.h / label->gameObject()->GetComponent<eng::RectTransform>()->rect().h;
+    // The label's figures, centred in their box, and the glyphs' height.
+    const float w = FitText::WidthAt(label->text, label->fontSize, label->outline) * scale;
+    const float h = label->fontSize * scale;
+    const eng::Rect glyphs{box.Center().x - w / 2, box.Center().y - h / 2, w, h};
+    EXPECT_GE(button.x + button.w - (glyphs.x + glyphs.w), 0.1f * button.h) << "the label runs to the edge";
+    const bool apart = glyphs.x + glyphs.w <= badge.x || badge.x + badge.w <= glyphs.x ||
+                       glyphs.y + glyphs.h <= badge.y || badge.y + badge.h <= glyphs.y;
+    EXPECT_TRUE(apart) << "the badge lies over the label";
 }
 
 TEST_F(ShopTest, TenVideosADayThenNoneUntilTheNextDay) {

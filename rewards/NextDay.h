@@ -1,0 +1,12 @@
+#pragma once
+// How long until the daily allowances come back: the next local calendar day, as the player's
+// clock and time zone (daylight saving included) have it.
+#include <cstdint>
+#include <string>
+
+namespace NextDay {
+// Whole seconds from now until the local date changes (1 when it is about to).
+std::int64_t SecondsUntil();
+// "5h 12m", "12m", "1m": rounded up, so the last minute still shows.
+std::string HoursAndMinutes(std::int64_t seconds);
+} // namespace NextDay
