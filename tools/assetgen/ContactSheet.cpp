@@ -73,4 +73,20 @@ bool WriteContactSheet(Fonts& fonts, const std::string& outDir) {
     return SavePng(sheet, outDir + "/contact_sheet.png");
 }
 
+bool WriteBarSheet(const std::string& theme, const std::string& outDir) {
+    // The twenty kinds side by side as the slot bar shows them on the 1080 x 1920 reference: one bar
+    // step (104 pixels) a tile, the face 100 pixels, the picture 80.
+    constexpr int kStep = 104, kFace = 100, kPicture = 80, kPad = 16;
+    Image sheet(2 * kPad + kPicturesPerTheme * kStep, 2 * kPad + kStep);
+    sheet.Fill(Hex(0x7A4A2E)); // the bar's wood
+    for (int n = 1; n <= kPicturesPerTheme; ++n) {
+        const float cx = kPad + (n - 0.5f) * kStep, cy = kPad + kStep / 2.0f;
+        Sdf face = RoundBox(cx, cy, kFace / 2.0f, kFace / 2.0f, 16);
+        Fill(sheet, Offset(face, 2), Hex(0xC9B48F));
+        Fill(sheet, face, Vertical(Hex(0xFFFDF6), Hex(0xF1E6CF), cy - kFace / 2.0f, cy + kFace / 2.0f));
+        DrawFitted(sheet, LoadPng(outDir + "/" + ThemePicturePath(theme, n)), cx, cy, kPicture, kPicture);
+    }
+    return SavePng(sheet, outDir + "/contact_bar_" + theme + ".png");
+}
+
 } // namespace assetgen

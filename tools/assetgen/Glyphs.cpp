@@ -23,8 +23,27 @@ Sdf GlyphShape(const std::string& name) {
         return Union(Union(curve, stem), ArrowHead(40, 80, kPi, 64, 48));
     }
     if (name == "retry") {
-        Sdf ring = Arc(128, 136, 70, 18, -kPi / 2 + 0.9f, -kPi / 2 + 2 * kPi - 0.2f);
-        return Union(ring, ArrowHead(150 + 40, 66 + 6, 0.35f, 60, 44));
+        // One even band round most of a circle, clockwise, ending in a head laid along its tangent:
+        // the head's base is centred on the band's end, its tip one head-length further on.
+        const float cx = 138, cy = 134, r = 74, band = 16;
+        const float start = -kPi / 2 + 0.85f, end = kPi + 0.35f;
+        const float ex = cx + r * std::cos(end), ey = cy + r * std::sin(end);
+        const float along = end + kPi / 2; // the clockwise tangent at the band's end
+        const float head = 62;
+        Sdf arrow = ArrowHead(ex + std::cos(along) * head, ey + std::sin(along) * head, along, head, 40);
+        return Union(Arc(cx, cy, r, band, start, end), arrow);
+    }
+    if (name == "shop") {
+        // A shopping cart: a deep basket on a handle, two wheels.
+        Sdf basket = Offset(Polygon({{62, 78}, {212, 78}, {194, 150}, {82, 150}}), 8);
+        Sdf handle = Union(Capsule({30, 52}, {56, 52}, 14), Capsule({56, 52}, {82, 150}, 14));
+        Sdf rail = Capsule({82, 150}, {92, 178}, 14);
+        Sdf base = Capsule({92, 178}, {196, 178}, 14);
+        Sdf cart = Union(Union(basket, handle), Union(rail, base));
+        // Slats in the basket read as a cart even small.
+        for (float x : {108.0f, 138.0f, 168.0f})
+            cart = Subtract(cart, Capsule({x, 96}, {x - 2, 132}, 6));
+        return Union(cart, Union(Circle(104, 212, 20), Circle(184, 212, 20)));
     }
     if (name == "shuffle") {
         Sdf a = Union(Union(Capsule({40, 84}, {92, 84}, 16), Capsule({92, 84}, {156, 172}, 16)),

@@ -13,12 +13,11 @@ namespace {
 // Icons taken straight from one emoji.
 const std::map<std::string, const char*>& EmojiIcons() {
     static const std::map<std::string, const char*> table = {
-        {"star", "\u2B50"},         {"coin", "\U0001FA99"},      {"lock", "\U0001F512"},
-        {"bulb", "\U0001F4A1"},     {"gift", "\U0001F381"},      {"shop", "\U0001F6D2"},
-        {"sound_on", "\U0001F50A"}, {"sound_off", "\U0001F507"}, {"music_on", "\U0001F3B5"},
-        {"hand", "\U0001F446"},     {"heart", "\u2764\uFE0F"},   {"home", "\U0001F3E0"},
-        {"video", "\U0001F3AC"},    {"trophy", "\U0001F3C6"},    {"party", "\U0001F389"},
-        {"sparkles", "\u2728"},     {"sad", "\U0001F622"},
+        {"star", "\u2B50"},         {"lock", "\U0001F512"},     {"bulb", "\U0001F4A1"},
+        {"gift", "\U0001F381"},     {"sound_on", "\U0001F50A"}, {"sound_off", "\U0001F507"},
+        {"music_on", "\U0001F3B5"}, {"hand", "\U0001F446"},     {"heart", "\u2764\uFE0F"},
+        {"home", "\U0001F3E0"},     {"video", "\U0001F3AC"},    {"trophy", "\U0001F3C6"},
+        {"party", "\U0001F389"},    {"sparkles", "\u2728"},     {"sad", "\U0001F622"},
     };
     return table;
 }
@@ -43,16 +42,8 @@ Image DrawNamed(Fonts& fonts, const std::string& name, PictureSize size) {
         StrikeThrough(img);
         return img;
     }
-    if (name == "coins") {
-        // Three coins stacked in a heap, for coin packs in the shop.
-        Image img(size.w, size.h);
-        const Image& coin = fonts.Emoji("\U0001FA99");
-        float s = size.w / 256.0f;
-        DrawFitted(img, coin, 86 * s, 150 * s, 130 * s, 130 * s);
-        DrawFitted(img, coin, 170 * s, 150 * s, 130 * s, 130 * s);
-        DrawFitted(img, coin, 128 * s, 96 * s, 140 * s, 140 * s);
-        return img;
-    }
+    if (name == "coin") return DrawCoin(size.w);
+    if (name == "coins") return DrawCoins(size.w);
     if (name == "wheel") return DrawWheelIcon(size.w);
     if (name == "wheel_board") return DrawWheelBoard(size.w);
     if (name == "wheel_pointer") return DrawWheelPointer(size.w);

@@ -21,6 +21,8 @@ bool WriteBackdrops(Fonts& fonts, const std::string& outDir);
 bool WriteSmallerCopies(const std::string& outDir);
 // contact_sheet.png: every tile picture and icon in a labelled grid.
 bool WriteContactSheet(Fonts& fonts, const std::string& outDir);
+// One theme's twenty pictures in a row at the slot bar's size: contact_bar_<theme>.png.
+bool WriteBarSheet(const std::string& theme, const std::string& outDir);
 
 // An emoji scaled to fit a square picture with the given padding on each side.
 Image EmojiSquare(Fonts& fonts, const std::string& utf8, int size, int padding);

@@ -76,6 +76,7 @@ Image DrawWheelIcon(int size) {
 }
 
 Image DrawChest(Fonts& fonts, int size, bool open) {
+    (void)fonts; // its coins are drawn now, no longer emoji
     Image img(256, 256);
     const Color dark = Hex(0x4E2A12), gold = Hex(0xFFC940), goldDark = Hex(0xC88A00);
     Sdf body = RoundBox(128, 172, 96, 52, 14);
@@ -90,7 +91,7 @@ Image DrawChest(Fonts& fonts, int size, bool open) {
         Fill(img, RoundBox(128, 74, 76, 14, 10), Hex(0x3B1E0A));
         Fill(img, Circle(128, 150, 96), Radial(Hex(0xFFF3B0, 0.9f), Hex(0xFFE082, 0.0f), 128, 150, 96));
         Fill(img, RoundBox(128, 126, 84, 14, 14), Hex(0xFFD54F));
-        const Image& coin = fonts.Emoji("\U0001FA99");
+        const Image coin = DrawCoin(128);
         DrawFitted(img, coin, 96, 114, 52, 52);
         DrawFitted(img, coin, 150, 108, 56, 56);
         DrawFitted(img, coin, 124, 122, 48, 48);

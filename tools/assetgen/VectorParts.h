@@ -6,8 +6,11 @@
 
 namespace assetgen {
 
-// Light glyphs with a dark outline: undo, retry, shuffle, pause, play, close, check, plus, gear.
+// Light glyphs with a dark outline: undo, retry, shuffle, pause, play, close, check, plus, gear, shop.
 Image DrawGlyphIcon(const std::string& name, int size);
+// The coin, and three of them heaped.
+Image DrawCoin(int size);
+Image DrawCoins(int size);
 // Prize wheel pieces: the eight-slot board, its pointer, and the small wheel button icon.
 Image DrawWheelBoard(int size);
 Image DrawWheelPointer(int size);

@@ -56,6 +56,8 @@ int Generate(const std::string& outDir, const std::string& emojiFont, const std:
     ok = assetgen::WriteBackdrops(fonts, outDir) && ok;
     ok = assetgen::WriteSmallerCopies(outDir) && ok;
     ok = assetgen::WriteContactSheet(fonts, outDir) && ok;
+    for (const char* theme : {"fruits", "test"})
+        ok = assetgen::WriteBarSheet(theme, outDir) && ok;
     audio.join();
     ok = soundOk && ok;
     return ok ? 0 : 1;
