@@ -72,14 +72,12 @@ void BuildBackground(eng::Camera* camera) {
     bg->AddComponent<BackgroundFitAll>()->cameraBG = camera->ref<eng::Camera>();
 }
 
-// Tutorial 1's dimming panel: in the world, above the floors and under the guided tiles.
+// Tutorial 1's dimming panel: in the world, above the floors and under the guided tiles. A plain fill:
+// a picture would be made at its drawn size, far beyond the screen (200 MB at three device pixels).
 GameObject* BuildTut1Dim() {
-    const char* name = "play/dim";
-    if (!eng::Sprites::FindGenerated(name))
-        eng::Sprites::CreateGenerated(name, eng::Bitmap(4, 4, Color::White()));
     GameObject* dim = GameObject::Create("tut1Obj");
     auto* r = dim->AddComponent<eng::SpriteRenderer>();
-    r->SetSprite(name);
+    r->plainFill = true;
     r->size = {60, 80};
     r->color = Color::Hex(0x000000, 0.62f);
     r->sortingLayerName = "TutDim";

@@ -14,12 +14,12 @@ void SpriteRenderer::SetSprite(const std::string& path) {
 }
 
 Vec2 SpriteRenderer::drawSize() const {
-    if (size.x > 0 && size.y > 0) return size;
+    if ((size.x > 0 && size.y > 0) || plainFill) return size;
     return sprite ? sprite->worldSize() : Vec2{};
 }
 
 bool SpriteRenderer::ShouldDraw() const {
-    return sprite && color.a > 0 && isActiveAndEnabled();
+    return (sprite || plainFill) && color.a > 0 && isActiveAndEnabled();
 }
 
 void SpriteRenderer::AppendDraw(const WorldView& view, DrawList& out) const {
@@ -27,11 +27,11 @@ void SpriteRenderer::AppendDraw(const WorldView& view, DrawList& out) const {
     Vec3 scale = t->lossyScale();
     Vec2 ws = drawSize();
     SpriteQuad q;
-    q.texture = sprite->name;
+    if (!plainFill) q.texture = sprite->name; // an empty name draws a plain rectangle
     q.worldPosition = t->position().xy();
     q.worldSize = {ws.x * scale.x, ws.y * scale.y};
     q.rotation = t->eulerAngles().z;
-    q.pivot = sprite->pivot;
+    if (!plainFill) q.pivot = sprite->pivot;
     q.color = color;
     q.flipX = flipX;
     q.flipY = flipY;
@@ -39,7 +39,7 @@ void SpriteRenderer::AppendDraw(const WorldView& view, DrawList& out) const {
 }
 
 void SpriteRenderer::Describe(nlohmann::json& entry) const {
-    entry["sprite"] = sprite ? sprite->name : "";
+    entry["sprite"] = sprite && !plainFill ? sprite->name : "";
     entry["sortingLayer"] = sortingLayerName;
     entry["sortingOrder"] = sortingOrder;
     entry["alpha"] = color.a;

@@ -65,6 +65,7 @@ async function screens(dpr) {
     const b = await P.wasmBytes(page);
     peak = Math.max(peak, b);
     rows.push(`${screen} ${MB(b)}`);
+    console.log(`measure: ${dpr} device px: ${screen} ${MB(b)}`);
     if (dpr === 3) await page.screenshot({ path: path.join(outDir, `dpr3-${screen}.png`) });
   };
   await page.goto(url);
@@ -75,12 +76,17 @@ async function screens(dpr) {
   await P.tap(page, "accept", "ConsentCanvas/GDPR/popup/Content/Accept", true);
   await P.waitFor(page, "the menu", (d) => d.scene === "Menu");
   await note("menu");
-  await P.tap(page, "levels", "Canvas/SafeArea/btnLevel", true);
+  await page.waitForTimeout(1500);
+  await P.tapNamed(page, "btnLevel", true);
   await note("level-list");
-  await P.tap(page, "level list close", "Canvas/SafeArea/LevelPopup/popup/btnClose", true).catch(() => {});
+  await P.tapNamed(page, "btnClose", true);
   await page.waitForTimeout(800);
-  await P.tap(page, "settings", "Canvas/SafeArea/btnSetting", true).catch(() => {});
+  await P.tapNamed(page, "btnSetting", true);
   await note("settings");
+  await P.tapNamed(page, "btnClose", true);
+  await page.waitForTimeout(800);
+  await P.tapNamed(page, "btnShop", true);
+  await note("shop");
   await page.reload();
   await P.waitFor(page, "the menu", (d) => d.scene === "Menu", 60);
   await page.waitForTimeout(1500);
@@ -91,12 +97,23 @@ async function screens(dpr) {
   await P.playToWin(page, true);
   const fps = await frameFigures(page);
   await note("win");
-  await P.tap(page, "next", "Canvas/WinPopup/popupAction/btnNext", true).catch(() => {});
-  await P.waitFor(page, "level 2", (d) => d.values["play.gameState"] === "PLAYING" && d.values["play.level"] === 2, 30)
-    .catch(() => {});
+  // Claim, then whatever stands between the win and level 2 (an advert, the next-level card).
+  await P.tapNamed(page, "btnClaim", true).catch(() => {});
+  for (let i = 0; i < 40; ++i) {
+    const d = await P.dump(page);
+    if (d.values["play.gameState"] === "PLAYING" && d.values["play.level"] === 2) break;
+    const next = d.objects.find((o) => o.active && o.screen && o.interactable !== false &&
+      (o.name === "btnCloseAd" || o.name === "btnNextLevel"));
+    if (next) await P.clickObject(page, d, next, true);
+    await page.waitForTimeout(500);
+  }
   await note("play-level2");
-  await P.tap(page, "pause", "Canvas/SafeArea/Top/btnPause", true).catch(() => {});
+  await P.tapNamed(page, "btnPause", true);
   await note("pause");
+  await P.tapNamed(page, "btnClose", true);
+  await page.waitForTimeout(800);
+  await P.tapNamed(page, "btnWatchVideo", true);
+  await note("prize-wheel");
   await context.close();
   console.log(`measure: ${dpr} device px: WebAssembly memory ${rows.join(", ")}; peak ${MB(peak)}`);
   console.log(`measure: ${dpr} device px: while playing level 1 ${fps}`);

@@ -92,6 +92,13 @@ async function tap(page, what, objectPath, touch = false) {
   await clickObject(page, d, activeObject(d, objectPath), touch);
 }
 
+// A tap on the first active object of that name (paths differ between screens).
+async function tapNamed(page, name, touch = false, seconds = 30) {
+  const find = (d) => d.objects.find((o) => o.active && o.name === name && o.screen && o.interactable !== false);
+  const d = await waitFor(page, name, (d) => find(d) && d, seconds);
+  await clickObject(page, d, find(d), touch);
+}
+
 // The tile a player following the guide would take next; null while none can be taken.
 function nextTile(d) {
   if (d.values["play.gameState"] !== "PLAYING") return null;
@@ -128,5 +135,5 @@ function wasmBytes(page) {
   return page.evaluate(() => (typeof Module !== "undefined" && Module.HEAPU8 ? Module.HEAPU8.length : 0));
 }
 
-module.exports = { openBrowser, dump, waitFor, activeObject, pagePoint, clickObject, touchAt, tap, nextTile,
+module.exports = { openBrowser, dump, waitFor, activeObject, pagePoint, clickObject, touchAt, tap, tapNamed, nextTile,
   playToWin, wasmBytes, fail, CHROMIUM, FLAGS };

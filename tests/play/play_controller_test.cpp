@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw_list.h"
 #include "engine/ui/text.h"
 #include "menu/MenuManager.h"
 #include "play/PausePopup2.h"
@@ -120,6 +121,15 @@ TEST_F(PlaySceneTest, TheFirstLevelDimsTheBoardForItsGuide) {
     eng::Store::Current().DeleteKey("tut_1");
     LoadPlaying(1);
     EXPECT_TRUE(gpm->tut1Obj->activeSelf());
+    // The dimming is far bigger than the screen: as a picture it would be made at that size.
+    eng::DrawList list;
+    eng::DrawPasses::Build(list);
+    const float screen = static_cast<float>(eng::Screen::width()) * static_cast<float>(eng::Screen::height());
+    for (const eng::DrawCommand& c : list.commands())
+        if (c.kind == eng::DrawCommand::Kind::Quad && !c.texture.empty()) {
+            EXPECT_LT(c.dst.w * c.dst.h, 3 * screen)
+                << c.texture << " is drawn as a picture of " << c.dst.w << " x " << c.dst.h;
+        }
     gpm->HideTut1();
     EXPECT_FALSE(gpm->tut1Obj->activeSelf());
     EXPECT_FALSE(Config::CheckTutorial_1());

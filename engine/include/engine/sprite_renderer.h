@@ -18,6 +18,9 @@ public:
     int sortingOrder = 0;
     bool flipX = false, flipY = false;
     Vec2 size{0, 0}; // draw size in world units before the transform's scale; 0 = the sprite's own
+    // No picture: `size` filled with `color` (a dimming panel bigger than the screen costs no picture
+    // of its drawn size).
+    bool plainFill = false;
 
     // Loads the sprite at an asset path (nullptr and a log line when missing).
     void SetSprite(const std::string& path);
