@@ -12,8 +12,10 @@ struct WinnableDeal {
 
 struct WinnableDealOptions {
     // How often the line goes on with a kind already in the bar rather than starting the next triple,
-    // percent: lower interleaves more kinds in the bar (a harder-looking board).
-    int joinPercent = 50;
+    // percent: lower interleaves more kinds in the bar. On every fifth level from 500 to 1000 (10 deals
+    // each) the bot wins built deals least often from 25 down (0.73; 0.77 at 40, 0.81 at 70), drawn
+    // deals the solver proves winnable 0.58: built deals stay somewhat easier than drawn ones.
+    int joinPercent = 25;
 };
 
 // Gives `board`'s tiles kinds, one triple of `triples[i]` at a time (every entry is one triple; the
