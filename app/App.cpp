@@ -1,6 +1,8 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -9,11 +11,13 @@
 #include "ads/AdsSettings.h"
 #include "ads/sdk/MobileAds.h"
 #include "app/LevelFileStart.h"
+#include "app/SaveFiles.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreJournal.h"
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/harness.h"
+#include "engine/log.h"
 #include "engine/named_values.h"
 #include "engine/platform.h"
 #include "engine/pointer_input.h"
@@ -62,6 +66,33 @@ std::string StorePath(const Options& o) {
     return o.storePath.empty() ? eng::KeyValueStore::DefaultPath() : o.storePath;
 }
 
+// The longest script file read (a level map's limit is the level loader's).
+constexpr std::uintmax_t kScriptMaxBytes = 16u << 20;
+
+// What makes the command line unsafe to run before anything is opened: a --store that is not a save,
+// an output onto the save, a script that is not a regular file of bounded size.
+std::string StartProblem(const Options& o) {
+    if (!o.storePath.empty())
+        if (std::string p = StoreFileProblem(o.storePath); !p.empty()) return p;
+    if (!o.storeJournal.empty())
+        if (std::string p = OutputOverwritesSave(o.storeJournal, StorePath(o)); !p.empty())
+            return "--store-journal " + p;
+    if (!o.script.empty() && o.script != "-")
+        if (std::string p = ReadableFileProblem(o.script, kScriptMaxBytes, "script"); !p.empty()) return p;
+    return "";
+}
+
+// A demo in a developer's scene never plays (the scenes after "Play" in the build order).
+std::string AutoplayProblem(const Options& o, const std::string& scene) {
+    if (!o.autoplay) return "";
+    const std::vector<std::string> names = eng::SceneManager::SceneNames();
+    const auto play = std::find(names.begin(), names.end(), "Play");
+    const auto at = std::find(names.begin(), names.end(), scene);
+    if (play == names.end() || at <= play) return "";
+    return "--autoplay plays the game, and the scene \"" + scene +
+           "\" is a developer's tool where it would never play; start in Menu or Play";
+}
+
 } // namespace
 
 App::App(Options options)
@@ -73,6 +104,21 @@ App::~App() {
 }
 
 bool App::Stop(int code) {
+    // A save that could not be written up to the end (a full disk) fails the run, saying how far the
+    // file is behind.
+    if (running_ && engine_) {
+        eng::KeyValueStore& store = eng::Store::Current();
+        if (store.IsPersistent()) store.Save();
+        if (store.SavesFailing() && store.UnsavedWriteCount() > 0) {
+            std::cerr << "tiletrio: the save " << store.path() << " could not be written: it lacks the last "
+                      << store.UnsavedWriteCount() << " changes of this run"
+                      << (store.lastSaveOnDisk().empty()
+                              ? std::string(" (nothing of this run reached it)")
+                              : " (it holds the game as of " + store.lastSaveOnDisk() + ")")
+                      << "\n";
+            if (code == 0) code = 1;
+        }
+    }
     // Headless frames are drawn only for screenshots; the last one is drawn as the run ends, so the
     // frame dump (TILETRIO_DUMP_FRAME) and the run's peak memory hold the screen it ended on.
     if (running_ && options_.headless && frames_ > 0) Draw();
@@ -96,8 +142,25 @@ bool App::Start() {
     if (o.seed) eng::Random::InitState(*o.seed);
     // Each save reaches lasting storage at once (the browser's copy), so a reload never loses it.
     eng::KeyValueStore::SetAfterCommit(eng::platform::FlushPersistentFolder);
+    if (std::string problem = StartProblem(o); !problem.empty()) {
+        std::cerr << "tiletrio: " << problem << "\n";
+        return Stop(2);
+    }
+    if (const char* assets = std::getenv("TILETRIO_ASSETS"); assets && *assets) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(assets, ec))
+            std::cerr << "tiletrio: TILETRIO_ASSETS=" << assets
+                      << " is not a folder; the game's own assets are used\n";
+    }
     eng::Store::Open(StorePath(o));
-    eng::SetUrlOpener(eng::platform::LinkOpener());
+    // Nobody looks at a headless run's browser: a link is only logged.
+    if (o.headless)
+        eng::SetUrlOpener([](const std::string& url) {
+            eng::Log::Info("url", "a headless run opens no browser: not opening " + url);
+            return true;
+        });
+    else
+        eng::SetUrlOpener(eng::platform::LinkOpener());
 
     engine_ = std::make_unique<eng::Engine>();
     // In a window every frame a decoration moves is drawn and shown again: half the rate is smooth enough.
@@ -145,6 +208,10 @@ bool App::Start() {
         std::cerr << "\n";
         return Stop(2);
     }
+    if (std::string problem = AutoplayProblem(o, scene); !problem.empty()) {
+        std::cerr << "tiletrio: " << problem << "\n";
+        return Stop(2);
+    }
     eng::SceneManager::LoadScene(scene);
     if (o.autoplay)
         autoPlay_.Start(o.headless && o.fast, o.autoplayLevels, o.autoplaySpins, o.autoplayReport);
@@ -161,11 +228,6 @@ bool App::Start() {
     if (!o.script.empty()) {
         std::istream* in = &std::cin;
         if (o.script != "-") {
-            std::error_code ec;
-            if (std::filesystem::is_directory(o.script, ec)) {
-                std::cerr << "tiletrio: script " << o.script << " is a directory, not a file\n";
-                return Stop(2);
-            }
             scriptFile_.open(o.script);
             if (!scriptFile_) {
                 std::cerr << "tiletrio: cannot read script " << o.script << "\n";
@@ -174,9 +236,13 @@ bool App::Start() {
             in = &scriptFile_;
         }
         eng::Engine* engine = engine_.get();
+        const std::string storePath = StorePath(o);
         script_ = std::make_unique<ScriptRunner>(
-            *in, ScriptRunner::Host{[this](const std::string& path) { pendingShot_ = path; },
-                                    [engine] { engine->RequestQuit(); }});
+            *in, ScriptRunner::Host{[this](const std::string& path) { pendingShots_.push_back(path); },
+                                    [engine] { engine->RequestQuit(); },
+                                    [storePath](const std::string& output) {
+                                        return OutputOverwritesSave(output, storePath);
+                                    }});
     }
     running_ = true;
     return true;
@@ -204,15 +270,23 @@ bool App::Tick() {
         return Stop(1);
     }
     // A headless run is only looked at through its screenshots: draw just the frames it saves.
-    if (!options_.headless || !pendingShot_.empty()) Draw();
-    if (!pendingShot_.empty()) {
-        const std::string shot = std::move(pendingShot_);
-        pendingShot_.clear();
-        // Like a dump that cannot be written: the script asked for a picture it will not get.
-        if (!backend_->SaveScreenshot(shot)) {
-            std::cerr << "tiletrio: script cannot save the screenshot " << shot << "\n";
-            return Stop(1);
-        }
+    if (!options_.headless || !pendingShots_.empty()) Draw();
+    if (!pendingShots_.empty()) {
+        const std::vector<std::string> shots = std::move(pendingShots_);
+        pendingShots_.clear();
+        // Every screenshot of the frame is saved; like a dump that cannot be written, one the script
+        // will not get fails the run.
+        bool saved = true;
+        for (const std::string& shot : shots)
+            if (!backend_->SaveScreenshot(shot)) {
+                std::cerr << "tiletrio: script cannot save the screenshot " << shot << "\n";
+                saved = false;
+            }
+        if (!saved) return Stop(1);
+    }
+    if (!StoreJournalProblem().empty()) {
+        std::cerr << "tiletrio: " << StoreJournalProblem() << "\n";
+        return Stop(1);
     }
     // Headless, a failure the game reported fails the run: at once without a script, at its end with one
     // (so a script can still look at what the player is shown).

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlayRun.h"
 #include "app/FrameClock.h"
@@ -53,7 +54,7 @@ private:
     std::unique_ptr<eng::Backend> backend_;
     std::ifstream scriptFile_;
     std::unique_ptr<ScriptRunner> script_;
-    std::string pendingShot_;
+    std::vector<std::string> pendingShots_; // the screenshots this frame's script steps asked for
     eng::DrawList list_;
     FrameClock clock_;
     AutoPlayRun autoPlay_;

@@ -77,7 +77,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             else
                 o.storePath = v;
         } else if (a == "--scene") {
-            if (need(i, a, v)) o.scene = v;
+            if (!need(i, a, v)) break;
+            if (v.empty())
+                p.error = "--scene needs a scene name, not \"\"";
+            else
+                o.scene = v;
         } else if (a == "--level") {
             if (!need(i, a, v)) break;
             if (!ToInt(v, n) || n < 1 || n > 1000)

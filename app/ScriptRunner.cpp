@@ -29,8 +29,14 @@ bool ScriptRunner::Tick() {
     }
     std::string text;
     while (!finished_ && waitUntil_ < 0 && !releasePending_) {
-        if (!std::getline(in_, text)) {
+        const LineRead read = ReadLine(text);
+        if (read == LineRead::End) {
             finished_ = true; // end of script: the game goes on until --quit-after or the window closes
+            break;
+        }
+        if (read == LineRead::TooLong) {
+            Fail("line " + std::to_string(line_ + 1) + " is longer than " + std::to_string(kLineMax) +
+                 " characters");
             break;
         }
         ParsedLine p = ParseScriptLine(text, ++line_);
@@ -42,6 +48,16 @@ bool ScriptRunner::Tick() {
         if (!Execute(p.command)) break;
     }
     return !failed();
+}
+
+ScriptRunner::LineRead ScriptRunner::ReadLine(std::string& text) {
+    text.clear();
+    for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return LineRead::Line;
+        if (text.size() >= kLineMax) return LineRead::TooLong;
+        text.push_back(static_cast<char>(c));
+    }
+    return text.empty() ? LineRead::End : LineRead::Line;
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
@@ -92,35 +108,44 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         return true;
     }
     case K::Screenshot:
-        if (host_.screenshot) host_.screenshot(c.arg);
-        return true;
-    case K::Dump: {
-        std::string json = eng::Harness::Dump().dump();
-        if (c.arg == "-") {
-            std::cout << json << std::endl;
-            if (!std::cout) {
-                Fail("line " + std::to_string(c.line) + ": standard output is closed; the run ends");
-                return false;
-            }
-        } else {
-            std::ofstream out(c.arg);
-            if (!out) {
-                Fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
-                return false;
-            }
-            out << json << '\n';
-            out.close();
-            if (!out) {
-                Fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+    case K::Dump:
+        if (host_.outputProblem && c.arg != "-") {
+            if (const std::string problem = host_.outputProblem(c.arg); !problem.empty()) {
+                Fail("line " + std::to_string(c.line) + ": " + problem);
                 return false;
             }
         }
+        if (c.kind == K::Dump) return WriteDump(c);
+        if (host_.screenshot) host_.screenshot(c.arg);
         return true;
-    }
     case K::Quit:
         finished_ = true;
         if (host_.quit) host_.quit();
         return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::WriteDump(const ScriptCommand& c) {
+    std::string json = eng::Harness::Dump().dump();
+    if (c.arg == "-") {
+        std::cout << json << std::endl;
+        if (!std::cout) {
+            Fail("line " + std::to_string(c.line) + ": standard output is closed; the run ends");
+            return false;
+        }
+    } else {
+        std::ofstream out(c.arg);
+        if (!out) {
+            Fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+            return false;
+        }
+        out << json << '\n';
+        out.close();
+        if (!out) {
+            Fail("line " + std::to_string(c.line) + ": cannot write " + c.arg);
+            return false;
+        }
     }
     return true;
 }

@@ -15,6 +15,11 @@
 
 namespace {
 
+std::string& StoreJournalProblemText() {
+    static std::string problem;
+    return problem;
+}
+
 struct Journal {
     int fd = -1;
     long long commits = 0;
@@ -23,11 +28,14 @@ struct Journal {
     ~Journal() {
         if (fd >= 0) ::close(fd);
     }
+    std::string path;
     void WriteLine(const std::string& line) {
         const std::string whole = line + "\n";
         // Unbuffered: what the process had written survives its kill.
         const ssize_t written = ::write(fd, whole.data(), whole.size());
-        (void)written; // a journal that cannot be written shows as missing lines to its reader
+        if (written != static_cast<ssize_t>(whole.size()) && StoreJournalProblemText().empty())
+            StoreJournalProblemText() = "cannot write the store journal " + path + ": " +
+                                        (written < 0 ? std::strerror(errno) : "a line was cut short");
     }
 };
 
@@ -47,6 +55,7 @@ nlohmann::json Snapshot(const eng::KeyValueStore& store) {
 bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, IntentKill kill,
                        std::string* error) {
     auto journal = std::make_shared<Journal>();
+    journal->path = path;
     journal->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     if (journal->fd < 0) {
         *error = "cannot write the store journal " + path + ": " + std::strerror(errno);
@@ -71,4 +80,8 @@ bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, Inten
         if (journal->inIntent && journal->intents == kill.at && !kill.after) ::kill(::getpid(), SIGKILL);
     });
     return true;
+}
+
+const std::string& StoreJournalProblem() {
+    return StoreJournalProblemText();
 }

@@ -22,3 +22,7 @@ struct IntentKill {
 // Starts the journal at `path` (truncated) for `store`; false with a message when it cannot be written.
 bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, IntentKill kill,
                        std::string* error);
+
+// Why the journal could not be written (a full disk, /dev/full), "" while every line went out. The run
+// ends with it: a kill test reading a journal with lines missing would trust the wrong commits.
+const std::string& StoreJournalProblem();

@@ -137,6 +137,11 @@ struct LevelReader {
         // A floor may sit up to a whole map off the board's centre, no further: beyond that it is off screen.
         const float maxOffsetX = static_cast<float>(map.width * map.tileWidth);
         const float maxOffsetY = static_cast<float>(map.height * map.tileHeight);
+        // A board has room for so many: beyond them the map is no level, and building it would take minutes.
+        if (map.layers.size() > static_cast<std::size_t>(LEVEL_FLOORS_MAX))
+            return Fail("the map has " + std::to_string(map.layers.size()) +
+                        " tile layers; a level has at most " + std::to_string(LEVEL_FLOORS_MAX) + " floors");
+        int tiles = 0;
         for (const eng::TiledLayer& layer : map.layers) {
             if (layer.width != map.width || layer.height != map.height)
                 return Fail("layer \"" + layer.name + "\" is " + std::to_string(layer.width) + " x " +
@@ -155,8 +160,13 @@ struct LevelReader {
             // Reading order: bottom row (largest Tiled row) first, each row left to right.
             for (int row = layer.height - 1; row >= 0; --row)
                 for (int col = 0; col < layer.width; ++col)
-                    if (layer.IsPainted(col, row))
+                    if (layer.IsPainted(col, row)) {
+                        if (++tiles > LEVEL_TILES_MAX)
+                            return Fail("the map has more than " + std::to_string(LEVEL_TILES_MAX) +
+                                        " painted cells; a level has at most " +
+                                        std::to_string(LEVEL_TILES_MAX) + " tiles");
                         floor.cells.push_back({col - level.originX, level.originY - row});
+                    }
             level.floors.push_back(std::move(floor));
         }
         return true;
@@ -207,6 +217,10 @@ template <typename T> bool ParseList(const std::string& text, std::vector<T>& ou
     out.clear();
     for (const std::string& entry : SplitList(text)) {
         if (entry.empty()) return false;
+        // Decimal only: strtod would also take "0x1", "1e0" or "inf" for a whole number.
+        const bool decimal =
+            entry.find_first_not_of(wholeNumbers ? "+-0123456789" : "+-.0123456789eE") == std::string::npos;
+        if (!decimal) return false;
         char* end = nullptr;
         const double value = std::strtod(entry.c_str(), &end);
         if (end == entry.c_str() || *end != '\0') return false;

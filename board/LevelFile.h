@@ -15,6 +15,8 @@ constexpr int LEVEL_ITEM_TYPE_MAX = 20;
 // Limits on what a level file may say (anything beyond is refused with the field).
 constexpr int LEVEL_MAP_SIDE_MAX = 100;        // cells per map side
 constexpr int LEVEL_TILE_PIXELS_MAX = 1024;    // tilewidth
+constexpr int LEVEL_FLOORS_MAX = 20;           // tile layers (the generated levels have at most 8)
+constexpr int LEVEL_TILES_MAX = 600;           // painted cells of all floors (generated: at most 210)
 constexpr double LEVEL_TIME_A_MAX = 3600;      // timeA, seconds
 constexpr double LEVEL_STAR_SCORE_MAX = 10000; // listScrore_Stars entries
 constexpr int LEVEL_COIN_REWARD_MAX = 100000;  // listRewards_CoinValue entries

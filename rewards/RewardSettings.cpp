@@ -133,6 +133,9 @@ std::string RewardSettings::ParseShopRows(const std::string& text, std::vector<S
     if (!error.empty()) return error;
     if (!j.contains("rows") || !j["rows"].is_array() || j["rows"].empty())
         return "\"rows\" must list the rows";
+    if (j["rows"].size() > kShopRowsMax)
+        return "\"rows\" lists " + std::to_string(j["rows"].size()) + " rows; a shop has at most " +
+               std::to_string(kShopRowsMax);
     out.clear();
     for (std::size_t i = 0; i < j["rows"].size(); ++i) {
         const json& r = j["rows"][i];

@@ -3,6 +3,7 @@
 // prizes, weights and positions ("Rewards/SpinWheel.json") and the shop's rows ("Rewards/ShopRows.json").
 // A missing or malformed file is reported with an error line naming the file and the fault, and the
 // built-in values are used instead, so the screens always have sound contents.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ struct ShopRowSettings {
 };
 
 namespace RewardSettings {
+// The most rows a shop holds: each is a panel built with the shop, so a file of thousands would make
+// every shop opening crawl.
+constexpr std::size_t kShopRowsMax = 64;
+
 // Parse a file's text; "" when it is sound, else the fault (out is then unspecified).
 std::string ParseSpinWheel(const std::string& text, SpinWheelSettings& out);
 std::string ParseShopRows(const std::string& text, std::vector<ShopRowSettings>& out);

@@ -1,5 +1,7 @@
 #include "engine/assets.h"
 
+#include "engine/file_read.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -86,14 +88,11 @@ bool Assets::ReadText(const std::string& path, const std::vector<std::string>& e
         Log::Error("assets", "missing asset \"" + path + "\"");
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Error("assets", "cannot read " + file);
+    std::string error;
+    if (!ReadRegularFile(file, kTextFileMaxBytes, out, error)) {
+        Log::Error("assets", "cannot read " + file + ": it " + error);
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
     return true;
 }
 

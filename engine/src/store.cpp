@@ -1,4 +1,5 @@
 // Reading and writing keys; every value goes through a bound parameter, never into SQL text.
+#include <ctime>
 #include <limits>
 #include <unistd.h>
 #include <utility>
@@ -42,6 +43,21 @@ KeyValueStore::FolderAccess KeyValueStore::folderAccess() {
 void KeyValueStore::SetAfterCommit(std::function<void()> hook) {
     AfterCommit() = std::move(hook);
 }
+
+std::size_t KeyValueStore::UnsavedWriteCount() const {
+    return failedToWrite_ ? writesLost_ : unsaved_->ops.size();
+}
+
+namespace {
+std::string LocalTimeNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+} // namespace
 
 void KeyValueStore::RunAfterCommit() {
     if (AfterCommit()) AfterCommit()();
@@ -177,6 +193,7 @@ template <typename Op> void KeyValueStore::Write(Op op) {
     if (!impl_->db) return;
     const bool file = openResult_ == OpenResult::Opened || openResult_ == OpenResult::Recovered;
     if (file) unsaved_->ops.push_back(op);
+    if (failedToWrite_) ++writesLost_;
     if (detached_ || !file) {
         op(*impl_);
         return;
@@ -242,6 +259,7 @@ bool KeyValueStore::Save() {
     impl_->commit.Reset();
     if (rc == SQLITE_DONE) {
         unsaved_->ops.clear();
+        if (file) lastSaveOnDisk_ = LocalTimeNow();
         if (watchCommits_ && file) watchCommits_(true);
         if (file) RunAfterCommit();
         return !CannotSave();
@@ -292,6 +310,7 @@ bool KeyValueStore::SaveDetached() {
     }
     // The file holds everything again: go back to it.
     unsaved_->ops.clear();
+    lastSaveOnDisk_ = LocalTimeNow();
     if (watchCommits_) watchCommits_(true);
     RunAfterCommit();
     auto reopened = std::make_unique<detail::StoreConnection>();

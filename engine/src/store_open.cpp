@@ -456,6 +456,7 @@ KeyValueStore::KeyValueStore(const std::string& path)
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     if (ec) {
+        failedToWrite_ = true;
         fallBack("cannot create its directory: " + ec.message());
         return;
     }
@@ -492,6 +493,7 @@ KeyValueStore::KeyValueStore(const std::string& path)
         std::string resumeError;
         resumed = PutSalvagedInPlace(path, &damagedCopyPath_, &resumeError);
         if (!resumed) {
+            failedToWrite_ = true;
             fallBack("a recovery was cut short and cannot be finished: " + resumeError);
             return;
         }
@@ -522,6 +524,8 @@ KeyValueStore::KeyValueStore(const std::string& path)
         return;
     }
     if (!IsDamage(rc)) {
+        // The file could not be made ready (a full disk, an I/O error): this run's writes will be lost.
+        failedToWrite_ = true;
         if (existed)
             readOnly(error);
         else
@@ -533,11 +537,13 @@ KeyValueStore::KeyValueStore(const std::string& path)
     const std::map<std::string, SalvagedRow> salvaged = SalvageRows(path);
     std::string moveError;
     if (!WriteSalvagedFile(path, salvaged, &moveError)) {
+        failedToWrite_ = true;
         fallBack("damaged (" + error + "), " + moveError);
         return;
     }
     if (!PutSalvagedInPlace(path, &damagedCopyPath_, &moveError)) {
         RemoveWithItsJournal(path + ".salvaged");
+        failedToWrite_ = true;
         fallBack("damaged (" + error + "), " + moveError);
         return;
     }
@@ -547,6 +553,7 @@ KeyValueStore::KeyValueStore(const std::string& path)
         Log::Warning("store", lockProblem);
     rc = OpenStoreDatabase(path, false, impl_.get(), &error);
     if (rc != SQLITE_OK) {
+        failedToWrite_ = true;
         fallBack(error);
         return;
     }

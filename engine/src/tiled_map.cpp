@@ -1,5 +1,7 @@
 #include "engine/tiled_map.h"
 
+#include "engine/file_read.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -324,23 +326,13 @@ TiledMapResult ParseTiledMap(const std::string& jsonText, const std::string& fil
 
 TiledMapResult ReadTiledMap(const std::string& path) {
     TiledMapResult result;
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        result.error = path + ": is a directory, not a map file";
+    std::string text, error;
+    if (!ReadRegularFile(path, kTextFileMaxBytes, text, error)) {
+        result.error =
+            path + ": " + (error == "is a directory, not a file" ? "is a directory, not a map file" : error);
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = path + ": cannot open file";
-        return result;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        result.error = path + ": cannot read file";
-        return result;
-    }
-    return ParseTiledMap(text.str(), path);
+    return ParseTiledMap(text, path);
 }
 
 } // namespace eng

@@ -22,9 +22,11 @@ int CountToasts(const nlohmann::json& dump) {
     return n;
 }
 
-std::vector<std::string> Program(const fs::path& store) {
-    return {TILETRIO_BINARY, "--headless", "--fast",   "--seed", "3",       "--scene",     "Menu",
-            "--ads",         "off",        "--script", "-",      "--store", store.string()};
+// The player's own save, at the default path under XDG_DATA_HOME (a --store that is not a save is
+// refused instead, below).
+std::vector<std::string> Program() {
+    return {TILETRIO_BINARY, "--headless", "--fast", "--seed",   "3", "--scene",
+            "Menu",          "--ads",      "off",    "--script", "-"};
 }
 
 } // namespace
@@ -34,11 +36,13 @@ TEST(DamagedSave, IsKeptAsideAndThePlayerIsToldOnceThatTheGameStartedAfresh) {
         fs::path(::testing::TempDir()) / ("tt_damaged_save_" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const fs::path path = folder / "tiletrio.db";
+    const fs::path path = folder / "tiletrio" / "tiletrio.db";
+    fs::create_directories(path.parent_path());
     const std::string garbage(4096, 'x');
     std::ofstream(path, std::ios::binary) << garbage;
+    setenv("XDG_DATA_HOME", folder.c_str(), 1);
     {
-        GameClient game(Program(path));
+        GameClient game(Program());
         ASSERT_TRUE(game.running());
         game.Send("wait 0.05");
         nlohmann::json first = game.Dump();
@@ -50,7 +54,7 @@ TEST(DamagedSave, IsKeptAsideAndThePlayerIsToldOnceThatTheGameStartedAfresh) {
         EXPECT_EQ(game.Quit(), 0);
     }
     int kept = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(path.parent_path()))
         if (entry.path().filename().string().rfind("tiletrio.db.damaged-", 0) == 0) {
             ++kept;
             std::ifstream in(entry.path(), std::ios::binary);
@@ -58,11 +62,12 @@ TEST(DamagedSave, IsKeptAsideAndThePlayerIsToldOnceThatTheGameStartedAfresh) {
         }
     EXPECT_EQ(kept, 1);
     {
-        GameClient game(Program(path)); // the fresh save opens cleanly: nothing to tell
+        GameClient game(Program()); // the fresh save opens cleanly: nothing to tell
         ASSERT_TRUE(game.running());
         game.Send("wait 0.05");
         EXPECT_EQ(CountToasts(game.Dump()), 0);
         EXPECT_EQ(game.Quit(), 0);
     }
+    unsetenv("XDG_DATA_HOME");
     fs::remove_all(folder);
 }

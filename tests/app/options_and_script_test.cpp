@@ -40,6 +40,7 @@ TEST(Options, RejectsBadValuesWithAReason) {
                                            {{"--store", ""}, "--store needs a file name"},
                                            {{"--script", ""}, "--script needs a file name"},
                                            {{"--store-journal", ""}, "--store-journal needs a file name"},
+                                           {{"--scene", ""}, "--scene needs a scene name"},
                                            {{"--autoplay-levels", "0"}, "from 1 to 1000000"},
                                            {{"--autoplay-levels", "1e3"}, "not \"1e3\""},
                                            // Coins only go into a save the demo plays on.

@@ -151,6 +151,31 @@ TEST(LevelFile, MalformedLevelsReportFileAndReason) {
         {"isometric", LevelJson(kKinds, kBottom, R"("orientation": "isometric",)"), "not orthogonal"},
         // Numbers beyond what the field can hold, or so far out the board would be off screen.
         {"kind 1e10", LevelJson(kinds("1,1e10"), kBottom), "listItemDataOnMaps must be a list"},
+        {"kind 0x1 (whole numbers are decimal)", LevelJson(kinds("0x1,4"), kBottom),
+         "listItemDataOnMaps must be a list"},
+        {"kind 1e0", LevelJson(kinds("1e0,4"), kBottom), "listItemDataOnMaps must be a list"},
+        // More floors or tiles than a board holds (a map of 1588 floors took minutes and gigabytes).
+        {"21 floors",
+         LevelJson(kKinds,
+                   [] {
+                       std::string layers = kBottom;
+                       for (int i = 1; i < 21; ++i)
+                           layers += "," + kBottom;
+                       return layers;
+                   }()),
+         "a level has at most 20 floors"},
+        {"700 tiles",
+         R"({"width": 100, "height": 7, "tilewidth": 120, "tileheight": 120, "properties": [{"name":
+             "listItemDataOnMaps", "type": "string", "value": "1"}], "layers": [{"type": "tilelayer",
+             "name": "Full", "width": 100, "height": 7, "data": [1)" +
+             [] {
+                 std::string d;
+                 for (int i = 1; i < 700; ++i)
+                     d += ",1";
+                 return d;
+             }() +
+             "]}]}",
+         "a level has at most 600 tiles"},
         {"coin 1e300",
          LevelJson(kKinds +
                        R"(, {"name": "listRewards_CoinValue", "type": "string", "value": "2,1e300,2,3"})",

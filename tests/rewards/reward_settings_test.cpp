@@ -116,6 +116,14 @@ TEST(RewardSettingsFile, AFaultyShopFileNamesItsFault) {
          "row 0: \"price\" must be"},
         {R"({"rows": [{"kind": "video", "item": "COIN", "count": 40, "loadMore": "yes"}]})",
          "row 0: \"loadMore\" must be true or false"},
+        // Each row is a panel of the shop: thousands made every opening crawl.
+        {[] {
+             std::string text = R"({"rows": [)";
+             for (int i = 0; i < 65; ++i)
+                 text += std::string(i ? "," : "") + R"({"kind": "free", "item": "COIN", "count": 5})";
+             return text + "]}";
+         }(),
+         "\"rows\" lists 65 rows; a shop has at most 64"},
     };
     for (const auto& [text, fault] : cases) {
         const std::string got = RewardSettings::ParseShopRows(text, rows);

@@ -15,6 +15,7 @@
 // lock at all. A
 // file that cannot be opened at all (no directory, no permission to read)
 // leaves everything on disk untouched and the store runs in memory, empty, for this run.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -123,6 +124,14 @@ public:
     bool CannotSave() const {
         return openResult_ == OpenResult::ReadOnly || openResult_ == OpenResult::MemoryFallback || detached_;
     }
+    // True when writes of this run cannot reach the file for a fault of the disk, not of the player's
+    // choosing (a read-only save, a second copy): a save failed and has not succeeded since, or the file
+    // could not be made ready at all (a full disk, an I/O error).
+    bool SavesFailing() const { return detached_ || failedToWrite_; }
+    // Writes of this run that have not reached the file while SavesFailing().
+    std::size_t UnsavedWriteCount() const;
+    // Local time of this run's last commit that reached the file ("2026-03-14 09:30:00"), "" if none.
+    const std::string& lastSaveOnDisk() const { return lastSaveOnDisk_; }
     // True when another process (a second copy of the game) holds this save: this one runs read-only.
     bool InUseElsewhere() const { return inUseElsewhere_; }
     // True the first time it is asked when CannotSave(): the game tells the player once per run.
@@ -145,6 +154,8 @@ private:
     std::unique_ptr<detail::StoreConnection> impl_;
     std::unique_ptr<detail::UnsavedWrites> unsaved_;
     bool detached_ = false;
+    bool failedToWrite_ = false; // opening the file failed for a fault of the disk
+    std::size_t writesLost_ = 0; // writes of this run while failedToWrite_
     bool inUseElsewhere_ = false;
     int salvagedRowCount_ = 0;
     int lockFd_ = -1;     // "<resolved path>.lock", held while this store may write the file
@@ -153,6 +164,7 @@ private:
     OpenResult openResult_ = OpenResult::Memory;
     std::string damagedCopyPath_;
     bool cannotSaveNoticeTaken_ = false;
+    std::string lastSaveOnDisk_;
     std::function<void(bool onDisk)> watchCommits_;
 };
 
