@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace eng {
@@ -98,6 +99,19 @@ void ScaleRgba(const std::uint8_t* src, int sw, int sh, int srcPitch, std::uint8
 bool ScaleRgbaRows(const std::function<const std::uint8_t*(int y)>& row, int sw, int sh, std::uint8_t* dst,
                    int dw, int dh, int dstPitch) {
     if (!dst || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return false;
+    if (sw == dw && sh == dh) {
+        // The same size (a baked copy made for this size): the filter gives each texel back as it is,
+        // fully transparent ones as 0, so only those are touched.
+        for (int y = 0; y < sh; ++y) {
+            const std::uint8_t* in = row(y);
+            if (!in) return false;
+            std::uint8_t* out = dst + static_cast<std::size_t>(y) * dstPitch;
+            std::memcpy(out, in, static_cast<std::size_t>(sw) * 4);
+            for (int x = 0; x < sw * 4; x += 4)
+                if (out[x + 3] == 0) out[x] = out[x + 1] = out[x + 2] = 0;
+        }
+        return true;
+    }
     const Taps tx = MakeTaps(sw, dw), ty = MakeTaps(sh, dh);
     // The rows resampled across, kept in a ring as wide as the tallest vertical footprint: each input
     // row is resampled once however many output rows read it.

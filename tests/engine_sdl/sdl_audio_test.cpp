@@ -62,6 +62,24 @@ TEST(SdlAudio, TheMixerPlaysOverlappingClipsAndStopsThem) {
     EXPECT_TRUE(device->IsPlaying(b));
     AudioClip missing{"Sound/none", ::testing::TempDir() + "none.wav"};
     EXPECT_EQ(device->Play(missing, 1, false), 0);
+    // Long loops (music) stream, one at a time; a second one at once still plays, as a chunk.
+    const std::string longFile = ::testing::TempDir() + "tt_music.wav";
+    WriteWav(longFile, 12);
+    AudioClip music{"Music/silence", longFile};
+    const std::size_t held = device->decodedBytes();
+    const int m1 = device->Play(music, 1, true);
+    EXPECT_EQ(device->decodedBytes(), held) << "the music is read as it plays, not decoded whole";
+    const int m2 = device->Play(music, 1, true);
+    ASSERT_NE(m1, 0);
+    ASSERT_NE(m2, 0);
+    EXPECT_NE(m1, m2);
+    EXPECT_TRUE(device->IsPlaying(m1));
+    EXPECT_TRUE(device->IsPlaying(m2));
+    device->SetVolume(m1, 0.5f);
+    device->Stop(m1);
+    EXPECT_FALSE(device->IsPlaying(m1));
+    EXPECT_TRUE(device->IsPlaying(m2));
+    EXPECT_TRUE(device->IsPlaying(b));
 }
 
 TEST(HeadlessAudio, SoundsLastTheirClipsOnTheGameClockWithoutAMixer) {

@@ -77,3 +77,19 @@ TEST(WindowBackend, AWaitWithNothingDueEndsOnTheFirstEvent) {
     window.Close();
     ::unsetenv("SDL_VIDEODRIVER");
 }
+
+// A window does not open the mixer before its first sound: its library, sound server and thread cost
+// the start before the first frame.
+TEST(WindowBackend, OpensWithoutTheMixerUntilTheFirstSound) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WindowBackend window;
+    BackendSettings s;
+    s.width = 90;
+    s.height = 160;
+    if (!window.Open(s)) GTEST_SKIP() << "no video driver";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    window.Close();
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_VIDEODRIVER");
+}

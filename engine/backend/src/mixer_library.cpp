@@ -8,19 +8,12 @@ namespace eng {
 namespace {
 #if defined(__EMSCRIPTEN__)
 const MixerLibrary* Load() {
-    static const MixerLibrary linked{Mix_Init,
-                                     Mix_Quit,
-                                     Mix_OpenAudio,
-                                     Mix_CloseAudio,
-                                     Mix_AllocateChannels,
-                                     Mix_LoadWAV_RW,
-                                     Mix_FreeChunk,
-                                     Mix_PlayChannelTimed,
-                                     Mix_HaltChannel,
-                                     Mix_Playing,
-                                     Mix_Volume,
-                                     Mix_Pause,
-                                     Mix_Resume};
+    static const MixerLibrary linked{
+        Mix_Init,       Mix_Quit,      Mix_OpenAudio,        Mix_CloseAudio,  Mix_AllocateChannels,
+        Mix_LoadWAV_RW, Mix_FreeChunk, Mix_PlayChannelTimed, Mix_HaltChannel, Mix_Playing,
+        Mix_Volume,     Mix_Pause,     Mix_Resume,           Mix_LoadMUS,     Mix_FreeMusic,
+        Mix_PlayMusic,  Mix_HaltMusic, Mix_PlayingMusic,     Mix_VolumeMusic, Mix_PauseMusic,
+        Mix_ResumeMusic};
     return &linked;
 }
 #else
@@ -60,7 +53,11 @@ bool MixerLibrary::LoadFrom(const char* file, MixerLibrary& m) {
         Find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
         Find(library, "Mix_HaltChannel", m.HaltChannel) && Find(library, "Mix_Playing", m.Playing) &&
         Find(library, "Mix_Volume", m.Volume) && Find(library, "Mix_Pause", m.Pause) &&
-        Find(library, "Mix_Resume", m.Resume);
+        Find(library, "Mix_Resume", m.Resume) && Find(library, "Mix_LoadMUS", m.LoadMUS) &&
+        Find(library, "Mix_FreeMusic", m.FreeMusic) && Find(library, "Mix_PlayMusic", m.PlayMusic) &&
+        Find(library, "Mix_HaltMusic", m.HaltMusic) && Find(library, "Mix_PlayingMusic", m.PlayingMusic) &&
+        Find(library, "Mix_VolumeMusic", m.VolumeMusic) && Find(library, "Mix_PauseMusic", m.PauseMusic) &&
+        Find(library, "Mix_ResumeMusic", m.ResumeMusic);
     if (!all) {
         Log::Warning("audio",
                      std::string("SDL_mixer lacks a function (") + SDL_GetError() + "); staying silent");

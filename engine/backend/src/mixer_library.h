@@ -22,6 +22,15 @@ struct MixerLibrary {
     decltype(&Mix_Volume) Volume;
     decltype(&Mix_Pause) Pause;
     decltype(&Mix_Resume) Resume;
+    // Music: one stream at a time, read from its file as it plays.
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_HaltMusic) HaltMusic;
+    decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+    decltype(&Mix_PauseMusic) PauseMusic;
+    decltype(&Mix_ResumeMusic) ResumeMusic;
 
     // The loaded library, or nullptr (with a log line the first time) when it is not installed.
     static const MixerLibrary* Get();

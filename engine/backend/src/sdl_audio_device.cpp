@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/game_clock_audio.h"
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "mixer_library.h"
@@ -38,6 +39,8 @@ bool NoSoundHardware() {
     }
     return true;
 }
+// Loops at least this long stream from their file instead of being decoded whole.
+constexpr double kStreamedSeconds = 10;
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -63,6 +66,7 @@ std::shared_ptr<SdlAudioDevice> SdlAudioDevice::Open(bool dummyDriver) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    StopMusic();
     Mix().HaltChannel(-1);
     for (auto& [file, chunk] : chunks_)
         if (chunk) Mix().FreeChunk(chunk);
@@ -76,6 +80,13 @@ std::string SdlAudioDevice::driver() const {
     return d ? d : "";
 }
 
+std::size_t SdlAudioDevice::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [file, chunk] : chunks_)
+        if (chunk) bytes += chunk->alen;
+    return bytes;
+}
+
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.file);
     if (it != chunks_.end()) return it->second;
@@ -85,7 +96,31 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
     return chunk;
 }
 
+int SdlAudioDevice::PlayStreamed(const AudioClip& clip, float volume) {
+    if (music_ || chunks_.count(clip.file) || GameClockAudioDevice::ClipSeconds(clip.file) < kStreamedSeconds)
+        return -1;
+    music_ = Mix().LoadMUS(clip.file.c_str());
+    if (!music_ || Mix().PlayMusic(music_, -1) != 0) {
+        StopMusic();
+        return -1;
+    }
+    Mix().VolumeMusic(MixVolume(volume));
+    if (suspended_) Mix().PauseMusic();
+    musicVoice_ = nextVoice_++;
+    return musicVoice_;
+}
+
+void SdlAudioDevice::StopMusic() {
+    if (!music_) return;
+    Mix().HaltMusic();
+    Mix().FreeMusic(music_);
+    music_ = nullptr;
+    musicVoice_ = 0;
+}
+
 int SdlAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+    if (loop)
+        if (int voice = PlayStreamed(clip, volume); voice >= 0) return voice;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     int channel = Mix().PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
@@ -110,6 +145,7 @@ int SdlAudioDevice::ChannelOf(int voice) const {
 }
 
 void SdlAudioDevice::Stop(int voice) {
+    if (voice > 0 && voice == musicVoice_) return StopMusic();
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix().HaltChannel(channel);
@@ -117,11 +153,16 @@ void SdlAudioDevice::Stop(int voice) {
 }
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
+    if (voice > 0 && voice == musicVoice_) return Mix().PlayingMusic() != 0;
     int channel = ChannelOf(voice);
     return channel >= 0 && Mix().Playing(channel);
 }
 
 void SdlAudioDevice::SetVolume(int voice, float volume) {
+    if (voice > 0 && voice == musicVoice_) {
+        Mix().VolumeMusic(MixVolume(volume));
+        return;
+    }
     int channel = ChannelOf(voice);
     if (channel >= 0) Mix().Volume(channel, MixVolume(volume));
 }
@@ -129,10 +170,13 @@ void SdlAudioDevice::SetVolume(int voice, float volume) {
 void SdlAudioDevice::Suspend(bool suspended) {
     if (suspended_ == suspended) return;
     suspended_ = suspended;
-    if (suspended)
+    if (suspended) {
         Mix().Pause(-1);
-    else
+        Mix().PauseMusic();
+    } else {
         Mix().Resume(-1);
+        Mix().ResumeMusic();
+    }
 }
 
 int LazyAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {

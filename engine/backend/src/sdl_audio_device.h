@@ -28,16 +28,24 @@ public:
     void Suspend(bool suspended) override;
     // Name of the SDL audio driver in use ("pulseaudio", "alsa", "dummy", ...).
     std::string driver() const;
+    // Bytes of sound held decoded in the mixer's format.
+    std::size_t decodedBytes() const;
 
 private:
     SdlAudioDevice() = default;
     Mix_Chunk* ChunkFor(const AudioClip& clip);
+    // A long loop (the background music) streams from its file: decoded whole into the mixer's
+    // format it took twenty megabytes. One at a time; -1 when this one plays as a chunk.
+    int PlayStreamed(const AudioClip& clip, float volume);
+    void StopMusic();
     int ChannelOf(int voice) const; // -1 when the voice no longer owns a channel
 
     std::map<std::string, Mix_Chunk*> chunks_; // by file; nullptr = could not be decoded
     std::vector<int> owner_;                   // voice id per channel
     int nextVoice_ = 1;
     bool suspended_ = false;
+    Mix_Music* music_ = nullptr;
+    int musicVoice_ = 0;
 };
 
 // Opens the mixer on the first sound: a run that plays none (a headless tool, a test, the first frames)

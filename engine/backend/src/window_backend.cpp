@@ -110,7 +110,13 @@ bool WindowBackend::Open(const BackendSettings& settings) {
         return false;
     }
     UpdateScreenSize();
-    if (settings.audio) OpenAudio(false);
+    // The mixer (a library of its own, a sound server, a thread) opens with the first sound, after the
+    // first frame is up; the browser's audio opens at once, to be resumed by the first tap.
+    if (settings.audio && platform::IsBrowser()) {
+        OpenAudio(false);
+    } else if (settings.audio) {
+        OpenAudioOnFirstSound(false);
+    }
     // An action another thread hands over ends a wait between frames (SDL_PushEvent is thread-safe).
     static const Uint32 registered = SDL_RegisterEvents(1);
     static const Uint32 wakeEvent =
