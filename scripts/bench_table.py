@@ -32,6 +32,12 @@ def run_bench(binary, name, min_time="0.3", env=None):
 # warmed by one untimed frame) and takes each side's fastest frame of the round: the same list costs
 # the same every frame, and other work only ever adds to it.
 FRAME_BURSTS = 4
+# Idle rows: each phase is sampled this many wall seconds a round, from IDLE_FROM (start-up done).
+IDLE_SECONDS = 10
+IDLE_FROM = 4
+LEVEL5_LAUNCHES = 4  # level 5 in a window: 2.5 s at rest and 4 s of the meter a launch
+START_RUNS = 5       # window start-up: alternating runs a round
+AUTOPLAY_GAMES = 100
 FRAMES_PER_BURST = {"BM_RenderBoardFrame": 50, "BM_RenderBoardFrameWindow": 40, "BM_PlayHeadlessRender/0": 50}  # the benchmarks' Iterations
 
 
@@ -198,6 +204,11 @@ def main():
               env=dict(os.environ, TILETRIO_DUMP_FRAME=scene975))
     # The bench board: as the drawer drew it for bare_scene (panels and texts as the game makes them),
     # and as a plain list for bare_frame (the idle and memory rows).
+    # The menu at rest as the headless backend drew it (its last frame), for the menu memory row.
+    scene_menu = os.path.join(dump, "menu")
+    os.makedirs(scene_menu)
+    run_timed([game, "--headless", "--scene", "Menu", "--consent", "accept", "--quit-after", "4", "--store",
+               store_db + ".menu"], env=dict(os.environ, TILETRIO_DUMP_FRAME=scene_menu))
     board = os.path.join(dump, "board")
     os.makedirs(board)
     run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrame/iterations:%d" % FRAMES_PER_BURST["BM_RenderBoardFrame"],
@@ -218,13 +229,25 @@ def main():
             wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
             add("start", wall)
             add("start_bare", run_timed([os.path.join(bench, "bare_start")] + first_frame)[0])
+            add("start_ratio", wall / rows["start_bare"][-1])
             add("mem", run_timed([game, "--headless"] + level1000 + ["--store", store_db + ".m%d" % r])[1])
             add("mem_bare", run_timed([os.path.join(bench, "bare_scene"), scene1000, "30"])[1])
+            add("mem_ratio", rows["mem"][-1] / rows["mem_bare"][-1])
             idle = store_db + ".i%d" % r
             shutil.copy(store_db + ".level5", idle)
-            wall, _, cpu, _ = run_timed([game, "--headless", "--scene", "Play", "--level", "5", "--consent",
-                                         "accept", "--quit-after", "3", "--store", idle])
-            add("idle_headless", 100 * cpu / (wall / 1000))
+            shares, _ = run_sampled([game, "--headless", "--scene", "Play", "--level", "5", "--consent", "accept",
+                                     "--quit-after", str(IDLE_FROM + IDLE_SECONDS + 0.5), "--store", idle],
+                                    [(IDLE_FROM, IDLE_FROM + IDLE_SECONDS)])
+            add("idle_headless", shares[0])
+            # The demo from level 1 on a fresh save in the table's folder (its commits included).
+            played = store_db + ".a%d" % r
+            wall, _, cpu, out = run_timed([game, "--headless", "--fast", "--autoplay-levels", str(AUTOPLAY_GAMES),
+                                           "--consent", "accept", "--seed", "1", "--store", played])
+            game_s = float(out.split(" s of game time")[0].rsplit(", ", 1)[1])
+            add("autoplay_x", game_s / (wall / 1000))
+            add("autoplay_cpu_x", game_s / cpu)
+            add("autoplay_s", wall / 1000)
+            add("autoplay_game_s", game_s)
             bot = bench_record(os.path.join(bench, "board_bench"), "BM_BotGameOnLargestLevel", "1.0")
             add("bot", bot["ms"])
             add("bot_x", bot["x_real_time"])  # game seconds played per wall second
@@ -245,22 +268,53 @@ def main():
                     add(key + "_bare", bare)
                     add(key + "_ratio", ours / bare)
                     add(key + "_renderer", renderer_note(renderers))
+                # Start-up to the first frame on screen, then exit: alternating runs, medians.
+                ours_start, bare_start = [], []
+                for k in range(START_RUNS):
+                    ours_start.append(run_timed([game, "--quit-after", "0.001", "--store",
+                                                 store_db + ".ws%d_%d" % (r, k)])[0])
+                    bare_start.append(run_timed([os.path.join(bench, "bare_start"), "--window"] + first_frame)[0])
+                add("wstart", statistics.median(ours_start))
+                add("wstart_bare", statistics.median(bare_start))
+                add("wstart_ratio", statistics.median(ours_start) / statistics.median(bare_start))
+                # The menu at rest (consent given): its share of a core and its peak memory beside the
+                # bare replay of its frame in a window.
+                menu = store_db + ".wmenu%d" % r
+                shares, menu_mb = run_sampled([game, "--scene", "Menu", "--consent", "accept", "--quit-after",
+                                               str(IDLE_FROM + IDLE_SECONDS + 0.5), "--store", menu],
+                                              [(IDLE_FROM, IDLE_FROM + IDLE_SECONDS)])
+                add("menu_idle", shares[0])
+                add("menu_mem", menu_mb)
+                bare_menu = run_sampled([os.path.join(bench, "bare_scene"), scene_menu, "30", "--window"], [])[1]
+                add("menu_mem_bare", bare_menu)
+                add("menu_mem_ratio", menu_mb / bare_menu)
                 add("wsmall", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderSmallChangeWindow/1", "0.5"))
                 add("wsmall_whole", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderSmallChangeWindow/0", "0.5"))
                 # Level 5 as a returning player sees it (the first visit opens the prize wheel): the
                 # board at rest, then the star meter draining (from 5 s of play), then the idle hand
                 # (from 10 s). Spans are wall seconds from the start, with a margin for start-up.
-                level5 = store_db + ".w%d" % r
+                # The board at rest lasts from the start-up margin to 5 s and the meter drains until the
+                # hand comes at 10 s: launches enough for IDLE_SECONDS of each, then one for the hand.
+                rest, meter = [], []
+                for k in range(LEVEL5_LAUNCHES):
+                    level5 = store_db + ".w%d_%d" % (r, k)
+                    shutil.copy(store_db + ".level5", level5)
+                    shares, _ = run_sampled([game, "--scene", "Play", "--level", "5", "--quit-after", "10",
+                                             "--store", level5], [(2.5, 5), (5.5, 9.5)])
+                    rest.append(shares[0])
+                    meter.append(shares[1])
+                add("idle_window", statistics.mean(rest))
+                add("meter_window", statistics.mean(meter))
+                level5 = store_db + ".wh%d" % r
                 shutil.copy(store_db + ".level5", level5)
-                shares, _ = run_sampled([game, "--scene", "Play", "--level", "5", "--quit-after", "17",
-                                         "--store", level5], [(3, 5.5), (8.5, 11), (13.5, 16.5)])
-                add("idle_window", shares[0])
-                add("meter_window", shares[1])
-                add("hand_window", shares[2])
-                add("idle_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, "300", "--window",
-                                              "--idle"], [(1.5, 4)])[0][0])
+                shares, _ = run_sampled([game, "--scene", "Play", "--level", "5", "--quit-after",
+                                         str(11 + IDLE_SECONDS + 0.5), "--store", level5], [(11, 11 + IDLE_SECONDS)])
+                add("hand_window", shares[0])
+                add("idle_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, str(60 * (IDLE_SECONDS + 2)),
+                                              "--window", "--idle"], [(1.5, 1.5 + IDLE_SECONDS)])[0][0])
                 add("wmem", run_sampled([game] + level1000 + ["--store", store_db + ".wm%d" % r], [])[1])
                 add("wmem_bare", run_sampled([os.path.join(bench, "bare_scene"), scene1000, "30", "--window"], [])[1])
+                add("wmem_ratio", rows["wmem"][-1] / rows["wmem_bare"][-1])
             print("round %d of %d done" % (r + 1, rounds), file=sys.stderr)
     finally:
         if xvfb:
@@ -275,45 +329,62 @@ def main():
         return "%.2f" % (med[a] / med[b]) if med.get(b) else "—"
 
     print()
-    print("medians of %d interleaved rounds; load: %s" % (rounds, os.getloadavg()))
+    print("medians of %d interleaved rounds (each ratio with its rounds' spread); load at the end: %s"
+          % (rounds, os.getloadavg()))
     print("| what | Tiletrio | bare anchor | ratio | goal |")
     print("|---|---|---|---|---|")
+
     def paired(key):
         """The median of the rounds' ratios, and their spread."""
         r = rows[key + "_ratio"]
         return "%.2f (rounds %.2f-%.2f)" % (statistics.median(r), min(r), max(r))
+
+    def spread(key, fmt):
+        """The median of a figure, and its rounds' spread."""
+        v = rows[key]
+        return (fmt + " (rounds " + fmt + "-" + fmt + ")") % (statistics.median(v), min(v), max(v))
 
     def frames(name):
         return FRAME_BURSTS * FRAMES_PER_BURST[name]
 
     print("| headless frame, bench board (%s commands, software 540x960; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_ttf) | %s | <= 1.1 |"
           % (len(commands), frames("BM_RenderBoardFrame"), med["frame"], med["frame_bare"], paired("frame")))
-    print("| headless frame, play scene level 975 (draw only; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_image + SDL2_ttf) | %s | <= 1.1 |"
+    print("| headless frame, play scene level 975 (draw only; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_image + SDL2_ttf) | %s | <= 1.05 |"
           % (frames("BM_PlayHeadlessRender/0"), med["play_frame"], med["play_frame_bare"], paired("play_frame")))
     if window:
         wn = frames("BM_RenderBoardFrameWindow")
         print("| window frame, bench board (the renderer the game picks here: %s; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_ttf, same renderer) | %s | <= 1.2 |"
               % (med["wframe_renderer"], wn, med["wframe"], med["wframe_bare"], paired("wframe")))
-        print("| window frame, bench board, TILETRIO_RENDERER=accelerated (%s: OpenGL, llvmpipe on 2 threads; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_ttf, same renderer) | %s | <= 1.2 |"
+        print("| window frame, bench board, TILETRIO_RENDERER=accelerated (%s: OpenGL, llvmpipe on 2 threads; fastest of %d frames a round) | %.2f ms | %.2f ms (same frame, bare SDL2 + SDL2_ttf, same renderer) | %s | <= 1.05 |"
               % (med["wframe_gl_renderer"], wn, med["wframe_gl"], med["wframe_gl_bare"], paired("wframe_gl")))
         print("| window, a small change over the bench board (kept frame, only its part drawn again) | %.2f ms | %.2f ms (the whole list drawn again) | %s | |"
               % (med["wsmall"], med["wsmall_whole"], ratio("wsmall", "wsmall_whole")))
-        print("| idle window, level 5 (board at rest, the wheel button breathing) | %.1f %% of a core | %.1f %% (bare redraw-on-change loop) | — | <= 2 %% |"
-              % (med["idle_window"], med["idle_bare"]))
-        print("| window while the star meter drains / with the idle hand bobbing | %.1f %% / %.1f %% of a core | — | | <= 5 %% / <= 15 %% |"
-              % (med["meter_window"], med["hand_window"]))
+        print("| window start-up to the first frame on screen and exit (median of %d alternating runs a round) | %.0f ms | %.0f ms (bare SDL2 window, same size, flags and renderer choice, the game's first frame) | %s | <= 1.5 |"
+              % (START_RUNS, med["wstart"], med["wstart_bare"], paired("wstart")))
+        print("| menu at rest in a window (consent given; %d s sampled a round) | %s %% of a core | %.2f %% (bare redraw-on-change loop) | | <= 0.5 %% |"
+              % (IDLE_SECONDS, spread("menu_idle", "%.2f"), med["idle_bare"]))
+        print("| peak memory, menu at rest, window (the renderer the game picks) | %.0f MB | %.0f MB (bare replay of its frame, same renderer) | %s | <= 1.3 |"
+              % (med["menu_mem"], med["menu_mem_bare"], paired("menu_mem")))
+        print("| idle window, level 5 (board at rest, the wheel button breathing; %d launches of 2.5 s a round) | %s %% of a core | %.2f %% (bare redraw-on-change loop) | — | <= 2 %% |"
+              % (LEVEL5_LAUNCHES, spread("idle_window", "%.2f"), med["idle_bare"]))
+        print("| window while the star meter drains (%d launches of 4 s) / with the idle hand bobbing (%d s) | %s / %s %% of a core | — | | <= 5 %% / <= 15 %% |"
+              % (LEVEL5_LAUNCHES, IDLE_SECONDS, spread("meter_window", "%.2f"), spread("hand_window", "%.2f")))
         print("| peak memory, level 1000, window (same seed and time) | %.0f MB | %.0f MB (bare replay of its frame, the renderer the game picks) | %s | <= 1.1 |"
-              % (med["wmem"], med["wmem_bare"], ratio("wmem", "wmem_bare")))
+              % (med["wmem"], med["wmem_bare"], paired("wmem")))
     else:
-        print("| window frame / idle window | skipped: run with --window | | | |")
-    print("| idle headless real time, level 5 at rest (consent given, past the first visit's wheel; whole process, 3 s) | %.1f %% of a core | — | | |" % med["idle_headless"])
+        print("| window frame / idle window / window start-up / menu | skipped: run with --window | | | |")
+    print("| idle headless, level 5 at rest (consent given, past the first visit's wheel; %d s sampled a round) | %s %% of a core | — | | <= 2 %% |"
+          % (IDLE_SECONDS, spread("idle_headless", "%.2f")))
     unreplayed = "; not replayed: " + ", ".join(first_frame_others) if first_frame_others else ""
     print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_image, SDL2_ttf started: the game's first frame, %d pictures%s) | %s | <= 3 |"
-          % (med["start"], med["start_bare"], len(first_frame[3:]) // 6, unreplayed, ratio("start", "start_bare")))
+          % (med["start"], med["start_bare"], len(first_frame[3:]) // 6, unreplayed, paired("start")))
     print("| peak memory, level 1000, headless (--seed 1000, fresh store, board landed: 2.5 s) | %.1f MB | %.1f MB (bare replay of its frame) | %s | <= 1.5 |"
-          % (med["mem"], med["mem_bare"], ratio("mem", "mem_bare")))
-    print("| bot-played game, largest level (%.0f s of game time) | %.1f ms: %.0f× real time | — | | >= 5000× |"
-          % (med["bot_s"], med["bot"], med["bot_x"]))
+          % (med["mem"], med["mem_bare"], paired("mem")))
+    print("| bot-played game, largest level (%.0f s of game time) | %.1f ms: %s× real time | — | | >= 5000× |"
+          % (med["bot_s"], med["bot"], spread("bot_x", "%.0f")))
+    print("| the game's own autoplay: --headless --fast --autoplay-levels %d from level 1, fresh save in this folder (%.0f s of game time in %.2f s) | %s× real time (by CPU time %s×) | — | | >= 5000× |"
+          % (AUTOPLAY_GAMES, med["autoplay_game_s"], med["autoplay_s"], spread("autoplay_x", "%.0f"),
+             spread("autoplay_cpu_x", "%.0f")))
     print("| stored setting written and committed through the game's store (WAL; median commit of %d a round) | %.0f us | %.0f us (bare SQLite WAL commit, same count and folder) | %s | about 1 |"
           % (STORE_BURSTS * COMMITS_PER_BURST, med["store"], med["store_bare"], paired("store")))
     shutil.rmtree(dump, ignore_errors=True)

@@ -5,7 +5,7 @@
 // stderr ("fastest MS", "renderer software|accelerated"). Opaque pictures and fills are copied without
 // blending, and a covered screen is not cleared, as any careful program would. A window draws with the
 // renderer the game's window would pick in the same run: TILETRIO_RENDERER=software|accelerated, else
-// software on the window surface when OpenGL only rasterises on the CPU (llvmpipe under Xvfb). --idle: a
+// software on the window surface where there is no graphics card for OpenGL (Xvfb on a server). --idle: a
 // redraw-on-change loop with nothing changing (draws once, then waits on events with a frame's timeout) for
 // FRAMES frames' time.
 #include <SDL.h>

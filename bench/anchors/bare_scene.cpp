@@ -152,9 +152,10 @@ void SetClip(SDL_Renderer* r, std::vector<SDL_Rect>& clips) {
     SDL_RenderSetClipRect(r, &c);
 }
 
-void DrawAll(SDL_Renderer* r, const std::vector<Command>& commands, size_t first,
+// `covered`: commands[first] covers the screen opaque, so nothing needs clearing.
+void DrawAll(SDL_Renderer* r, const std::vector<Command>& commands, size_t first, bool covered,
              const std::vector<Texture>& textures) {
-    if (first == 0) {
+    if (!covered) {
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
     }
@@ -374,6 +375,7 @@ int main(int argc, char** argv) {
     }
     // Nothing under the last opaque upright picture or fill that covers the screen is ever seen.
     size_t first = 0;
+    bool covered = false;
     for (size_t i = 0; i < commands.size(); ++i) {
         const Command& c = commands[i];
         if (c.kind != Kind::Quad && c.kind != Kind::Fill) break;
@@ -381,8 +383,11 @@ int main(int argc, char** argv) {
         const bool opaque = c.kind == Kind::Fill || (c.texture >= 0 && textures[size_t(c.texture)].opaque);
         const SDL_Rect at =
             c.kind == Kind::Fill ? SDL_Rect{int(c.dst.x), int(c.dst.y), int(c.dst.w), int(c.dst.h)} : c.at;
-        if (opaque && c.flip == 0 && at.x <= 0 && at.y <= 0 && at.x + at.w >= width && at.y + at.h >= height)
+        if (opaque && c.flip == 0 && at.x <= 0 && at.y <= 0 && at.x + at.w >= width &&
+            at.y + at.h >= height) {
             first = i;
+            covered = true;
+        }
     }
     std::vector<double> times;
     const double freq = double(SDL_GetPerformanceFrequency());
@@ -394,11 +399,11 @@ int main(int argc, char** argv) {
             SDL_RenderPresent(r);
         }
     };
-    DrawAll(r, commands, first, textures); // one untimed frame, as the game's benchmark warms up
+    DrawAll(r, commands, first, covered, textures); // one untimed frame, as the game's benchmark warms up
     present();
     for (int f = 0; f < frames; ++f) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        DrawAll(r, commands, first, textures);
+        DrawAll(r, commands, first, covered, textures);
         present();
         if (window) SDL_PumpEvents();
         times.push_back(double(SDL_GetPerformanceCounter() - start) * 1000.0 / freq);
