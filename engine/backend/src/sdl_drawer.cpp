@@ -66,6 +66,12 @@ template <class Map> void EvictOld(Map& map, unsigned long long frame) {
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat, bool targetLasts)
     : renderer_(renderer), keptFormat_(keptFormat), targetLasts_(targetLasts) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    gpu_ = SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool SdlDrawer::GpuMagnifies(int ownW, int ownH, int w, int h) const {
+    return gpu_ && w >= ownW && h >= ownH && (w > ownW || h > ownH);
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -435,6 +441,15 @@ SdlDrawer::Picture* SdlDrawer::StreamPicture(const std::string& name, int w, int
             SDL_FreeSurface(view);
             SDL_UnlockTexture(p.texture);
         }
+    } else if (int fw = 0, fh = 0; Sprites::ReadPngSize(file, fw, fh) && GpuMagnifies(fw, fh, w, h)) {
+        SDL_Surface* own = LoadPng(file);
+        decoded = own != nullptr;
+        ok = decoded && own->w == fw && own->h == fh;
+        p.opaque = ok && AllOpaque(own);
+        p.texture = ok ? SDL_CreateTextureFromSurface(renderer_, own) : nullptr;
+        p.texW = fw;
+        p.texH = fh;
+        SDL_FreeSurface(own);
     } else {
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         decoded =
@@ -486,8 +501,13 @@ SdlDrawer::Picture* SdlDrawer::PictureAt(const std::string& name, int w, int h) 
             SDL_DestroyTexture(it->second.texture);
             pictures_.erase(it);
         }
-        SDL_Surface* scaled = (w == src->w && h == src->h) ? src : ScalePicture(src, w, h);
+        const bool magnified = GpuMagnifies(src->w, src->h, w, h);
+        SDL_Surface* scaled = (magnified || (w == src->w && h == src->h)) ? src : ScalePicture(src, w, h);
         Picture p;
+        if (magnified) {
+            p.texW = src->w;
+            p.texH = src->h;
+        }
         p.opaque = AllOpaque(scaled);
         p.texture = scaled ? SDL_CreateTextureFromSurface(renderer_, scaled) : nullptr;
         if (scaled && scaled != src) SDL_FreeSurface(scaled);
@@ -582,6 +602,30 @@ void SdlDrawer::DrawQuad(const DrawCommand& c) {
     Picture* p = PictureAt(c.texture, at.pw, at.ph);
     if (!p) return;
     SDL_Rect src{at.sx, at.sy, at.sw, at.sh};
+    if (p->texW > 0) {
+        // Kept at its own size and stretched by the GPU: the part in the texture's pixels.
+        const double kx = static_cast<double>(p->texW) / p->w, ky = static_cast<double>(p->texH) / p->h;
+        const int x0 = static_cast<int>(std::lround(at.sx * kx)),
+                  y0 = static_cast<int>(std::lround(at.sy * ky));
+        const SDL_Rect part{x0, y0, static_cast<int>(std::lround((at.sx + at.sw) * kx)) - x0,
+                            static_cast<int>(std::lround((at.sy + at.sh) * ky)) - y0};
+        SetTint(p->texture, c.color);
+        SDL_SetTextureBlendMode(p->texture, solid && p->opaque && c.rotation == 0 ? SDL_BLENDMODE_NONE
+                                                                                  : SDL_BLENDMODE_BLEND);
+        Sample(*p, true);
+        const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+        const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.sw),
+                           static_cast<float>(at.sh)};
+        if (c.rotation == 0 && flip == 0) {
+            SDL_RenderCopyF(renderer_, p->texture, &part, &to);
+            return;
+        }
+        SDL_FRect dst{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+        SDL_FPoint center{c.pivot.x * c.dst.w, c.pivot.y * c.dst.h};
+        SDL_RenderCopyExF(renderer_, p->texture, &part, &dst, c.rotation, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
     SetTint(p->texture, c.color);
     // A turned picture leaves transparent corners, so only an upright one may skip blending.
     const bool replace = solid && p->opaque && c.rotation == 0;

@@ -56,10 +56,11 @@ private:
     struct Picture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
-        bool opaque = false;  // every pixel has full alpha: drawn without blending
-        bool linear = false;  // the texture's scale mode (textures start nearest)
-        unsigned version = 0; // of the generated picture it was made from
-        unsigned checked = 0; // Sprites::GeneratedChanges() when `version` was last found current
+        bool opaque = false;    // every pixel has full alpha: drawn without blending
+        bool linear = false;    // the texture's scale mode (textures start nearest)
+        int texW = 0, texH = 0; // a picture drawn bigger than its own size on a GPU: the texture's size
+        unsigned version = 0;   // of the generated picture it was made from
+        unsigned checked = 0;   // Sprites::GeneratedChanges() when `version` was last found current
         unsigned long long firstUsed = 0, lastUsed = 0; // frame numbers
         void Touch(unsigned long long frame) {
             if (!firstUsed) firstUsed = frame;
@@ -89,6 +90,10 @@ private:
     // Clips to `r` (nullptr: none) within the area being drawn again.
     void ApplyClip(const SDL_Rect* r);
 
+    // On a GPU a picture drawn bigger than its own pixels (a background on a large screen) is kept at
+    // its own size and stretched when copied: made at the drawn size it would cost memory (a background
+    // at three device pixels per point: 14 MB, in the browser's WebAssembly heap) for no more detail.
+    bool GpuMagnifies(int ownW, int ownH, int w, int h) const;
     // A picture at a drawn size (pre-scaled once, so the software renderer copies without scaling).
     Picture* PictureAt(const std::string& name, int w, int h);
     // Whether p is still made from the current version of the picture `name`.
@@ -164,6 +169,7 @@ private:
     bool lastPartial_ = false; // the last frame drew only parts (DrawKept with areas)
     int partialRun_ = 0;       // frames drawn in parts since the last whole one
     bool targetLasts_;
+    bool gpu_ = false;          // an accelerated renderer
     bool targetFilled_ = false; // targetLasts_: a whole frame is in the target
     std::vector<SDL_Rect> drawnAreas_;
 };
