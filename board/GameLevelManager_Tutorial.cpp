@@ -18,8 +18,13 @@ void GameLevelManager::ShowTut1_HandGuild() {
         if (eng::GameObject* hand = eng::Assets::Instantiate("HandGuide", transform()))
             handGuild = hand->ref();
     if (eng::GameObject* hand = handGuild.get()) {
-        eng::Vec3 p = listItemTile_Tutorials.front()->transform()->position();
+        eng::Transform* tile = listItemTile_Tutorials.front()->transform();
+        eng::Vec3 p = tile->position();
         hand->transform()->SetPosition({p.x, p.y, 0});
+        // As large against its tile as on an unscaled board, however the screen frames the board.
+        const float own = transform()->lossyScale().x;
+        const float s = own != 0 ? tile->lossyScale().x / own : 1;
+        hand->transform()->SetLocalScale({s, s, 1});
     }
 }
 

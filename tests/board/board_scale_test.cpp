@@ -75,3 +75,14 @@ TEST_F(BoardScaleTest, ReviveReturnsTheBarsTilesAtTheBoardsSize) {
     EXPECT_EQ(t->itemTileState, Config::ITEMTILE_STATE::FLOOR);
     EXPECT_FLOAT_EQ(WorldScale(t), kBoardScale);
 }
+
+TEST_F(BoardTest, TheFirstLevelsHandIsAsLargeAgainstItsTileOnAScaledBoard) {
+    Config::ResetForTests();
+    Start(Level({Row(3, 0, -2), Row(3, 0, 2)}, {1, 2, 3}), 1);
+    board->FloorGroup()->SetLocalScale({kBoardScale, kBoardScale, 1});
+    Advance(2 * 0.04 + 1.1);
+    ASSERT_TRUE(board->handGuild.get());
+    EXPECT_FLOAT_EQ(board->handGuild->transform()->lossyScale().x, kBoardScale);
+    EXPECT_EQ(board->handGuild->transform()->position().xy(),
+              board->listItemTile_Tutorials[0]->transform()->position().xy());
+}
