@@ -13,6 +13,7 @@
 #include "engine/time.h"
 #include "engine/url.h"
 #include "state/Config.h"
+#include "state/GameLinks.h"
 
 using adsdk::AdBase;
 
@@ -77,11 +78,23 @@ void AdmobManager::OnInitialisationComplete() {
         Request_Banner();
         return;
     }
+    OpenConsent();
+}
+
+void AdmobManager::OpenConsent() {
     if (auto* panel = GDPR->GetComponent<class GDPR>())
         panel->OpenGDPR();
     else
         GDPR->SetActive(true);
     eng::Time::SetTimeScale(0);
+}
+
+void AdmobManager::AskConsentIfUnanswered() {
+    if (!claimed_ || GetNpa() != -1) return;
+    // The panel of the first answer is gone: a new one for the new save.
+    if (!GDPR) GDPR = ::GDPR::Build()->gameObject();
+    // Before the SDK is ready the question comes with its start-up.
+    if (initialised_ && !GDPR->activeSelf()) OpenConsent();
 }
 
 adsdk::AdRequest AdmobManager::CreateAdRequest() const {
@@ -115,7 +128,7 @@ void AdmobManager::OnUserClickCancel() {
 }
 
 void AdmobManager::OnUserClickPrivacyPolicy() {
-    const std::string& url = AdsSettings::current().privacyPolicyUrl;
+    const std::string& url = GameLinks::PrivacyPolicy();
     if (!eng::OpenURL(url)) eng::Log::Warning("ads", "cannot open the privacy policy at " + url);
 }
 

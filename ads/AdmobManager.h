@@ -64,6 +64,8 @@ public:
     void DestroyBanner();
     adsdk::AdRequest CreateAdRequest() const;
 
+    void AskConsentIfUnanswered() override;
+
     // The consent panel's actions.
     void OnUserClickAccept();
     void OnUserClickCancel();
@@ -82,6 +84,8 @@ public:
 
 private:
     void OnInitialisationComplete();
+    // Opens the consent panel, the game frozen behind it.
+    void OpenConsent();
     void LoadRewarded(bool logLine);
     void AnswerConsent(int npa);
     void SubscribeInterstitial();

@@ -4,6 +4,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "state/GameLinks.h"
 
 namespace {
 const struct {
@@ -66,7 +67,9 @@ void AdsSettings::LoadFile(const std::string& assetPath) {
     Read(j, "InterstitialAd_Android_ID", s.interstitialUnitId);
     Read(j, "RewardedAd_Android_ID", s.rewardedUnitId);
     Read(j, "Banner_Android_ID", s.bannerUnitId);
-    Read(j, "privacyPolicyUrl", s.privacyPolicyUrl);
+    std::string privacy = GameLinks::PrivacyPolicy();
+    Read(j, "privacyPolicyUrl", privacy);
+    GameLinks::SetPrivacyPolicy(privacy);
     Read(j, "fillRate", s.fillRate);
     Read(j, "latencySeconds", s.latencySeconds);
     Read(j, "slowLatencySeconds", s.slowLatencySeconds);

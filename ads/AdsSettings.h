@@ -1,8 +1,8 @@
 #pragma once
 // How the advertising network behaves and what the game asks it for: the mode (--ads), fill rate and
-// latency of the simulated network, whether initialisation runs on a thread of its own, the three ad
-// unit identifiers and the privacy-policy address. Defaults here, overridden by "Ads/ads.json" and then
-// by the command line.
+// latency of the simulated network, whether initialisation runs on a thread of its own and the three ad
+// unit identifiers. Defaults here, overridden by "Ads/ads.json" and then by the command line. The
+// file's privacy-policy address goes to GameLinks, the one place every screen takes it from.
 #include <string>
 
 enum class AdsMode {
@@ -27,7 +27,6 @@ struct AdsSettings {
     std::string interstitialUnitId = "sim-app~tiletrio/interstitial";
     std::string rewardedUnitId = "sim-app~tiletrio/rewarded";
     std::string bannerUnitId = "sim-app~tiletrio/banner";
-    std::string privacyPolicyUrl = "https://tiletrio.example.org/privacy";
     // Each analytics hook appends a row to the store's event table.
     bool analytics = false;
 

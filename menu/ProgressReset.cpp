@@ -3,6 +3,7 @@
 #include "engine/store.h"
 #include "menu/MusicManager.h"
 #include "menu/PlayerStateLoad.h"
+#include "state/AdsGateway.h"
 #include "state/Config.h"
 
 std::string ResetProgress() {
@@ -13,5 +14,7 @@ std::string ResetProgress() {
     Config::currSelectLevel = 1;
     Config::gameState = Config::GAME_STATE::START;
     if (Config::isMusic && !wasMusic && MusicManager::instance) MusicManager::instance->PlayMusicBG();
+    // The new save has no consent answer: asked now, as on a first launch.
+    AdsGateway::instance().AskConsentIfUnanswered();
     return kept;
 }

@@ -119,7 +119,7 @@ void SettingPopup::TouchFairDeals() {
 }
 
 void SettingPopup::TouchPrivacy() {
-    if (RatePopup::openLink) RatePopup::openLink(GameLinks::PRIVACY_POLICY);
+    if (RatePopup::openLink) RatePopup::openLink(GameLinks::PrivacyPolicy());
 }
 
 void SettingPopup::TouchReset() {

@@ -26,6 +26,10 @@ public:
     virtual void ShowRewardAd_CallBack(eng::OwnerLink owner, CallBack callBack, const std::string& where,
                                        int level) = 0;
 
+    // The save has started afresh ("Reset progress"): the consent question is asked again when the
+    // new save holds no answer. Nothing without an advert manager.
+    virtual void AskConsentIfUnanswered() {}
+
     // The manager keeps the last callback and may answer it again later (a FAIL after a failed
     // reload, even after a SUCCESS): a screen acts on the first answer only, so a late one cannot
     // unlock it while it closes after granting, nor say the video failed after it paid.

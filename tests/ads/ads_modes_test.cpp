@@ -1,5 +1,6 @@
 // Every mode of the simulated network, as --ads picks it.
 #include "ads_fixture.h"
+#include "state/GameLinks.h"
 
 using AdsModeTest = AdsTest;
 
@@ -76,7 +77,7 @@ TEST_F(AdsModeTest, ModeNamesReadBackAndABadSettingsFileKeepsTheDefaults) {
     EXPECT_FALSE(AdsSettings::ParseMode("sometimes", m));
     AdsSettings::LoadFile("Ads/ads.json");
     EXPECT_FALSE(AdsSettings::current().interstitialUnitId.empty());
-    EXPECT_EQ(AdsSettings::current().privacyPolicyUrl.rfind("https://", 0), 0u);
+    EXPECT_EQ(GameLinks::PrivacyPolicy().rfind("https://", 0), 0u);
     const AdsSettings before = AdsSettings::current();
     AdsSettings::LoadFile("Ads/no-such-file.json");
     EXPECT_EQ(AdsSettings::current().bannerUnitId, before.bannerUnitId);

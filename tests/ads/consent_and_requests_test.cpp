@@ -5,6 +5,9 @@
 #include "ads_fixture.h"
 #include "engine/main_loop.h"
 #include "engine/ui/ui.h"
+#include "engine/url.h"
+#include "menu/ProgressReset.h"
+#include "state/GameLinks.h"
 
 using ConsentTest = AdsTest;
 
@@ -40,6 +43,52 @@ TEST_F(ConsentTest, FirstLaunchAsksOnceWithTheGameFrozenAndEachAnswerIsStored) {
         EXPECT_EQ(eng::Time::timeScale(), 1);
         EXPECT_TRUE(BannerOnScreen());
     }
+}
+
+// "Reset progress" starts the save afresh, with no answer in it: the question comes in the same run,
+// whether the old answer was given in an earlier run or in this one.
+TEST_F(ConsentTest, AResetOfProgressAsksAgainInTheSameRunAndTheAnswerIsStored) {
+    for (bool answeredBefore : {true, false}) {
+        SCOPED_TRACE(answeredBefore ? "answered in an earlier run" : "answered in this run");
+        TearDown();
+        SetUp();
+        Launch(answeredBefore);
+        if (!answeredBefore) {
+            ASSERT_TRUE(eng::Harness::TapObject(*engine, "Accept"));
+            engine->AdvanceSeconds(1);
+            ASSERT_EQ(AdsGateway::GetNpa(), 0);
+        }
+        ResetProgress();
+        engine->AdvanceSeconds(1); // the panel and its buttons come in
+        eng::GameObject* panel = eng::GameObject::Find("GDPR");
+        ASSERT_TRUE(panel && panel->activeSelf());
+        EXPECT_EQ(eng::Time::timeScale(), 0);
+        ASSERT_TRUE(eng::Harness::TapObject(*engine, "Cancle"));
+        engine->AdvanceSeconds(1);
+        EXPECT_EQ(eng::Store::Current().GetInt("npa", -9), 1);
+        EXPECT_EQ(eng::GameObject::Find("GDPR"), nullptr);
+        EXPECT_EQ(eng::Time::timeScale(), 1);
+        // A save that holds an answer is not asked again.
+        AdsGateway::instance().AskConsentIfUnanswered();
+        engine->StepFrames(2);
+        EXPECT_EQ(eng::GameObject::Find("GDPR"), nullptr);
+    }
+}
+
+// The panel's privacy button opens the address the settings screen opens too (GameLinks).
+TEST_F(ConsentTest, ThePrivacyButtonOpensTheGamesPrivacyAddress) {
+    GameLinks::SetPrivacyPolicy("https://privacy.example.test/tiletrio");
+    std::vector<std::string> opened;
+    eng::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Launch(false);
+    ASSERT_TRUE(eng::Harness::TapObject(*engine, "ShowPP"));
+    engine->AdvanceSeconds(1);
+    eng::SetUrlOpener(nullptr);
+    GameLinks::SetPrivacyPolicy(GameLinks::DEFAULT_PRIVACY_POLICY);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://privacy.example.test/tiletrio"}));
 }
 
 TEST_F(ConsentTest, ALaterLaunchGoesStraightToTheBannerAndTheLayoutKeepsItsRoom) {

@@ -1,7 +1,13 @@
 // The settings popup (sound, music, rating, clear pictures, privacy, reset) and the rating popup.
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+
+#include "ads/AdsSettings.h"
 
 #include "board/ItemTile.h"
+#include "engine/assets.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "menu/MenuManager.h"
@@ -99,10 +105,22 @@ TEST_F(Settings, ClearPicturesSwitchesTheThemeForTheNextBoard) {
     EXPECT_GT(tiles, 0);
 }
 
-TEST_F(Settings, PrivacyOpensThePolicyPage) {
+// The privacy address is the advert settings file's, the one the consent panel opens too.
+TEST_F(Settings, PrivacyOpensThePolicyPageOfTheSettingsFile) {
+    const std::filesystem::path root =
+        std::filesystem::path(::testing::TempDir()) / ("tt_privacy_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Ads");
+    std::ofstream(root / "Ads" / "ads.json")
+        << R"({"privacyPolicyUrl": "https://privacy.example.test/tiletrio"})";
+    std::vector<std::string> roots = eng::Assets::Roots();
+    roots.insert(roots.begin(), root.string());
+    eng::Assets::SetRoots(roots);
+    AdsSettings::LoadFile();
     Open();
     TapAndSettle(settings->btnPrivacy);
-    EXPECT_EQ(opened, (std::vector<std::string>{GameLinks::PRIVACY_POLICY}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://privacy.example.test/tiletrio"}));
+    GameLinks::SetPrivacyPolicy(GameLinks::DEFAULT_PRIVACY_POLICY);
+    std::filesystem::remove_all(root);
 }
 
 class Rating : public MenuTest {};
