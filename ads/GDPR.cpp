@@ -55,7 +55,7 @@ GDPR* GDPR::Build() {
         "Adverts keep Tiletrio free. With your consent our advertising partner may use data from this "
         "device to show adverts that suit you. Decline and you will still see adverts, just not "
         "personalised ones.\n\nYou can change this at any time under Settings.",
-        {0, 230}, {820, 520}, 42);
+        {0, 190}, {820, 440}, 42); // clear of the title band above and the buttons below
     body->wrap = true;
     gdpr->ShowPP = PopupLook::BigButton(f.content, "ShowPP", {0, -130}, PopupLook::Tone::Purple, "",
                                         "Privacy policy", {520, 110});

@@ -55,7 +55,9 @@ void BuildLoadScene() {
     BuildMenuBackdrop();
     eng::Transform* root = MenuWidgets::CanvasRoot();
     BuildLogo(root, {0, 80}, 900);
-    GameObject* label = PlayHud::Element("txtLoading", root, {0.5f, 0}, {800, 100}, {0, 260});
+    // Under the logo, not at the screen's foot: the consent panel, asked over this scene, then covers
+    // it on a tall phone too.
+    GameObject* label = PlayHud::Element("txtLoading", root, {0.5f, 0.5f}, {800, 100}, {0, -300});
     PlayHud::Label(label->transform(), "Text", "Loading...", 60, Color::Hex(0x8a4b1c));
     GameObject::Create("LoadSceneManager")->AddComponent<LoadSceneManager>();
 }
