@@ -1,8 +1,8 @@
 #include "app/LevelFileStart.h"
 
+#include "board/LevelCheck.h"
 #include "board/LevelTemplate.h"
 #include "engine/assets.h"
-#include "tools/leveltool/level_checker.h"
 
 bool UseLevelFile(const std::string& path, int level, std::string* error) {
     const LevelCheckReport report = CheckLevelFile(path, level);

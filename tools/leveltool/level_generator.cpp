@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "board/LevelCheck.h"
 #include "level_curve.h"
 #include "level_random.h"
 
@@ -275,11 +276,6 @@ double Spread(int level, double phase) {
 }
 
 } // namespace
-
-const std::vector<LevelCell>& LevelOneGuidedCells() {
-    static const std::vector<LevelCell> cells = {{0, 0}, {-1, 0}, {-2, 0}};
-    return cells;
-}
 
 LevelPlan PlanLevel(int level, std::uint32_t seed) {
     LevelPlan plan;

@@ -40,6 +40,3 @@ int VariantKindShift(int variant);
 
 // Scoring record for a board of that size: longer grace and lower thresholds as boards grow.
 ConfigLevelGame ScoringForLevel(int tiles, int floors, int kinds, bool milestone);
-
-// The cells level 1 keeps free on floor index 1 for the guided tiles.
-const std::vector<LevelCell>& LevelOneGuidedCells();
