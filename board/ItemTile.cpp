@@ -185,14 +185,16 @@ void ItemTile::LeaveHover() {
 
 void ItemTile::OnMouseDown() {
     isMouseDown = true;
+    // A mouse already over the tile entered it before the button went down: the press enlarges it as
+    // a finger's does.
+    if (!isHover) OnMouseEnter();
     eng::Log::Info("board", gameObject()->name);
 }
 
+// Only a press released on its own tile takes it (OnMouseUpAsButton), once; one that ends on another
+// tile or off the board takes neither, wherever the pointer was before the press.
 void ItemTile::OnMouseUp() {
-    if (isMouseDown) {
-        isMouseDown = false;
-        SetTouchItemTile();
-    }
+    isMouseDown = false;
     eng::Log::Info("board", gameObject()->name);
     LeaveHover();
 }
