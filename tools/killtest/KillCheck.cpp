@@ -101,17 +101,19 @@ bool DamageEventPage(const std::string& path) {
     return std::fclose(f) == 0 && ok;
 }
 
-bool SetSaveInts(const std::string& path, const std::vector<std::pair<std::string, long long>>& values) {
+bool SetSaveValues(const std::string& path, const nlohmann::json& values) {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     sqlite3_stmt* s = nullptr;
     ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1, &s,
                                   nullptr) == SQLITE_OK;
-    for (const auto& [key, value] : values) {
-        if (!ok) break;
+    for (auto it = values.begin(); ok && it != values.end(); ++it) {
         sqlite3_reset(s);
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(s, 2, value);
+        sqlite3_bind_text(s, 1, it.key().c_str(), -1, SQLITE_TRANSIENT);
+        if (it.value().is_number())
+            sqlite3_bind_int64(s, 2, it.value().get<long long>());
+        else
+            sqlite3_bind_text(s, 2, it.value().get<std::string>().c_str(), -1, SQLITE_TRANSIENT);
         ok = sqlite3_step(s) == SQLITE_DONE;
     }
     sqlite3_finalize(s);

@@ -35,8 +35,8 @@ int LostWrites(const nlohmann::json& acknowledged, const nlohmann::json& held);
 // no event table to damage.
 bool DamageEventPage(const std::string& path);
 
-// Writes integer keys into the save (between runs).
-bool SetSaveInts(const std::string& path, const std::vector<std::pair<std::string, long long>>& values);
+// Writes keys into the save (between runs): numbers as integers, the rest as text.
+bool SetSaveValues(const std::string& path, const nlohmann::json& values);
 
 // The player's action named by the journal's last commit line ("" for a single setting or none).
 std::string LastIntent(const std::string& journalPath);

@@ -144,7 +144,7 @@ bool KeepOffLastLevel(const std::string& save) {
     if (!held.values.contains("CURR_LEVEL") || !held.values["CURR_LEVEL"].is_number() ||
         held.values["CURR_LEVEL"].get<long long>() < 990)
         return false;
-    return SetSaveInts(save, {{"CURR_LEVEL", 1}});
+    return SetSaveValues(save, {{"CURR_LEVEL", 1}});
 }
 
 // The start after a kill: the game opens the save (finishing a recovery the kill cut short) and rests on
@@ -270,20 +270,24 @@ int main(int argc, char** argv) {
     }
 
     // Kills inside the player's actions: the game kills itself just before or just after the commit of
-    // the Nth action of one kind in its run. The save must hold the action wholly or not at all: the
-    // state before it (a kill before its commit) or after it (a kill after), never a purchase without
-    // its goods, a spin without its prize or its use.
+    // the Nth action of one kind in its run (the first spin of a run). The save must hold the action wholly
+    // or not at all: the state before it (a kill before its commit) or after it (a kill after), never a
+    // purchase without its goods, a spin without its prize or its use.
     const char* kActions[] = {"spin", "spend", "win", "earn", "power-up"};
     std::map<std::string, int> intentKilled;
     int missed = 0, broken = 0;
     for (int j = 0; j < s.intentKills; ++j) {
         const std::string action = kActions[(j / 2) % 5];
         const bool after = j % 2 == 1;
-        const std::string what = action + ":" + std::to_string(1 + (j / 10) % 3) + (after ? "+" : "");
+        const int nth = action == "spin" ? 1 : 1 + (j / 10) % 3;
+        const std::string what = action + ":" + std::to_string(nth) + (after ? "+" : "");
         fs::remove(journal);
         // Without power-ups the demo buys them (or a revive) when it is stuck.
         if (action == "spend" && fs::exists(save))
-            SetSaveInts(save, {{"UNDO", 0}, {"SUGGEST", 0}, {"SHUFFLE", 0}});
+            SetSaveValues(save, {{"UNDO", 0}, {"SUGGEST", 0}, {"SHUFFLE", 0}});
+        // A spin's use shows as a new time stamp: the first spin of a run starts from none (two spins
+        // within one second store the same stamp).
+        if (action == "spin" && fs::exists(save)) SetSaveValues(save, {{"spin_lastTime", "0"}});
         KeepOffLastLevel(save);
         if (fs::exists(save)) verified = ReadSave(save).values;
         const pid_t pid = StartGameKilledInIntent(
