@@ -105,18 +105,6 @@ BoardModel::BoardModel(const std::vector<BoardTile>& tiles) {
     layout_ = std::move(layout);
 }
 
-const BoardTile& BoardModel::Tile(int t) const {
-    return layout_->tiles[static_cast<std::size_t>(t)];
-}
-
-const std::vector<int>& BoardModel::Above(int t) const {
-    return layout_->above[static_cast<std::size_t>(t)];
-}
-
-const std::vector<int>& BoardModel::Below(int t) const {
-    return layout_->below[static_cast<std::size_t>(t)];
-}
-
 int& BoardModel::BarCountRef(int kind) {
     const std::size_t k = static_cast<std::size_t>(KindSlot(kind));
     if (k >= barCount_.size()) barCount_.resize(k + 1, 0);
@@ -127,16 +115,6 @@ int& BoardModel::FloorCountRef(int kind) {
     const std::size_t k = static_cast<std::size_t>(KindSlot(kind));
     if (k >= floorCount_.size()) floorCount_.resize(k + 1, 0);
     return floorCount_[k];
-}
-
-int BoardModel::BarCount(int kind) const {
-    const std::size_t k = static_cast<std::size_t>(KindSlot(kind));
-    return k < barCount_.size() ? barCount_[k] : 0;
-}
-
-int BoardModel::FloorCount(int kind) const {
-    const std::size_t k = static_cast<std::size_t>(KindSlot(kind));
-    return k < floorCount_.size() ? floorCount_[k] : 0;
 }
 
 int BoardModel::SlotFor(int kind) const {
@@ -198,7 +176,7 @@ int BoardModel::Take(int t, BoardEvents* events) {
 int BoardModel::LandKind(int kind, BoardEvents* events, Step* step) {
     int found[3];
     int n = 0;
-    for (int i = 0; i < bar_.size && n < 3; ++i)
+    for (int i = 0; i < bar_.size && n < 3 && BarCount(kind) >= 3; ++i)
         if (KindOf(bar_[i]) == kind) found[n++] = bar_[i];
     if (n < 3) {
         if (events) {
@@ -231,7 +209,7 @@ void BoardModel::Land(int t, BoardEvents* events) {
 
 bool BoardModel::Tap(int t, BoardEvents* events) {
     if (t < 0 || t >= TileCount() || !CanTap(t)) return false;
-    Step step;
+    Step& step = steps_.emplace_back();
     step.tile = t;
     step.barCount = BarCount(kind_[t]);
     step.bar = bar_;
@@ -243,15 +221,13 @@ bool BoardModel::Tap(int t, BoardEvents* events) {
     LeaveFloor(t, BoardPlace::Bar);
     if (events) events->push_back({BoardEvent::Type::ToSlot, t, slot, kind_[t]});
     LandKind(kind_[t], events, &step);
-    steps_.push_back(step);
     line_.push_back(t);
     return true;
 }
 
 void BoardModel::Retract() {
     if (steps_.empty()) return;
-    const Step step = steps_.back();
-    steps_.pop_back();
+    const Step& step = steps_.back();
     line_.pop_back();
     for (int k = 0; k < step.matchedCount; ++k)
         place_[step.matched[static_cast<std::size_t>(k)]] = BoardPlace::Bar;
@@ -259,6 +235,7 @@ void BoardModel::Retract() {
     undo_ = step.undo;
     BarCountRef(kind_[step.tile]) = step.barCount;
     BackToFloor(step.tile);
+    steps_.pop_back();
 }
 
 int BoardModel::Undo(BoardEvents* events) {

@@ -74,9 +74,12 @@ public:
 
     // Layout (fixed for the model's life; copies share it).
     int TileCount() const { return static_cast<int>(kind_.size()); }
-    const BoardTile& Tile(int t) const;         // kind as dealt; KindOf is the kind now
-    const std::vector<int>& Above(int t) const; // tiles that lie over t, wherever they are now
-    const std::vector<int>& Below(int t) const; // tiles that t lies over
+    // Kind as dealt; KindOf is the kind now.
+    const BoardTile& Tile(int t) const { return layout_->tiles[static_cast<std::size_t>(t)]; }
+    // Tiles that lie over t, wherever they are now.
+    const std::vector<int>& Above(int t) const { return layout_->above[static_cast<std::size_t>(t)]; }
+    // Tiles that t lies over.
+    const std::vector<int>& Below(int t) const { return layout_->below[static_cast<std::size_t>(t)]; }
 
     // State.
     int KindOf(int t) const { return kind_[static_cast<std::size_t>(t)]; }
@@ -95,12 +98,18 @@ public:
     int BarSize() const { return bar_.size; }
     bool BarHasRoom() const { return bar_.size < BOARD_BAR_SLOTS; }
     // Entries of `kind` in the bar.
-    int BarCount(int kind) const;
+    int BarCount(int kind) const {
+        const std::size_t k = static_cast<std::size_t>(KindSlot(kind));
+        return k < barCount_.size() ? barCount_[k] : 0;
+    }
     // The slot a tile of `kind` joins: right behind the last of its kind, else at the end.
     int SlotFor(int kind) const;
     int TilesOnFloors() const { return onFloors_; }
     // Tiles of `kind` on the floors.
-    int FloorCount(int kind) const;
+    int FloorCount(int kind) const {
+        const std::size_t k = static_cast<std::size_t>(KindSlot(kind));
+        return k < floorCount_.size() ? floorCount_[k] : 0;
+    }
     bool FloorsEmpty() const { return onFloors_ == 0; }
     // Seven entries and no triple among them (no match on its way that would free the bar).
     bool BarStuck() const;
