@@ -51,7 +51,9 @@ UIParticleBurst* Fx(const std::string& name, Transform* parent, Vec2 position) {
 } // namespace
 
 ChestPopup* RewardBuild::Chest(Transform* parent) {
-    GameObject* root = RewardUI::PopupRoot("ChestPopup", parent);
+    // The open chest's rays and rewards stand over the menu or the play screen: none of their labels
+    // may read through.
+    GameObject* root = RewardUI::PopupRoot("ChestPopup", parent, RewardUI::kDeepDim);
     auto* chest = root->AddComponent<ChestPopup>();
     Transform* r = root->transform();
     constexpr float kChestY = 260;
@@ -107,10 +109,8 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
 }
 
 RewardPopup* RewardBuild::Reward(Transform* parent) {
-    GameObject* root = RewardUI::PopupRoot("RewardPopup", parent);
     // It opens over the wheel: a dim this deep keeps the wheel's labels from showing through the rays.
-    root->transform()->Find("Dim")->gameObject()->GetComponent<eng::Image>()->color =
-        Color::Hex(0x140c24, 0.95f);
+    GameObject* root = RewardUI::PopupRoot("RewardPopup", parent, RewardUI::kDeepDim);
     auto* reward = root->AddComponent<RewardPopup>();
     Transform* r = root->transform();
     GameObject* popup = PlayHud::Element("popup", r, {0.5f, 0.5f}, {1080, 1200}, {0, 120});

@@ -40,13 +40,13 @@ eng::Image* FaceImage(GameObject* go, const std::string& what, Vec2 size, Color 
 }
 } // namespace
 
-GameObject* PopupRoot(const std::string& name, Transform* parent) {
+GameObject* PopupRoot(const std::string& name, Transform* parent, float dimAlpha) {
     GameObject* root = eng::UI::CreateElement(name, parent);
     // Laid out on the 1080 x 1920 reference; shrinks where the safe area is shorter.
     root->AddComponent<ScaleToFit>();
     GameObject* dim = eng::UI::CreateElement("Dim", root->transform());
     dim->GetComponent<eng::RectTransform>()->StretchToParent(-4000);
-    dim->AddComponent<eng::Image>()->color = Color::Hex(0x140c24, 0.72f);
+    dim->AddComponent<eng::Image>()->color = Color::Hex(0x140c24, dimAlpha);
     return root;
 }
 

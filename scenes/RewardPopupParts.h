@@ -19,7 +19,10 @@ extern const eng::Color kInk;
 
 // A root for one popup laid out on the reference screen and fitted into the safe area, with a dimmed
 // backdrop over the whole screen that takes every touch.
-eng::GameObject* PopupRoot(const std::string& name, eng::Transform* parent);
+// Behind a screen that shows a result over other panels' labels: even a faint trace of white figures
+// reads on the dark ground, so nothing under it shows.
+constexpr float kDeepDim = 1.0f;
+eng::GameObject* PopupRoot(const std::string& name, eng::Transform* parent, float dim = 0.72f);
 // The popup's full-screen touch blocker (clear), off until a transition needs it.
 eng::GameObject* LockGroup(eng::Transform* root);
 // A rounded gradient card with a white rim.
