@@ -40,8 +40,10 @@ struct View {
 };
 
 // The view of a board whose tiles `order` (board order) stand on the floors, `tappable` (by tile) of them
-// uncovered; covers are the model's, counted among the tiles standing.
-View Look(const BoardModel& board, const std::vector<int>& order, const std::vector<char>& tappable) {
+// uncovered; covers are the model's, counted among the tiles standing (`standingOnFloors`: exactly the
+// model's tiles on the floors).
+View Look(const BoardModel& board, const std::vector<int>& order, const std::vector<char>& tappable,
+          bool standingOnFloors) {
     View v;
     for (int t : board.Bar()) {
         ++v.barSize;
@@ -59,6 +61,8 @@ View Look(const BoardModel& board, const std::vector<int>& order, const std::vec
     // Only one tile lies on a covered tile: taking that tile (if it can be taken) uncovers this one.
     for (int low : order) {
         if (tappable[low]) continue;
+        // Standing is being on a floor (the model's own view): its cover count says how many lie on it.
+        if (standingOnFloors && board.CoverCount(low) != 1) continue;
         int cover = 0, soleCover = -1;
         for (int up : board.Above(low)) {
             if (tappableAt[up] == -2) continue;
@@ -83,14 +87,14 @@ View Look(const GameLevelManager& board, std::vector<ItemTile*>* byTile = nullpt
         tappable[id] = t->GetTouch_Avaiable() ? 1 : 0;
         if (byTile) (*byTile)[id] = t;
     }
-    return Look(m, order, tappable);
+    return Look(m, order, tappable, false);
 }
 
 View Look(const BoardModel& board) {
     std::vector<char> tappable(static_cast<std::size_t>(board.TileCount()), 0);
     for (int t = 0; t < board.TileCount(); ++t)
         tappable[t] = board.IsFree(t) ? 1 : 0;
-    return Look(board, board.BoardOrder(), tappable);
+    return Look(board, board.BoardOrder(), tappable, true);
 }
 
 int CountOf(const KindCounts& m, int kind) {
