@@ -73,8 +73,10 @@ std::vector<std::string> CheckLevelDefinition(const LevelDefinition& def, int le
     std::vector<std::string> out;
     const int tiles = def.CellCount();
     if (tiles == 0) out.push_back("the level has no tiles");
-    // The board refuses such a level with this very line.
-    if (tiles % 3 != 0) out.push_back("Số phần tử phải là x3: " + std::to_string(tiles));
+    // The board refuses such a level (its log says "Số phần tử phải là x3"): three alike leave the bar.
+    if (tiles % 3 != 0)
+        out.push_back("the level has " + std::to_string(tiles) +
+                      " tiles, not a multiple of three (tiles leave the bar in threes)");
     for (std::size_t k = 0; k < def.floors.size(); ++k) {
         const LevelFloor& floor = def.floors[k];
         const std::string name = "floor index " + std::to_string(k) + " (" + floor.name + ")";
@@ -112,6 +114,7 @@ LevelCheckReport CheckLevelFile(const std::string& path, int level) {
     for (const std::string& p : problems)
         report.problems.push_back({path, p});
     if (problems.empty()) ++report.goodFiles;
-    report.loaded.push_back({path, loaded.level});
+    const int tiles = loaded.level.CellCount();
+    if (tiles > 0 && tiles % 3 == 0) report.loaded.push_back({path, loaded.level});
     return report;
 }

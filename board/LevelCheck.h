@@ -15,7 +15,8 @@ struct LevelCheckReport {
     int files = 0;     // level files found
     int goodFiles = 0; // files without any problem
     std::vector<LevelProblem> problems;
-    // The levels that loaded, for checks that need the level itself (the solver's).
+    // The levels that loaded and can be dealt, for checks that need the level itself (the solver's);
+    // a level whose tiles do not come in threes is not dealt by the board, so it has nothing to solve.
     struct Loaded {
         std::string path;
         LevelDefinition level;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/LevelFileStart.h"
 #include "app/Options.h"
 
@@ -28,6 +30,17 @@ std::string Write(const std::string& name, const std::string& text) {
     const std::string path = testing::TempDir() + name;
     std::ofstream(path) << text;
     return path;
+}
+// A shipped map (21 tiles) with one tile taken off its top floor.
+std::string TwentyTiles() {
+    std::ifstream in(std::string(TT_ASSET_DIR) + "/NewLevel/Level2.tmj");
+    nlohmann::json map = nlohmann::json::parse(in, nullptr, false);
+    for (auto& gid : map["layers"][1]["data"])
+        if (gid != 0) {
+            gid = 0;
+            break;
+        }
+    return Write("twenty_tiles.tmj", map.dump());
 }
 } // namespace
 
@@ -52,6 +65,7 @@ TEST(LevelFileOption, ABadMapIsRefusedWithItsFileAndReason) {
         {Write("garbled.tmj", "{\"layers\": [ {\"data\": [1, 2"), "JSON"},
         {Write("empty.tmj", ""), ""},
         {Write("no_layers.tmj", "{\"width\": 3, \"height\": 3, \"layers\": []}"), ""},
+        {TwentyTiles(), "the level has 20 tiles, not a multiple of three"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -53,7 +53,7 @@ TEST(LevelChecker, ReportsEachFaultOfALevel) {
         const char* reason;
     };
     const Case cases[] = {
-        {"13 tiles", 7, [](LevelDefinition&) {}, "Số phần tử phải là x3: 13"},
+        {"13 tiles", 7, [](LevelDefinition&) {}, "the level has 13 tiles, not a multiple of three"},
         {"more kinds than triples", 7,
          [](LevelDefinition& d) {
              d.kinds = {1, 2, 3, 4, 5};
@@ -153,7 +153,7 @@ TEST(LevelChecker, ChecksAFolderAndNamesFilesMissingAndBroken) {
     };
     EXPECT_TRUE(has("Level2.tmj", "not valid JSON"));
     EXPECT_TRUE(has("Level3.tmj", "missing"));
-    EXPECT_TRUE(has("Level4.tmj", "Số phần tử phải là x3: 13"));
+    EXPECT_TRUE(has("Level4.tmj", "the level has 13 tiles, not a multiple of three"));
     EXPECT_TRUE(has("hand_edited.txt", "hand_edited.txt:2: five"));
     EXPECT_EQ(report.problems.size(), 4u) << ::testing::PrintToString(report.problems.size());
 
