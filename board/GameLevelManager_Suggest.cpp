@@ -58,8 +58,8 @@ bool GameLevelManager::CheckSuggestAvaiable() {
 }
 
 bool GameLevelManager::IsOnAFloor(const ItemTile* tile) const {
-    eng::Transform* parent = tile->transform()->parent();
-    return std::find(listFloors.begin(), listFloors.end(), parent) != listFloors.end();
+    const int id = ModelTile(tile);
+    return id >= 0 && boardModel.OnFloor(id);
 }
 
 void GameLevelManager::SetSuggest() {
