@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "menu/MenuManager.h"
 #include "rewards/ChestPopup.h"
+#include "rewards/RewardCalls.h"
 #include "state/Config.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
@@ -55,12 +56,9 @@ void StarChestButton::Init_Button() {
             .SetTarget(imgChest);
     }
     if (!btnChest) return;
-    if (c < Config::CHEST_STAR_MAX) {
-        StopBreathing();
-        btnChest->SetInteractable(false);
-    } else {
-        btnChest->SetInteractable(true);
-    }
+    // It takes taps at any count: below full a tap says how many stars are still needed.
+    btnChest->SetInteractable(true);
+    if (c < Config::CHEST_STAR_MAX) StopBreathing();
 }
 
 void StarChestButton::SetAnimation() {
@@ -72,9 +70,18 @@ void StarChestButton::SetAnimation() {
         .SetDecorative();
 }
 
+std::string StarChestButton::StarsStillNeeded(int count) {
+    const int missing = Config::CHEST_STAR_MAX - count;
+    return "Collect " + std::to_string(missing) + (missing == 1 ? " more star" : " more stars") +
+           " to open the chest!";
+}
+
 void StarChestButton::TouchChest() {
-    // A tap queued before the count changed opens nothing.
-    if (Config::GetChestCountStar() < Config::CHEST_STAR_MAX) return;
+    const int c = Config::GetChestCountStar();
+    if (c < Config::CHEST_STAR_MAX) {
+        RewardCalls::Toast(StarsStillNeeded(c));
+        return;
+    }
     // The count stays until the chest pays its rewards (ChestPopup): a chest closed unpaid is still full.
     if (ChestPopup* open = ChestPopup::instance; open && open->gameObject()->activeSelf()) return;
     if (MenuManager::instance)

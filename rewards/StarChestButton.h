@@ -1,6 +1,9 @@
 #pragma once
 // The menu's star chest button: "count/15" and a fill bar; when the chest is full it breathes and a tap
-// opens the chest. The count is emptied only when the chest pays its rewards.
+// opens the chest, below full a tap says how many stars are still needed. The count is emptied only
+// when the chest pays its rewards.
+#include <string>
+
 #include "engine/component.h"
 
 namespace eng {
@@ -23,6 +26,8 @@ public:
     void Init_Button();
     void SetAnimation();
     void TouchChest();
+    // The toast of a tap below full: "Collect 3 more stars to open the chest!".
+    static std::string StarsStillNeeded(int count);
 
 private:
     void StopBreathing();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/named_values.h"
 #include "engine/transform.h"
 #include "engine/ui/text.h"
 #include "menu/CoinGroup.h"
@@ -116,7 +117,7 @@ TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
     TapAndSettle(m->btnShop);
     TapAndSettle(m->coinGroup->btnAddCoin);
     Config::SetChestCountStar(Config::CHEST_STAR_MAX - 1);
-    TapAndSettle(m->btnChest); // 14/15 does not react
+    TapAndSettle(m->btnChest); // 14/15 opens nothing (it says why)
     Config::SetChestCountStar(Config::CHEST_STAR_MAX);
     Advance(0.3); // the button sees the full chest
     TapAndSettle(m->btnChest);
@@ -125,6 +126,26 @@ TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
     TapAndSettle(m->btnChest); // an unpaid chest opens again
     EXPECT_EQ(screens.calls, (std::vector<std::string>{"shop", "shop", "chest full", "chest full"}));
     RewardScreens::Unregister(&screens);
+}
+
+// Below full a tap opens nothing and says how many stars the chest still needs.
+TEST_F(Menu, ATapOnTheChestBelowFullSaysHowManyStarsAreStillNeeded) {
+    RecordingScreens screens;
+    for (auto [count, toast] : {std::pair{0, "Collect 15 more stars to open the chest!"},
+                                std::pair{12, "Collect 3 more stars to open the chest!"},
+                                std::pair{14, "Collect 1 more star to open the chest!"}}) {
+        SCOPED_TRACE(count);
+        Config::SetChestCountStar(count);
+        LoadMenu();
+        RewardScreens::Register(&screens);
+        const int before = eng::NamedValues::Read("ui.toasts")["count"];
+        TapAndSettle(MenuManager::instance->btnChest);
+        const nlohmann::json toasts = eng::NamedValues::Read("ui.toasts");
+        EXPECT_EQ(toasts["count"], before + 1);
+        EXPECT_EQ(toasts["last"].back(), toast);
+        RewardScreens::Unregister(&screens);
+    }
+    EXPECT_TRUE(screens.calls.empty()) << "no chest opened";
 }
 
 TEST_F(Menu, TheChestButtonShowsTheStarsCollectedTowardTheChest) {
@@ -146,13 +167,12 @@ TEST_F(Menu, TheChestProgressFollowsTheStoredCountWhileTheMenuIsOpen) {
     EXPECT_FLOAT_EQ(Chest(m)->imgChest->fillAmount, 0.0f);
 }
 
-TEST_F(Menu, OnlyAFullChestTakesTapsAndBreathesOnceTheMenuIsIn) {
+TEST_F(Menu, OnlyAFullChestBreathesOnceTheMenuIsIn) {
     for (int count : {Config::CHEST_STAR_MAX - 1, Config::CHEST_STAR_MAX}) {
         Config::SetChestCountStar(count);
         LoadMenu();
         MenuManager* m = MenuManager::instance;
         const bool full = count == Config::CHEST_STAR_MAX;
-        EXPECT_EQ(m->btnChest->Interactable(), full) << count;
         float smallest = 10, largest = 0;
         for (int i = 0; i < 20; ++i) {
             Advance(0.05);
