@@ -10,6 +10,7 @@
 #include "state/AdsGateway.h"
 #include "state/Config.h"
 #include "state/GameLinks.h"
+#include "ui/SwitchLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -22,10 +23,8 @@ eng::GameObject* ObjectOf(TalUIButton* b) {
 void OnTap(TalUIButton* b, std::function<void()> f) {
     if (b) b->OnPointerClickCallBack_Completed.AddListener(std::move(f));
 }
-void ShowIcon(eng::Image* icon, const std::string& sprite) {
-    if (!icon) return;
-    icon->sprite = sprite;
-    icon->SetNativeSize();
+void Show(SwitchLook* look, bool on) {
+    if (look) look->Show(on);
 }
 } // namespace
 
@@ -68,17 +67,15 @@ void SettingPopup::OpenSettingPopup() {
 }
 
 void SettingPopup::ShowButtonSound() {
-    ShowIcon(icon_Sound, Config::isSound ? sprite_SoundOn : sprite_SoundOff);
+    Show(switchSound, Config::isSound);
 }
 
 void SettingPopup::ShowButtonMusic() {
-    ShowIcon(icon_Music, Config::isMusic ? sprite_MusicOn : sprite_MusicOff);
+    Show(switchMusic, Config::isMusic);
 }
 
 void SettingPopup::ShowButtonTheme() {
-    if (icon_Theme)
-        icon_Theme->sprite =
-            Config::currTheme == Config::THEME_TYPE::test ? sprite_ThemeClear : sprite_ThemeFruits;
+    Show(switchTheme, Config::currTheme == Config::THEME_TYPE::test);
 }
 
 void SettingPopup::TouchSound() {
@@ -98,8 +95,7 @@ void SettingPopup::TouchTheme() {
 }
 
 void SettingPopup::ShowButtonAds() {
-    if (icon_Ads)
-        icon_Ads->sprite = AdsGateway::instance().GetPersonalisedAds() ? sprite_AdsOn : sprite_AdsOff;
+    Show(switchAds, AdsGateway::instance().GetPersonalisedAds());
 }
 
 void SettingPopup::TouchAds() {
@@ -109,8 +105,7 @@ void SettingPopup::TouchAds() {
 }
 
 void SettingPopup::ShowButtonFairDeals() {
-    if (icon_FairDeals)
-        icon_FairDeals->sprite = Config::GetFairDeals() ? sprite_FairDealsOn : sprite_FairDealsOff;
+    Show(switchFairDeals, Config::GetFairDeals());
 }
 
 void SettingPopup::TouchFairDeals() {

@@ -11,6 +11,7 @@ namespace eng {
 class GameObject;
 class Image;
 } // namespace eng
+class SwitchLook;
 class TalUIButton;
 
 class SettingPopup : public PopupBase {
@@ -23,23 +24,20 @@ public:
     TalUIButton* btnRate = nullptr;
     TalUIButton* btnSound = nullptr;
     TalUIButton* btnMusic = nullptr;
-    eng::Image* icon_Sound = nullptr;
-    eng::Image* icon_Music = nullptr;
-    std::string sprite_SoundOn, sprite_SoundOff, sprite_MusicOn, sprite_MusicOff;
+    // Each switch shows its state the same way (ui/SwitchLook).
+    SwitchLook* switchSound = nullptr;
+    SwitchLook* switchMusic = nullptr;
     STATE_CLOSEPOPUP stateClosePopup = STATE_CLOSEPOPUP::CLOSE;
 
-    // "Clear pictures": the icon shows a tile of the set in use.
+    // "Clear pictures": on while the numbered picture set is in use.
     TalUIButton* btnTheme = nullptr;
-    eng::Image* icon_Theme = nullptr;
-    std::string sprite_ThemeFruits, sprite_ThemeClear;
+    SwitchLook* switchTheme = nullptr;
     // "Personalised ads": the advert consent, changed from here too.
     TalUIButton* btnAds = nullptr;
-    eng::Image* icon_Ads = nullptr;
-    std::string sprite_AdsOn, sprite_AdsOff;
+    SwitchLook* switchAds = nullptr;
     // "Always winnable deals": an unwinnable deal is drawn again when a level starts.
     TalUIButton* btnFairDeals = nullptr;
-    eng::Image* icon_FairDeals = nullptr;
-    std::string sprite_FairDealsOn, sprite_FairDealsOff;
+    SwitchLook* switchFairDeals = nullptr;
     TalUIButton* btnPrivacy = nullptr;
     // "Reset progress" and its confirmation panel.
     TalUIButton* btnReset = nullptr;

@@ -13,6 +13,7 @@
 #include "menu/SettingPopup.h"
 #include "ui/GradientSprite.h"
 #include "ui/PopupLook.h"
+#include "ui/SwitchLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 #include "ui/UIBuild.h"
@@ -27,21 +28,43 @@ using Tone = PopupLook::Tone;
 const Color kInk = Color::Hex(0x4a2c17);
 const Color kCream = Color::Hex(0xfff8ea);
 
-// A round switch with its caption under it; the icon sits in a half-size holder, so an icon set to
-// its picture's native 256 units shows at 128.
-TalUIButton* Switch(Transform* parent, const std::string& name, const std::string& caption, Vec2 position,
-                    Tone tone, eng::Image** icon) {
-    TalUIButton* b = PopupLook::RoundButton(parent, name, {0.5f, 0.5f}, position, 200, tone, "");
+// A round switch with its caption under it and its state in a badge (ui/SwitchLook); the icon, the
+// picture of what it switches, sits in a half-size holder, so a picture of its native 256 units shows
+// at 128.
+SwitchLook* Switch(Transform* parent, const std::string& name, const std::string& caption, Vec2 position,
+                   Tone tone, const std::string& picture) {
+    constexpr float kSide = 200, kBadge = 76;
+    TalUIButton* b = PopupLook::RoundButton(parent, name, {0.5f, 0.5f}, position, kSide, tone, "");
     Transform* bt = b->transform();
     if (Transform* blank = bt->Find("icon")) blank->gameObject()->SetActive(false);
+    auto* look = b->gameObject()->AddComponent<SwitchLook>();
+    look->rim = b->gameObject()->GetComponent<eng::RoundedPanel>();
+    look->rimOn = look->rim->color;
+    look->rimOff = Color::Hex(0x7d7a86);
+    look->face = bt->Find("face")->gameObject()->GetComponent<eng::Image>();
+    look->faceOn = look->face->sprite;
+    const int faceSide = static_cast<int>(kSide);
+    look->faceOff = UISprites::Gradient("popup/face_off_" + std::to_string(faceSide), faceSide, faceSide,
+                                        kSide / 2, Color::Hex(0xc9c6d0), Color::Hex(0x9895a3));
     GameObject* holder = UIBuild::Element("iconHolder", bt, {0.5f, 0.5f}, {256, 256});
     holder->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    *icon = UIBuild::Picture("icon", holder->transform(), "", {256, 256});
+    look->icon = UIBuild::Picture("icon", holder->transform(), picture, {256, 256});
+    GameObject* badge =
+        UIBuild::Element("state", bt, {1, 0}, {kBadge, kBadge}, {10, -10}); // on the rim at the lower right
+    look->badge = UIBuild::Panel(badge, Color::White(), kBadge / 2, 4);
+    look->badge->outlineWidth = 5;
+    look->badge->outlineColor = Color::White();
+    look->badge->raycastTarget = false;
+    look->badgeOn = Color::Hex(0x2fb36b);
+    look->badgeOff = Color::Hex(0x8a8796);
+    look->mark =
+        UIBuild::Picture("mark", badge->transform(), SwitchLook::kOnMark, {kBadge * 0.6f, kBadge * 0.6f});
+    look->Show(true);
     GameObject* cap =
         UIBuild::Element("Caption", parent, {0.5f, 0.5f}, {position.x == 0 ? 640.0f : 330.0f, 70},
                          {position.x, position.y - 150});
     UIBuild::Label(cap->transform(), "Text", caption, 46, kInk);
-    return b;
+    return look;
 }
 
 // The reset confirmation: a small card over the settings panel.
@@ -80,24 +103,22 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
     sp->popup = f.panel;
     sp->btnClose = f.btnClose;
     sp->lockGroup = f.lockGroup;
-    sp->sprite_SoundOn = "Sprite/ui/sound_on";
-    sp->sprite_SoundOff = "Sprite/ui/sound_off";
-    sp->sprite_MusicOn = "Sprite/ui/music_on";
-    sp->sprite_MusicOff = "Sprite/ui/music_off";
-    sp->sprite_ThemeFruits = "Sprite/fruits/1";
-    sp->sprite_ThemeClear = "Sprite/test/1";
-
     Transform* body = f.content;
-    sp->sprite_AdsOn = "Sprite/ui/check";
-    sp->sprite_AdsOff = "Sprite/ui/close";
-    sp->btnSound = Switch(body, "btnSound", "Sound", {-200, 540}, Tone::Blue, &sp->icon_Sound);
-    sp->btnMusic = Switch(body, "btnMusic", "Music", {200, 540}, Tone::Purple, &sp->icon_Music);
-    sp->btnTheme = Switch(body, "btnTheme", "Clear pictures", {-200, 240}, Tone::Green, &sp->icon_Theme);
-    sp->btnAds = Switch(body, "btnAds", "Personalised ads", {200, 240}, Tone::Orange, &sp->icon_Ads);
-    sp->sprite_FairDealsOn = "Sprite/ui/check";
-    sp->sprite_FairDealsOff = "Sprite/ui/close";
-    sp->btnFairDeals =
-        Switch(body, "btnFairDeals", "Always winnable deals", {0, -60}, Tone::Green, &sp->icon_FairDeals);
+    auto wire = [](SwitchLook* look, TalUIButton** button) {
+        *button = look->gameObject()->GetComponent<TalUIButton>();
+        return look;
+    };
+    sp->switchSound =
+        wire(Switch(body, "btnSound", "Sound", {-200, 540}, Tone::Blue, "Sprite/ui/sound_on"), &sp->btnSound);
+    sp->switchMusic = wire(Switch(body, "btnMusic", "Music", {200, 540}, Tone::Purple, "Sprite/ui/music_on"),
+                           &sp->btnMusic);
+    sp->switchTheme = wire(
+        Switch(body, "btnTheme", "Clear pictures", {-200, 240}, Tone::Green, "Sprite/test/1"), &sp->btnTheme);
+    sp->switchAds = wire(
+        Switch(body, "btnAds", "Personalised ads", {200, 240}, Tone::Orange, "Sprite/ui/video"), &sp->btnAds);
+    sp->switchFairDeals =
+        wire(Switch(body, "btnFairDeals", "Always winnable deals", {0, -60}, Tone::Green, "Sprite/ui/trophy"),
+             &sp->btnFairDeals);
     sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star", "Rate us",
                                        {640, 150});
     sp->btnPrivacy =

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "ads/AdsSettings.h"
 
@@ -10,12 +11,14 @@
 #include "engine/assets.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rounded_panel.h"
 #include "menu/MenuManager.h"
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
 #include "menu_fixture.h"
 #include "play/GamePlayManager.h"
 #include "state/GameLinks.h"
+#include "ui/SwitchLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -37,12 +40,12 @@ protected:
 
 TEST_F(Settings, TheSoundSwitchClicksOnItsOwnTapThenTheNextTapIsSilent) {
     Open();
-    EXPECT_EQ(settings->icon_Sound->sprite, settings->sprite_SoundOn);
+    EXPECT_TRUE(settings->switchSound->on());
     TapAndSettle(settings->btnSound);
     EXPECT_EQ(Plays("Sound/click2"), 1); // played at the tap, before the switch
     EXPECT_FALSE(Config::isSound);
     EXPECT_EQ(eng::Store::Current().GetInt("sound", -1), 0);
-    EXPECT_EQ(settings->icon_Sound->sprite, settings->sprite_SoundOff);
+    EXPECT_FALSE(settings->switchSound->on());
     TapAndSettle(settings->btnClose, 1.0);
     EXPECT_EQ(Plays("Sound/click2"), 1);
     EXPECT_FALSE(settings->gameObject()->activeSelf());
@@ -52,7 +55,7 @@ TEST_F(Settings, MusicOffStopsTheTrackAtOnceAndOnRestartsTheSameTrack) {
     Open();
     TapAndSettle(settings->btnMusic);
     EXPECT_FALSE(Config::isMusic);
-    EXPECT_EQ(settings->icon_Music->sprite, settings->sprite_MusicOff);
+    EXPECT_FALSE(settings->switchMusic->on());
     ASSERT_FALSE(audio->events().empty());
     EXPECT_EQ(audio->events().back().kind, eng::RecordingAudioDevice::Event::Kind::Stop);
     audio->ClearEvents();
@@ -86,7 +89,7 @@ TEST_F(Settings, ClearPicturesSwitchesTheThemeForTheNextBoard) {
     TapAndSettle(settings->btnTheme);
     EXPECT_EQ(Config::currTheme, Config::THEME_TYPE::test);
     EXPECT_EQ(eng::Store::Current().GetInt("theme", -1), 1);
-    EXPECT_EQ(settings->icon_Theme->sprite, settings->sprite_ThemeClear);
+    EXPECT_TRUE(settings->switchTheme->on());
     Config::currTheme = Config::THEME_TYPE::fruits;
     Config::GetTheme(); // what the next start reads
     EXPECT_EQ(Config::currTheme, Config::THEME_TYPE::test);
@@ -219,21 +222,63 @@ TEST_F(ResetProgressTest, TheConfirmationKeepsTheOldSaveAsideAndTheMenuStartsAfr
 TEST_F(Settings, PersonalisedAdsSwitchesTheConsentChoice) {
     AdsGateway::SetNpa(0);
     Open();
-    EXPECT_EQ(settings->icon_Ads->sprite, settings->sprite_AdsOn);
+    EXPECT_TRUE(settings->switchAds->on());
     TapAndSettle(settings->btnAds);
     EXPECT_EQ(AdsGateway::GetNpa(), 1);
-    EXPECT_EQ(settings->icon_Ads->sprite, settings->sprite_AdsOff);
+    EXPECT_FALSE(settings->switchAds->on());
     TapAndSettle(settings->btnAds);
     EXPECT_EQ(AdsGateway::GetNpa(), 0);
 }
 
+// Every switch reads the same way at a glance: its picture stays what it switches, and its state is
+// the face's colour and the badge's mark, alike for all five (no switch off in its "on" colour).
+TEST_F(Settings, EverySwitchShowsOnAndOffTheSameWay) {
+    AdsGateway::SetNpa(0);
+    Open();
+    SwitchLook* switches[] = {settings->switchSound, settings->switchMusic, settings->switchTheme,
+                              settings->switchAds, settings->switchFairDeals};
+    struct Look {
+        std::string face, mark;
+        eng::Color badge, rim, icon;
+        bool operator==(const Look&) const = default;
+    };
+    auto look = [](SwitchLook* s) {
+        return Look{s->face->sprite, s->mark->sprite, s->badge->color, s->rim->color, s->icon->color};
+    };
+    auto stateLook = [&](SwitchLook* s) {
+        Look l = look(s);
+        if (s->on()) l.face.clear(), l.rim = {}; // on, each keeps its own colour
+        return l;
+    };
+    std::optional<Look> on, off;
+    for (SwitchLook* s : switches) {
+        ASSERT_NE(s, nullptr);
+        const std::string picture = s->icon->sprite;
+        for (int tap = 0; tap < 2; ++tap) {
+            const std::string name = s->gameObject()->name + (s->on() ? " on" : " off");
+            std::optional<Look>& same = s->on() ? on : off;
+            if (!same) same = stateLook(s);
+            EXPECT_TRUE(stateLook(s) == *same) << name << " does not look like the other switches";
+            EXPECT_EQ(s->icon->sprite, picture) << name;
+            TapAndSettle(s->gameObject()->GetComponent<TalUIButton>());
+        }
+        if (s == settings->switchTheme) Config::SetTheme(Config::THEME_TYPE::fruits);
+    }
+    ASSERT_TRUE(on && off);
+    EXPECT_NE(on->mark, off->mark);
+    EXPECT_NE(on->badge, off->badge);
+    // Off, the face is grey: its picture is not the on face of any switch.
+    for (SwitchLook* s : switches)
+        EXPECT_NE(off->face, s->faceOn) << s->gameObject()->name;
+}
+
 TEST_F(Settings, AlwaysWinnableDealsIsOnByDefaultAndTheSwitchStoresIt) {
     Open();
-    EXPECT_EQ(settings->icon_FairDeals->sprite, settings->sprite_FairDealsOn);
+    EXPECT_TRUE(settings->switchFairDeals->on());
     TapAndSettle(settings->btnFairDeals);
     EXPECT_FALSE(Config::GetFairDeals());
     EXPECT_EQ(eng::Store::Current().GetInt("fairDeals", -1), 0);
-    EXPECT_EQ(settings->icon_FairDeals->sprite, settings->sprite_FairDealsOff);
+    EXPECT_FALSE(settings->switchFairDeals->on());
     TapAndSettle(settings->btnFairDeals);
     EXPECT_TRUE(Config::GetFairDeals());
 }
