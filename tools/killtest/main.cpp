@@ -2,7 +2,7 @@
 // SIGKILL at a random instant (most during play, some while it starts), and checks the save after each kill:
 // it opens, passes PRAGMA integrity_check and holds every value whose commit had returned (the game's
 // --store-journal says which). The save carries over from kill to kill, so later kills land in later levels.
-// Every fifth run starts on a damaged save and is killed in its first milliseconds, most often during the
+// Every fifth run starts on a damaged save and is killed in its first 80 ms, before, inside or after the
 // recovery; the next start (a short run on the menu) must then hold every row the damaged save had.
 // Then --intent-kills runs kill themselves just before or after the commit of a player's action (a spin,
 // a purchase, a win, a claim, a power-up): the save must hold all of the action or none of it.
@@ -157,11 +157,14 @@ bool StartAndQuit(const Settings& s, const std::string& save, const std::string&
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// What a cut recovery leaves: its files beside the save, or the damaged save itself.
-bool RecoveryUnfinished(const std::string& save) {
+// Where the kill found a recovery: its files beside the save (inside it), the damaged save as it was
+// (not begun), or neither (done).
+enum class RecoveryAtKill { NotBegun, Inside, Done };
+RecoveryAtKill RecoveryState(const std::string& save) {
     std::error_code ec;
-    return std::filesystem::exists(save + ".salvaged", ec) ||
-           std::filesystem::exists(save + ".salvaging", ec) || ReadSave(save).integrity != "ok";
+    if (std::filesystem::exists(save + ".salvaged", ec) || std::filesystem::exists(save + ".salvaging", ec))
+        return RecoveryAtKill::Inside;
+    return ReadSave(save).integrity != "ok" ? RecoveryAtKill::NotBegun : RecoveryAtKill::Done;
 }
 
 } // namespace
@@ -186,7 +189,7 @@ int main(int argc, char** argv) {
     std::uniform_real_distribution<double> delay(0.0, s.maxDelay);
     nlohmann::json verified = nlohmann::json::object(); // what the save held after the last kill
     int kills = 0, corruptions = 0, lost = 0, unexpected = 0, failedStarts = 0, recoveries = 0,
-        cutRecoveries = 0;
+        cutRecoveries = 0, unbegunRecoveries = 0;
     long long acknowledged = 0;
     double startUp = 0; // seconds from the start to the first journal line, last measured
     for (int i = 0; i < s.kills; ++i) {
@@ -204,9 +207,10 @@ int main(int argc, char** argv) {
         const auto started = Clock::now();
         int status = 0;
         bool ended = false;
-        // A recovery is over within the first tens of milliseconds: its kills fall there.
+        // A recovery is over within the first 60 ms or so (it syncs its file twice): its kills fall
+        // in the first 80 ms, before it, inside it and just after it.
         const bool inStartUp = recovery || (i % 4 == 3 && startUp > 0);
-        const double startUpDelay = recovery ? wait / s.maxDelay * 0.03 : wait / s.maxDelay * startUp;
+        const double startUpDelay = recovery ? wait / s.maxDelay * 0.08 : wait / s.maxDelay * startUp;
         auto deadline = started + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>(inStartUp ? startUpDelay : 0));
         for (bool first = inStartUp; !ended; std::this_thread::sleep_for(std::chrono::microseconds(500))) {
@@ -235,7 +239,9 @@ int main(int argc, char** argv) {
 
         if (recovery) {
             ++recoveries;
-            if (RecoveryUnfinished(save)) ++cutRecoveries;
+            const RecoveryAtKill at = RecoveryState(save);
+            if (at == RecoveryAtKill::Inside) ++cutRecoveries;
+            if (at == RecoveryAtKill::NotBegun) ++unbegunRecoveries;
             if (!StartAndQuit(s, save, log)) {
                 ++failedStarts;
                 std::cerr << "killtest: the start after kill " << kills << " failed, see " << log << "\n";
@@ -346,7 +352,8 @@ int main(int argc, char** argv) {
               << corruptions << " corruptions, " << lost << " lost writes, " << unexpected
               << " unexpected saves, " << failedStarts
               << " runs that ended by themselves or failed to start, " << recoveries
-              << " recoveries of a damaged save (" << cutRecoveries << " cut short by the kill), "
+              << " recoveries of a damaged save (killed inside " << cutRecoveries << ", before "
+              << unbegunRecoveries << ", after " << recoveries - cutRecoveries - unbegunRecoveries << "), "
               << intentKilled.size() << " kinds of player's action killed at their commit (" << byAction
               << "; " << s.intentKills - missed << " of " << s.intentKills << " intent kills, " << broken
               << " half-made purchases)\n";
