@@ -15,6 +15,7 @@
 #include "rewards/UIPunch.h"
 #include "state/AdsGateway.h"
 #include "state/Config.h"
+#include "state/ConfigStore.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -161,9 +162,13 @@ void ChestPopup::TouchWatchAds() {
 
 void ChestPopup::WatchAds_Finished() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
-    RewardRow::Grant(listDatas);
-    // The stars of one full chest are spent only now that its rewards are paid.
-    Config::SetChestCountStar(std::max(0, Config::GetChestCountStar() - Config::CHEST_STAR_MAX));
+    {
+        // The rewards and the stars of one full chest they cost: one commit, so a kill between them
+        // can neither pay a chest twice nor empty it unpaid.
+        config_store::OneCommit one("chest");
+        RewardRow::Grant(listDatas);
+        Config::SetChestCountStar(std::max(0, Config::GetChestCountStar() - Config::CHEST_STAR_MAX));
+    }
     if (lockGroup) lockGroup->SetActive(true);
     if (TalUIView* v = ViewOf(popup)) v->HideView();
     RewardCalls::SetUpdate_CountItem();

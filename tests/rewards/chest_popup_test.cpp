@@ -158,9 +158,15 @@ TEST_F(ChestTest, TheStarsAreSpentOnlyWhenTheChestPays) {
             Press("ChestPopup/btnWatchAds");
             const bool pays = std::string(way) == "paid";
             const int coins = ChestCoins();
+            // The coins and the spent stars reach the file in one commit.
+            int chestAtTheCoinEvent = -1;
+            const int listener = Config::OnChangeCoin.AddListener(
+                [&](int) { chestAtTheCoinEvent = eng::Store::Current().GetInt("chest_countStar", -1); });
             ASSERT_TRUE(ads.Answer(pays ? AdsGateway::ADS_CALLBACK_STATE::SUCCESS
                                         : AdsGateway::ADS_CALLBACK_STATE::FAIL));
+            Config::OnChangeCoin.RemoveListener(listener);
             if (pays) {
+                EXPECT_EQ(chestAtTheCoinEvent, 0);
                 EXPECT_EQ(Config::currCoin, 10 + coins);
                 EXPECT_EQ(Config::GetChestCountStar(), 0);
                 Advance(1);
