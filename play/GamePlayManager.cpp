@@ -305,7 +305,10 @@ void GamePlayManager::TouchWatchVideo() {
 void GamePlayManager::OpenSpinPopup() {
     stateBeforeSpin_ = Config::gameState;
     Config::gameState = Config::GAME_STATE::SHOP;
-    RewardScreens::instance().OpenSpinPopup();
+    eng::OwnerLink self(this);
+    RewardScreens::instance().OpenSpinPopup([this, self] {
+        if (self.Alive()) CloseShopSucces();
+    });
 }
 
 void GamePlayManager::CloseShopSucces() {
@@ -330,7 +333,10 @@ void GamePlayManager::SetRewardPpopup_Finished() {
 }
 
 void GamePlayManager::OpenChestPopup(bool isFullStar) {
-    RewardScreens::instance().OpenChestPopup(isFullStar);
+    eng::OwnerLink self(this);
+    RewardScreens::instance().OpenChestPopup(isFullStar, [this, self] {
+        if (self.Alive() && isActiveAndEnabled()) CloseChestPopup();
+    });
 }
 
 void GamePlayManager::CloseChestPopup() {}

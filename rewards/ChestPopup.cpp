@@ -57,7 +57,8 @@ void ChestPopup::Start() {
         v->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
 }
 
-void ChestPopup::OpenChestPopup(bool isFullStar) {
+void ChestPopup::OpenChestPopup(bool isFullStar, std::function<void()> onClosed) {
+    onClosed_ = std::move(onClosed);
     using S = Config::SHOPITEM;
     // A new chest holds only its own rewards, never those of an earlier opening.
     listDatas.clear();
@@ -180,7 +181,10 @@ void ChestPopup::TouchClose() {
 }
 
 void ChestPopup::HidePopup_Finished() {
-    if (GamePlayManager* g = GamePlayManager::instance; g && g->isActiveAndEnabled()) g->CloseChestPopup();
+    // Taken first: the opener may open the chest again from its call.
+    std::function<void()> closed = std::move(onClosed_);
+    onClosed_ = {};
+    if (closed) closed();
     for (UIParticleBurst* fx : {fx1, fx2, fx3})
         if (fx) fx->gameObject()->SetActive(false);
     if (objLight) eng::Tweens::Kill(objLight->transform());

@@ -3,6 +3,7 @@
 // gives the rewards for a rewarded video. Paying them empties the chest's stars; closing without the
 // video gives nothing and leaves the chest full for another time. The claim turns on when a video is
 // ready, also one that loads while the chest is open; with adverts off the claim pays without one.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,7 +48,8 @@ public:
     double SecondsUntilDue() const override { return refreshIn_ > 0 ? refreshIn_ : 0; }
     void OnDestroy() override;
 
-    void OpenChestPopup(bool isFullStar);
+    // `onClosed` (the opener's) runs once the chest has closed.
+    void OpenChestPopup(bool isFullStar, std::function<void()> onClosed = {});
     void InitViews();
     void InitListRewards();
     void InitView_ShowView();
@@ -57,6 +59,10 @@ public:
     void WatchAds_Finished();
     void HidePopup_Finished();
 
+private:
+    std::function<void()> onClosed_;
+
+public:
 private:
     void RefreshClaim();
     eng::Sequence showSequence_;

@@ -13,12 +13,12 @@ void RewardScreensHost::OnDestroy() {
     RewardScreens::Unregister(this);
 }
 
-void RewardScreensHost::OpenSpinPopup() {
-    if (spinPopup) spinPopup->OpenSpinPopup();
+void RewardScreensHost::OpenSpinPopup(std::function<void()> onClosed) {
+    if (spinPopup) spinPopup->OpenSpinPopup(std::move(onClosed));
 }
 
-void RewardScreensHost::OpenChestPopup(bool isFullStar) {
-    if (chestPopup) chestPopup->OpenChestPopup(isFullStar);
+void RewardScreensHost::OpenChestPopup(bool isFullStar, std::function<void()> onClosed) {
+    if (chestPopup) chestPopup->OpenChestPopup(isFullStar, std::move(onClosed));
 }
 
 void RewardScreensHost::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,

@@ -19,8 +19,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void OpenSpinPopup() override;
-    void OpenChestPopup(bool isFullStar) override;
+    void OpenSpinPopup(std::function<void()> onClosed) override;
+    void OpenChestPopup(bool isFullStar, std::function<void()> onClosed) override;
     void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2,
                          RewardPopupCompletion done) override;
     void OpenShopPopup() override;

@@ -63,7 +63,8 @@ float SpinPopup::WheelAngle() const {
     return a >= 360 || a == 0 ? 0.0f : a; // never -0
 }
 
-void SpinPopup::OpenSpinPopup() {
+void SpinPopup::OpenSpinPopup(std::function<void()> onClosed) {
+    onClosed_ = std::move(onClosed);
     gameObject()->SetActive(true);
     InitViews();
 }
@@ -240,6 +241,8 @@ void SpinPopup::TouchClose() {
 }
 
 void SpinPopup::HidePopup_Finished() {
-    if (GamePlayManager* g = GamePlayManager::instance) g->CloseShopSucces();
+    std::function<void()> closed = std::move(onClosed_);
+    onClosed_ = {};
+    if (closed) closed();
     gameObject()->SetActive(false);
 }

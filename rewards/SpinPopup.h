@@ -2,6 +2,7 @@
 // The prize wheel: eight prizes shuffled onto the wheel at every opening, a weighted draw of the
 // position, five seconds of spin to 45 × the won slot, a tick at every 45-degree boundary, then the
 // reward popup. A free spin every 24 hours (by rewarded video) or a paid spin at Config::SPIN_PRICE.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,7 +50,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void OpenSpinPopup();
+    // `onClosed` (the opener's) runs once the wheel has closed.
+    void OpenSpinPopup(std::function<void()> onClosed = {});
     void InitViews();
     void InitListItems();
     void InitView_ShowView();
@@ -62,6 +64,10 @@ public:
     void StartSpin(int price);
     void HidePopup_Finished();
 
+private:
+    std::function<void()> onClosed_;
+
+public:
     // The disc's angle in [0, 360).
     float WheelAngle() const;
 

@@ -8,8 +8,8 @@ namespace {
 
 class NoRewardScreens final : public RewardScreens {
 public:
-    void OpenSpinPopup() override { Missing("the prize wheel"); }
-    void OpenChestPopup(bool) override { Missing("the star chest"); }
+    void OpenSpinPopup(std::function<void()>) override { Missing("the prize wheel"); }
+    void OpenChestPopup(bool, std::function<void()>) override { Missing("the star chest"); }
     void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool,
                          RewardPopupCompletion) override {
         Missing("the reward popup");

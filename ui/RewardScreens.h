@@ -23,10 +23,10 @@ class RewardScreens {
 public:
     virtual ~RewardScreens() = default;
 
-    // SpinPopup.OpenSpinPopup(): the prize wheel.
-    virtual void OpenSpinPopup() = 0;
-    // ChestPopup.OpenChestPopup(isFullStar): the star chest.
-    virtual void OpenChestPopup(bool isFullStar) = 0;
+    // SpinPopup.OpenSpinPopup(): the prize wheel; `onClosed` (the opener's) runs once it has closed.
+    virtual void OpenSpinPopup(std::function<void()> onClosed = {}) = 0;
+    // ChestPopup.OpenChestPopup(isFullStar): the star chest; `onClosed` as for the wheel.
+    virtual void OpenChestPopup(bool isFullStar, std::function<void()> onClosed = {}) = 0;
     // RewardPopup.OpenRewardPopup(list, isShowCollectx2): the won rewards. The records are the caller's
     // own (shared), so a doubled reward shows doubled where it came from.
     virtual void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,

@@ -48,3 +48,29 @@ TEST_F(RewardsTest, RewardPopupLateVideoFailureAfterCollectTwiceGrantsNothingMor
     EXPECT_EQ(Config::currCoin, 210);
     EXPECT_FALSE(Active("RewardPopup"));
 }
+
+// An opener that grants itself hears how the player collected, and when the popup closed; the popup
+// then grants nothing of its own.
+TEST_F(RewardsTest, RewardPopupHandsTheCollectionAndTheCloseToItsOpener) {
+    LoadPlay();
+    SetCoins(10);
+    for (const bool twice : {false, true}) {
+        std::vector<bool> collected;
+        int closed = 0;
+        RewardScreens::instance().OpenRewardPopup(
+            {Coins(100)}, true, {[&](bool t) { collected.push_back(t); }, [&] { ++closed; }});
+        Advance(1.2);
+        if (twice) {
+            ASSERT_TRUE(Tap("RewardPopup/btnWatchAds"));
+            Advance(0.4);
+            ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+        } else {
+            ASSERT_TRUE(Tap("RewardPopup/btnClose"));
+        }
+        Advance(1.0);
+        EXPECT_EQ(collected, std::vector<bool>{twice});
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(Config::currCoin, 10);
+        EXPECT_FALSE(Active("RewardPopup"));
+    }
+}

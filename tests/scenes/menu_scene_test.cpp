@@ -18,8 +18,10 @@ using menutest::MenuTest;
 namespace {
 struct RecordingScreens : RewardScreens {
     std::vector<std::string> calls;
-    void OpenSpinPopup() override { calls.push_back("spin"); }
-    void OpenChestPopup(bool full) override { calls.push_back(full ? "chest full" : "chest"); }
+    void OpenSpinPopup(std::function<void()>) override { calls.push_back("spin"); }
+    void OpenChestPopup(bool full, std::function<void()>) override {
+        calls.push_back(full ? "chest full" : "chest");
+    }
     void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool,
                          RewardPopupCompletion) override {
         calls.push_back("reward");
