@@ -243,7 +243,8 @@ def main():
             played = store_db + ".a%d" % r
             wall, _, cpu, out = run_timed([game, "--headless", "--fast", "--autoplay-levels", str(AUTOPLAY_GAMES),
                                            "--consent", "accept", "--seed", "1", "--store", played])
-            game_s = float(out.split(" s of game time")[0].rsplit(", ", 1)[1])
+            # The summary ends "..., S s of game time" (older builds did not say: no figure).
+            game_s = float(out.split(" s of game time")[0].rsplit(", ", 1)[1]) if " s of game time" in out else 0
             add("autoplay_x", game_s / (wall / 1000))
             add("autoplay_cpu_x", game_s / cpu)
             add("autoplay_s", wall / 1000)
