@@ -119,12 +119,14 @@ int RunCheck(const Args& args) {
     }
     for (const LevelProblem& p : report.problems)
         std::printf("%s: %s\n", p.file.c_str(), p.reason.c_str());
-    int unfair = 0;
+    int unfair = 0, solved = 0, gaveUp = 0;
     if (solve)
         for (const LevelCheckReport::Loaded& l : report.loaded) {
             const LevelSolveCount c = SolveLevelDeals(l.level, deals, LEVEL_DEFAULT_SEED, kCheckSolveNodes);
             const bool low = c.WinnableShare() < minWinnable;
             if (low) ++unfair;
+            solved += c.deals;
+            gaveUp += c.gaveUp;
             if (low || report.loaded.size() == 1)
                 std::printf(
                     "%s: winnable in %d of %d deals (%.0f%%; %d proved unwinnable, solver gave up on %d)%s\n",
@@ -133,7 +135,9 @@ int RunCheck(const Args& args) {
         }
     std::printf("check: %d level files, %d without problems, %zu problems", report.files, report.goodFiles,
                 report.problems.size());
-    if (solve) std::printf(", %d below %.0f%% winnable deals", unfair, 100 * minWinnable);
+    if (solve)
+        std::printf(", %d below %.0f%% winnable deals; the solver gave up on %d of %d deals (%.1f%%)", unfair,
+                    100 * minWinnable, gaveUp, solved, solved ? 100.0 * gaveUp / solved : 0.0);
     std::printf("\n");
     return report.problems.empty() && unfair == 0 ? 0 : 1;
 }
