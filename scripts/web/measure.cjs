@@ -14,6 +14,8 @@ const MB = (b) => (b / 1048576).toFixed(1) + " MB";
 async function firstFrame() {
   const { context } = await P.openBrowser();
   const page = context.pages()[0] || (await context.newPage());
+  // A page of the same site first: the emulation holds across a navigation within it.
+  await page.goto(new URL("no-such-page", url).href);
   const cdp = await context.newCDPSession(page);
   await cdp.send("Network.enable");
   await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
@@ -26,8 +28,13 @@ async function firstFrame() {
   const limit = 300;
   let frameAt = null, consentAt = null;
   const end = t0 + limit * 1000;
+  let shot = false;
   while (Date.now() < end && consentAt === null) {
     const d = await P.dump(page);
+    if (!d && !shot && Date.now() - t0 > 8000) {
+      shot = true;
+      await page.screenshot({ path: path.join(outDir, "slow-line-loading.png") });
+    }
     if (d && frameAt === null) frameAt = (Date.now() - t0) / 1000;
     if (d && P.activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept")) consentAt = (Date.now() - t0) / 1000;
     await page.waitForTimeout(100);

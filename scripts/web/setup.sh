@@ -5,7 +5,8 @@
 # Usage: scripts/web/setup.sh [test]   (test: chromium too)
 set -euo pipefail
 
-PACKAGES=(emscripten dpkg-dev tcl make python3 nlohmann-json3-dev)
+# oggenc and optipng make the page's sounds and pictures smaller (scripts/web/stage-assets.sh).
+PACKAGES=(emscripten dpkg-dev tcl make python3 nlohmann-json3-dev vorbis-tools optipng)
 if [ "${1:-}" = "test" ]; then
   PACKAGES+=(chromium)
   # npm brings playwright-core; a node from elsewhere may carry its own npm.

@@ -233,18 +233,159 @@ async function brokenPages() {
   await refused.goto(url);
   const fresh = await waitFor(refused, "the consent panel without storage", (d) => activeObject(d, ACCEPT) && d, 40);
   if (fresh.values["store.canSave"] !== false) fail("without the browser's storage the game claims to save");
-  await refused.close();
-  const missing = await context.newPage();
+  await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  // A profile of its own: the first page's service worker would hand out its copy of the data.
+  const other = await P.openBrowser(DESKTOP);
+  const missing = await firstPage(other.context);
   await missing.route("**/*.data*", (r) => r.fulfill({ status: 404, body: "" }));
   await missing.goto(url);
   await missing.waitForFunction(() => /could not start/.test(document.getElementById("status").textContent), null, { timeout: 20000 })
     .catch(() => fail("a missing .data file leaves the page without a message"));
-  await context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  await other.context.close();
+  fs.rmSync(other.profile, { recursive: true, force: true });
   return "without storage the game runs and says it cannot save; a missing data file is reported";
 }
 
-const CASES = { desktopMouse, closeAfterWin, secondTab, hiddenPage, brokenPages };
+// The phone: taps (touch), a press-and-slide that scrolls the level list, a rotation during play
+// (the game lays itself out again and goes on), and WebAssembly memory within 64 MB on each screen.
+async function phoneTouch() {
+  const { context, profile } = await P.openBrowser(PHONE);
+  const errors = [];
+  const page = await firstPage(context);
+  watch(page, errors);
+  const memory = [];
+  const note = async (screen) => {
+    await page.waitForTimeout(1500);
+    const bytes = await P.wasmBytes(page);
+    memory.push(`${screen} ${(bytes / 1048576).toFixed(0)} MB`);
+    if (bytes > MEMORY_LIMIT) fail(`${screen}: ${(bytes / 1048576).toFixed(1)} MB of WebAssembly memory`);
+  };
+  await page.goto(url);
+  await waitFor(page, "the consent panel", (d) => activeObject(d, ACCEPT), 60);
+  await note("consent");
+  await tap(page, "the consent panel", ACCEPT, true);
+  await waitFor(page, "the menu", (d) => d.scene === "Menu");
+  await note("menu");
+  await P.tapNamed(page, "btnLevel", true);
+  await page.waitForTimeout(1200);
+  const scroll = (d) => (d.objects.find((o) => o.active && o.verticalNormalizedPosition !== undefined) || {}).verticalNormalizedPosition;
+  const before = await dump(page);
+  const grid = before.objects.find((o) => o.active && o.verticalNormalizedPosition !== undefined);
+  if (!grid) fail("no level list to slide");
+  const { x, y } = await P.pagePoint(page, before, grid);
+  await P.touchAt(page, [0, 1, 2, 3, 4, 5, 6].map((i) => ({ x, y: y + 80 - i * 40 })));
+  await page.waitForTimeout(800);
+  const slid = scroll(await dump(page));
+  if (!(slid < scroll(before))) fail(`a press-and-slide up did not scroll the level list (${scroll(before)} -> ${slid})`);
+  await note("level-list");
+  await P.tapNamed(page, "btnClose", true);
+  await page.waitForTimeout(800);
+  await tap(page, "the menu's Play button", "Canvas/SafeArea/btnPlay", true);
+  await waitFor(page, "level 1", (d) => d.scene === "Play" && d.values["play.gameState"] === "PLAYING");
+  await note("play");
+  // A few tiles, then the phone turned: the game fits the new screen and goes on.
+  for (let i = 0; i < 3; ++i) {
+    const d = await waitFor(page, "a tile to take", (d) => P.nextTile(d) && d);
+    await P.clickObject(page, d, P.nextTile(d), true);
+    await page.waitForTimeout(400);
+  }
+  // Turned, the page keeps the game's 9:16 in the middle (bars at the sides): a smaller screen.
+  const upright = (await dump(page)).screen;
+  await page.setViewportSize({ width: 844, height: 390 });
+  const turned = await waitFor(page, "the turned screen", (d) => d.screen[1] < upright[1] && d, 10);
+  await page.screenshot({ path: path.join(outDir, "web-phone-turned.png") });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await waitFor(page, "the screen turned back", (d) => d.screen[1] === upright[1], 10);
+  const taps = 3 + (await P.playToWin(page, true));
+  await note("win");
+  await page.screenshot({ path: path.join(outDir, "web-phone-win.png") });
+  await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  if (errors.length) fail("the page reported errors:\n" + errors.join("\n"));
+  return `slid the level list ${scroll(before).toFixed(2)} -> ${slid.toFixed(2)}; turned to ${turned.screen.join(" x ")} and back; ` +
+    `level 1 won in ${taps} taps; memory ${memory.join(", ")}`;
+}
+
+// Installed or not: the first visit leaves the game's files with the service worker; the next start
+// without a network comes from them and plays. A new build's worker replaces the old cache.
+async function offline() {
+  const { context, profile } = await P.openBrowser(PHONE);
+  const page = await firstPage(context);
+  await page.goto(url);
+  await tap(page, "the consent panel", ACCEPT, true);
+  await waitFor(page, "the menu", (d) => d.scene === "Menu");
+  const cached = () => page.evaluate(async () => {
+    const names = await caches.keys();
+    const mine = names.filter((n) => n.startsWith("tiletrio-"));
+    const files = mine.length ? (await (await caches.open(mine[0])).keys()).length : 0;
+    return { names: mine, files, controlled: !!navigator.serviceWorker.controller };
+  });
+  const end = Date.now() + 60000;
+  let c = await cached();
+  while ((c.files < 9 || !c.controlled) && Date.now() < end) {
+    await page.waitForTimeout(500);
+    c = await cached();
+  }
+  if (c.files < 9) fail(`the service worker keeps ${c.files} files`);
+  await context.close();
+  const again = await P.openBrowser(PHONE, profile);
+  await again.context.setOffline(true);
+  const off = await firstPage(again.context);
+  const response = await off.goto(url);
+  const menu = await waitFor(off, "the menu started offline", (d) => d.scene === "Menu" && d, 60);
+  await off.waitForTimeout(1500);
+  await off.screenshot({ path: path.join(outDir, "web-offline-menu.png") });
+  await tap(off, "the menu's Play button", "Canvas/SafeArea/btnPlay", true);
+  await waitFor(off, "level 1 offline", (d) => d.scene === "Play" && d.values["play.gameState"] === "PLAYING");
+  await again.context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  if (!response || !response.fromServiceWorker()) fail("the offline page did not come from the service worker");
+  return `${c.files} files in ${c.names.join(", ")}; offline: the page from the service worker, the menu (level ${menu.values["config.currLevel"]}) and level 1 run`;
+}
+
+// A new build (its worker names another cache): the old cache serves until the old pages close, then
+// only the new one is left.
+async function newBuild() {
+  const dir = process.env.TT_WEB_PAGE_DIR;
+  if (!dir) return "skipped (TT_WEB_PAGE_DIR not set)";
+  const worker = path.join(dir, "sw.js");
+  const original = fs.readFileSync(worker, "utf8");
+  const { context, profile } = await P.openBrowser(PHONE);
+  try {
+    const page = await firstPage(context);
+    await page.goto(url, { waitUntil: "commit" });
+    await waitFor(page, "the consent panel", (d) => activeObject(d, ACCEPT), 60);
+    const mine = async (p, test) => {
+      const end = Date.now() + 60000;
+      for (;;) {
+        const n = await p.evaluate(async () => (await caches.keys()).filter((n) => n.startsWith("tiletrio-")));
+        if (test(n)) return n;
+        if (Date.now() > end) fail(`the caches stayed ${n.join(", ")}`);
+        await p.waitForTimeout(500);
+      }
+    };
+    const first = await mine(page, (n) => n.length === 1);
+    fs.writeFileSync(worker, original.replace(/const CACHE = "tiletrio-[^"]*"/, 'const CACHE = "tiletrio-next-build"'));
+    fs.rmSync(worker + ".gz", { force: true });
+    await page.reload({ waitUntil: "commit" });
+    await mine(page, (n) => n.includes("tiletrio-next-build"));
+    await page.close();
+    // The waiting worker takes over once no page of the old build is left: a moment after the close.
+    const later = await context.newPage();
+    await later.waitForTimeout(3000);
+    await later.goto(url, { waitUntil: "commit" });
+    const left = await mine(later, (n) => n.length === 1 && n[0] === "tiletrio-next-build");
+    await waitFor(later, "the game from the new cache", (d) => d.scene, 60);
+    return `${first[0]} replaced by ${left[0]} once the old page closed; no other cache left`;
+  } finally {
+    fs.writeFileSync(worker, original);
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+const CASES = { phoneTouch, desktopMouse, closeAfterWin, secondTab, hiddenPage, offline, newBuild, brokenPages };
 
 async function main() {
   let passed = 0, failed = 0;

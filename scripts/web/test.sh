@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Serves the built page on a free local port and runs the browser test (scripts/web/test.cjs) in
-# headless chromium with npm's playwright-core (installed under build/web/ when missing).
-# Screenshots go to build/web/test/. Run through scripts/web.sh test.
+# Serves the built page on a free local port (gzip, scripts/web/serve.py) and runs the page test
+# (scripts/web/test.cjs), or with "measure" the figures (scripts/web/measure.cjs), in headless chromium
+# with npm's playwright-core (installed under build/web/ when missing). Screenshots go to
+# build/web/test/. Run through scripts/web.sh test (or measure).
 set -euo pipefail
 W="$TT_WEB_DIR"
 PAGE="$W/game/page"
@@ -16,11 +17,13 @@ if [ ! -d "$W/node_modules/playwright-core" ]; then
 fi
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$PAGE" >"$W/test-server.log" 2>&1 &
+python3 scripts/web/serve.py "$PAGE" "$port" >"$W/test-server.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
   python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
   sleep 0.1
 done
-NODE_PATH="$W/node_modules" node scripts/web/test.cjs "http://127.0.0.1:$port/index.html" "$W/test"
+script=scripts/web/test.cjs
+[ "${1:-}" = measure ] && script=scripts/web/measure.cjs
+TT_WEB_PAGE_DIR="$PAGE" NODE_PATH="$W/node_modules" node "$script" "http://127.0.0.1:$port/index.html" "$W/test"

@@ -53,6 +53,7 @@ int Generate(const std::string& outDir, const std::string& emojiFont, const std:
     ok = assetgen::WriteFruits(fonts, outDir) && ok;
     ok = assetgen::WriteTestPictures(fonts, outDir) && ok;
     ok = assetgen::WriteIcons(fonts, outDir) && ok;
+    ok = assetgen::WriteAppIcons(outDir) && ok;
     ok = assetgen::WriteBackdrops(fonts, outDir) && ok;
     ok = assetgen::WriteSmallerCopies(outDir) && ok;
     ok = assetgen::WriteContactSheet(fonts, outDir) && ok;
