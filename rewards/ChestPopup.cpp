@@ -15,7 +15,6 @@
 #include "rewards/UIPunch.h"
 #include "state/AdsGateway.h"
 #include "state/Config.h"
-#include "state/ConfigStore.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -163,13 +162,12 @@ void ChestPopup::TouchWatchAds() {
 
 void ChestPopup::WatchAds_Finished() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Cash();
-    {
-        // The rewards and the stars of one full chest they cost: one commit, so a kill between them
-        // can neither pay a chest twice nor empty it unpaid.
-        config_store::OneCommit one("chest");
-        RewardRow::Grant(listDatas);
-        Config::SetChestCountStar(std::max(0, Config::GetChestCountStar() - Config::CHEST_STAR_MAX));
-    }
+    // The rewards and the stars of one full chest they cost: one commit, so a kill between them can
+    // neither pay a chest twice nor empty it unpaid.
+    std::vector<ConfigItemShopData> rewards;
+    for (const auto& reward : listDatas)
+        rewards.push_back(*reward);
+    Config::OpenChest(rewards);
     if (lockGroup) lockGroup->SetActive(true);
     if (TalUIView* v = ViewOf(popup)) v->HideView();
     RewardCalls::SetUpdate_CountItem();

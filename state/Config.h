@@ -147,6 +147,8 @@ public:
     static bool ClaimDaily_VideoCoin(const ConfigItemShopData& reward);
     // A new local day's video claims: the day and `count` claims.
     static void RenewDaily_VideoCoin(int count);
+    // A full chest's rewards and the stars they cost (CHEST_STAR_MAX, never below none).
+    static void OpenChest(const std::vector<ConfigItemShopData>& rewards);
     // A won level: its stars (the better of old and new), the chest's share of the stars gained over
     // the level's best (never below an empty chest) and the next level unlocked. Returns the stars
     // gained, negative for a worse replay.

@@ -101,6 +101,12 @@ void Config::RenewDaily_VideoCoin(int count) {
     SetDaily_VideoCoin_Count(count);
 }
 
+void Config::OpenChest(const std::vector<ConfigItemShopData>& rewards) {
+    OneCommit one("chest");
+    Grant(rewards);
+    SetChestCountStar(std::max(0, GetChestCountStar() - CHEST_STAR_MAX));
+}
+
 int Config::WinLevel(int level, int stars) {
     OneCommit one("win");
     const int gained = stars - LevelStar(level);

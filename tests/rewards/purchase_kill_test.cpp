@@ -163,6 +163,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      t.Press("RewardPopup/btnClose");
                                      t.Advance(0.6);
                                  }},
+                      ActionCase{"FullChestByVideo",
+                                 [](PurchaseKillTest& t) {
+                                     Config::SetChestCountStar(15);
+                                     RewardScreens::instance().OpenChestPopup(true);
+                                     t.Advance(4);
+                                 },
+                                 [](PurchaseKillTest& t) {
+                                     t.Press("ChestPopup/btnWatchAds");
+                                     ASSERT_TRUE(t.ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+                                     t.Advance(1);
+                                 }},
                       ActionCase{"WonLevel", [](PurchaseKillTest&) { Config::SetChestCountStar(4); },
                                  [](PurchaseKillTest& t) {
                                      GamePlayManager::instance->starGroup->currStar = 3;
