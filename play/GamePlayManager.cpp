@@ -253,8 +253,7 @@ void GamePlayManager::SetNextGame() {
 
 void GamePlayManager::SetReplayGame() {
     // The level being played, also one picked in the list; the game after it goes back to the stored one.
-    Config::isSelectLevel = true;
-    Config::currSelectLevel = level;
+    Config::RequestLevel(level, LevelFrom::Replay);
     eng::SceneManager::LoadScene("Play");
 }
 

@@ -28,11 +28,13 @@ TEST_F(PlaySceneTest, APickedLevelIsReplayedByARetryAndTheNextGameIsTheStoredLev
         EXPECT_NE(GamePlayManager::instance, gpm);
         gpm = GamePlayManager::instance;
         EXPECT_EQ(gpm->level, 7) << "retry " << retry;
+        EXPECT_EQ(gpm->levelFrom, LevelFrom::Replay);
     }
     gpm->SetNextGame();
     engine->StepFrames(2);
     ASSERT_NE(GamePlayManager::instance, nullptr);
     EXPECT_EQ(GamePlayManager::instance->level, 20);
+    EXPECT_EQ(GamePlayManager::instance->levelFrom, LevelFrom::CurrentLevel);
 }
 
 TEST_F(PlaySceneTest, TheDisplayComesInByStagesAndPlayStartsWhenTheBoardHasLanded) {
