@@ -16,10 +16,8 @@ GamePlayManager* LivePlay() {
 } // namespace
 
 void RewardCalls::OpenShopPopup() {
-    if (GamePlayManager* g = LivePlay())
-        g->OpenShopPopup();
-    else
-        RewardScreens::instance().OpenShopPopup();
+    // The shop holds no play state of its own: the scene's screens open it, in play as in the menu.
+    RewardScreens::instance().OpenShopPopup();
 }
 
 void RewardCalls::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
