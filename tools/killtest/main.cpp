@@ -138,11 +138,13 @@ pid_t StartGameKilledInIntent(const Settings& s, const std::string& save, const 
 }
 
 // A save on one of the last levels goes back to level 1 (its stars kept): the demo stops once level
-// 1000 is won, and a fast build gets there within a long kill test. True when it did.
+// 1000 is won, and a fast build gets there within a long kill test. A release build plays some eight
+// levels a second, so a run of up to 3 s after a slow start-up may climb 30 levels: the margin is 100.
+// True when it did.
 bool KeepOffLastLevel(const std::string& save) {
     const SaveRead held = ReadSave(save);
     if (!held.values.contains("CURR_LEVEL") || !held.values["CURR_LEVEL"].is_number() ||
-        held.values["CURR_LEVEL"].get<long long>() < 990)
+        held.values["CURR_LEVEL"].get<long long>() < 900)
         return false;
     return SetSaveValues(save, {{"CURR_LEVEL", 1}});
 }
