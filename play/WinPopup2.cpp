@@ -103,6 +103,7 @@ void WinPopup2::ShowViews() {
     // A win without stars pays nothing, so no video and no multiplier are offered for it.
     const bool videoPays = coinValue > 0;
     if (sliderReward) sliderReward->gameObject()->SetActive(videoPays);
+    if (txtHint) txtHint->gameObject()->SetActive(videoPays);
     if (videoPays) t.Show(part(btnClaimxReward));
     t.Call([this, videoPays] {
          if (videoPays) InitSlider_Reward();

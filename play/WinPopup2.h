@@ -25,6 +25,7 @@ public:
     std::vector<eng::GameObject*> listStars; // three stars, each with a TalUIView
     TalUIView* popupReward = nullptr;
     eng::Slider* sliderReward = nullptr;
+    eng::Text* txtHint = nullptr; // "Stop the pointer...", shown with the multiplier
     int xReward = 2;
     TalUIButton* btnClaim = nullptr;
     eng::Text* txtClaimCoin = nullptr;

@@ -50,6 +50,7 @@ void ChestPopup::OnDestroy() {
 }
 
 void ChestPopup::Start() {
+    if (claimLabel) claimLabelX_ = claimLabel->anchoredPosition.x;
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
     if (btnWatchAds) btnWatchAds->OnPointerClickCallBack_Completed.AddListener([this] { TouchWatchAds(); });
     if (TalUIView* v = ViewOf(popup))
@@ -79,6 +80,7 @@ void ChestPopup::InitViews() {
     const bool noVideo = AdsGateway::AdvertsOff();
     if (txtCaption) txtCaption->text = noVideo ? "Claim your rewards!" : "Watch a video to claim!";
     if (videoIcon) videoIcon->SetActive(!noVideo);
+    if (claimLabel) claimLabel->anchoredPosition.x = noVideo ? 0 : claimLabelX_;
     if (btnWatchAds) btnWatchAds->gameObject()->SetActive(false);
     RefreshClaim();
     if (btnClose) btnClose->gameObject()->SetActive(false);

@@ -15,6 +15,7 @@
 
 namespace eng {
 class GameObject;
+class RectTransform;
 class Text;
 class Transform;
 } // namespace eng
@@ -27,9 +28,10 @@ public:
 
     TalUIButton* btnClose = nullptr;
     TalUIButton* btnWatchAds = nullptr;
-    eng::GameObject* popup = nullptr;     // the panel with the reward row, with a TalUIView
-    eng::Text* txtCaption = nullptr;      // what the claim asks for
-    eng::GameObject* videoIcon = nullptr; // on the claim button
+    eng::GameObject* popup = nullptr;         // the panel with the reward row, with a TalUIView
+    eng::Text* txtCaption = nullptr;          // what the claim asks for
+    eng::GameObject* videoIcon = nullptr;     // on the claim button
+    eng::RectTransform* claimLabel = nullptr; // the claim's text, beside the icon or centred without it
     eng::GameObject* lockGroup = nullptr;
     eng::GameObject* objLight = nullptr;
     eng::GameObject* objChest = nullptr;  // open
@@ -67,4 +69,5 @@ private:
     void RefreshClaim();
     eng::Sequence showSequence_;
     float refreshIn_ = 0;
+    float claimLabelX_ = 0; // the label's place beside the icon, as built
 };

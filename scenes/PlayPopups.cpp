@@ -153,7 +153,8 @@ void BuildWin(Transform* canvas, GamePlayManager* gpm) {
         pop->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
         win->listStars.push_back(go);
     }
-    PopupLook::BodyText(c, "txtHint", "Stop the pointer to multiply your coins!", {0, 135}, {840, 70}, 44);
+    win->txtHint = PopupLook::BodyText(c, "txtHint", "Stop the pointer to multiply your coins!", {0, 135},
+                                       {840, 70}, 44);
     win->sliderReward = MultiplierBar(c, {0, -40});
     const Vec2 claimX{720, 170}, claim{520, 140};
     win->btnClaimxReward =

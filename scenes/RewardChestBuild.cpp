@@ -101,6 +101,8 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
     chest->btnWatchAds = RewardUI::Button("btnWatchAds", r, {560, 170}, {0, -640}, RewardUI::kGreen.top,
                                           RewardUI::kGreen.bottom, "CLAIM", "Sprite/ui/video", 68);
     chest->videoIcon = chest->btnWatchAds->transform()->Find("icon")->gameObject();
+    chest->claimLabel =
+        chest->btnWatchAds->transform()->Find("Text")->gameObject()->GetComponent<eng::RectTransform>();
     chest->btnClose = RewardUI::Button("btnClose", r, {360, 100}, {0, -820}, Color::Hex(0x9a8fb0),
                                        Color::Hex(0x6d6385), "No, thanks", "", 44);
     chest->lockGroup = RewardUI::LockGroup(r);

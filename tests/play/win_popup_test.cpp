@@ -55,6 +55,7 @@ TEST_P(WinRewardTest, ThePlainClaimPaysByStars) {
     // No video is offered for a claim that pays nothing.
     EXPECT_EQ(Shown(win()->btnClaimxReward), GetParam().coins > 0);
     EXPECT_EQ(Shown(win()->sliderReward), GetParam().coins > 0);
+    EXPECT_EQ(Shown(win()->txtHint), GetParam().coins > 0);
     Press(win()->btnClaim);
     EXPECT_EQ(Config::currCoin, 100 + GetParam().coins);
     Advance(0.6);
