@@ -305,9 +305,14 @@ void GamePlayManager::OpenSpinPopup() {
     stateBeforeSpin_ = Config::gameState;
     Config::gameState = Config::GAME_STATE::SHOP;
     eng::OwnerLink self(this);
-    RewardScreens::instance().OpenSpinPopup([this, self] {
-        if (self.Alive()) CloseShopSucces();
-    });
+    RewardScreens::instance().OpenSpinPopup(
+        [this, self] {
+            if (self.Alive()) CloseShopSucces();
+        },
+        [this, self](const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2,
+                     std::function<void(bool)> onCollected) {
+            if (self.Alive()) OpenRewardPopup(list, isShowCollectx2, std::move(onCollected));
+        });
 }
 
 void GamePlayManager::CloseShopSucces() {

@@ -20,14 +20,6 @@ void RewardCalls::OpenShopPopup() {
     RewardScreens::instance().OpenShopPopup();
 }
 
-void RewardCalls::OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
-                                  bool isShowCollectx2, std::function<void(bool twice)> onCollected) {
-    if (GamePlayManager* g = LivePlay())
-        g->OpenRewardPopup(list, isShowCollectx2, std::move(onCollected));
-    else
-        RewardScreens::instance().OpenRewardPopup(list, isShowCollectx2, {std::move(onCollected), {}});
-}
-
 void RewardCalls::SetUpdate_CountItem() {
     if (GamePlayManager* g = LivePlay()) g->SetUpdate_CountItem();
 }

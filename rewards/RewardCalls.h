@@ -16,10 +16,6 @@ class GameObject;
 
 namespace RewardCalls {
 void OpenShopPopup();
-// The reward popup, through the play controller when one lives (it holds play while the popup is open);
-// `onCollected` as in RewardPopupCompletion.
-void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2,
-                     std::function<void(bool twice)> onCollected = {});
 // The play controller redraws its power-up counts (no-op outside the play scene).
 void SetUpdate_CountItem();
 // A toast, when the scene has a toast host.

@@ -13,8 +13,8 @@ void RewardScreensHost::OnDestroy() {
     RewardScreens::Unregister(this);
 }
 
-void RewardScreensHost::OpenSpinPopup(std::function<void()> onClosed) {
-    if (spinPopup) spinPopup->OpenSpinPopup(std::move(onClosed));
+void RewardScreensHost::OpenSpinPopup(std::function<void()> onClosed, PrizeShower showPrize) {
+    if (spinPopup) spinPopup->OpenSpinPopup(std::move(onClosed), std::move(showPrize));
 }
 
 void RewardScreensHost::OpenChestPopup(bool isFullStar, std::function<void()> onClosed) {

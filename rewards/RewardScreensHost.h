@@ -19,7 +19,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void OpenSpinPopup(std::function<void()> onClosed) override;
+    void OpenSpinPopup(std::function<void()> onClosed, PrizeShower showPrize) override;
     void OpenChestPopup(bool isFullStar, std::function<void()> onClosed) override;
     void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>& list, bool isShowCollectx2,
                          RewardPopupCompletion done) override;

@@ -8,7 +8,6 @@
 #include "engine/random.h"
 #include "engine/single_instance.h"
 #include "menu/SoundManager.h"
-#include "play/GamePlayManager.h"
 #include "rewards/RandomExtension.h"
 #include "rewards/RewardCalls.h"
 #include "rewards/SpinItem.h"
@@ -63,8 +62,9 @@ float SpinPopup::WheelAngle() const {
     return a >= 360 || a == 0 ? 0.0f : a; // never -0
 }
 
-void SpinPopup::OpenSpinPopup(std::function<void()> onClosed) {
+void SpinPopup::OpenSpinPopup(std::function<void()> onClosed, PrizeShower showPrize) {
     onClosed_ = std::move(onClosed);
+    showPrize_ = std::move(showPrize);
     gameObject()->SetActive(true);
     InitViews();
 }
@@ -219,10 +219,14 @@ void SpinPopup::StartSpin(int price) {
             const std::shared_ptr<ConfigItemShopData> won = listSpinDatas[indexResult];
             eng::Log::Info(kLog, Config::NameOf(won->shopItemType) + " " + std::to_string(won->countItem));
             // The prize is stored; collecting shows its coins, collecting twice grants it once more.
-            RewardCalls::OpenRewardPopup({won}, true, [paid](bool twice) {
+            auto collected = [paid](bool twice) {
                 Config::RevealPrize();
                 if (twice) Config::Grant({paid});
-            });
+            };
+            if (showPrize_)
+                showPrize_({won}, true, collected);
+            else
+                RewardScreens::instance().OpenRewardPopup({won}, true, {collected, {}});
         });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/current.h"
 #include "engine/tween.h"
 #include "state/ConfigItemShopData.h"
+#include "ui/RewardScreens.h"
 
 namespace eng {
 class GameObject;
@@ -51,7 +52,7 @@ public:
     void OnDestroy() override;
 
     // `onClosed` (the opener's) runs once the wheel has closed.
-    void OpenSpinPopup(std::function<void()> onClosed = {});
+    void OpenSpinPopup(std::function<void()> onClosed = {}, PrizeShower showPrize = {});
     void InitViews();
     void InitListItems();
     void InitView_ShowView();
@@ -66,6 +67,7 @@ public:
 
 private:
     std::function<void()> onClosed_;
+    PrizeShower showPrize_;
 
 public:
     // The disc's angle in [0, 360).

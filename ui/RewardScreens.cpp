@@ -8,7 +8,7 @@ namespace {
 
 class NoRewardScreens final : public RewardScreens {
 public:
-    void OpenSpinPopup(std::function<void()>) override { Missing("the prize wheel"); }
+    void OpenSpinPopup(std::function<void()>, PrizeShower) override { Missing("the prize wheel"); }
     void OpenChestPopup(bool, std::function<void()>) override { Missing("the star chest"); }
     void OpenRewardPopup(const std::vector<std::shared_ptr<ConfigItemShopData>>&, bool,
                          RewardPopupCompletion) override {

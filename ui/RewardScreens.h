@@ -10,6 +10,10 @@
 
 #include "state/ConfigItemShopData.h"
 
+// How an opener shows a wheel's prize (the reward popup, with the play held while it is open).
+using PrizeShower = std::function<void(const std::vector<std::shared_ptr<ConfigItemShopData>>& list,
+                                       bool isShowCollectx2, std::function<void(bool twice)> onCollected)>;
+
 // What the opener of the reward popup hears back, instead of the popup calling its host.
 struct RewardPopupCompletion {
     // The player collected: once, or twice after a video (the records are doubled by then). Empty:
@@ -23,8 +27,9 @@ class RewardScreens {
 public:
     virtual ~RewardScreens() = default;
 
-    // SpinPopup.OpenSpinPopup(): the prize wheel; `onClosed` (the opener's) runs once it has closed.
-    virtual void OpenSpinPopup(std::function<void()> onClosed = {}) = 0;
+    // SpinPopup.OpenSpinPopup(): the prize wheel; `onClosed` (the opener's) runs once it has closed,
+    // `showPrize` shows a won prize (without it the wheel opens the scene's reward popup itself).
+    virtual void OpenSpinPopup(std::function<void()> onClosed = {}, PrizeShower showPrize = {}) = 0;
     // ChestPopup.OpenChestPopup(isFullStar): the star chest; `onClosed` as for the wheel.
     virtual void OpenChestPopup(bool isFullStar, std::function<void()> onClosed = {}) = 0;
     // RewardPopup.OpenRewardPopup(list, isShowCollectx2): the won rewards. The records are the caller's

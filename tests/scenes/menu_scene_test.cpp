@@ -18,7 +18,7 @@ using menutest::MenuTest;
 namespace {
 struct RecordingScreens : RewardScreens {
     std::vector<std::string> calls;
-    void OpenSpinPopup(std::function<void()>) override { calls.push_back("spin"); }
+    void OpenSpinPopup(std::function<void()>, PrizeShower) override { calls.push_back("spin"); }
     void OpenChestPopup(bool full, std::function<void()>) override {
         calls.push_back(full ? "chest full" : "chest");
     }
