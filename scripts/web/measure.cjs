@@ -115,6 +115,15 @@ async function screens(dpr) {
     await page.waitForTimeout(500);
   }
   await note("play-level2");
+  // The frame rate with nothing asking the page anything: six free tiles tapped from one look.
+  const look = await P.dump(page);
+  const free = look.objects.filter((o) => o.active && o.touchable && o.tileState === "FLOOR" && o.screen).slice(0, 6);
+  await startFrameWatch(page);
+  for (const tile of free) {
+    await P.clickObject(page, look, tile, true);
+    await page.waitForTimeout(600);
+  }
+  const quietFps = await frameFigures(page);
   await P.tapNamed(page, "btnPause", true);
   await note("pause");
   await P.tapNamed(page, "btnClose", true);
@@ -123,7 +132,8 @@ async function screens(dpr) {
   await note("prize-wheel");
   await context.close();
   console.log(`measure: ${dpr} device px: WebAssembly memory ${rows.join(", ")}; peak ${MB(peak)}`);
-  console.log(`measure: ${dpr} device px: while playing level 1 ${fps}`);
+  console.log(`measure: ${dpr} device px: while playing level 1 (its dump read between taps) ${fps}; ` +
+    `six taps on level 2 with nothing read ${quietFps}`);
 }
 
 async function main() {
