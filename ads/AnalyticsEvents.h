@@ -9,4 +9,5 @@ constexpr const char* SHOW_INTER = "show_inter";
 constexpr const char* SHOW_REWARD = "show_reward";
 constexpr const char* REWARDED = "rewarded";
 constexpr const char* USE_POWERUP = "use_powerup";
+constexpr const char* SHOW_WAY = "show_way"; // a lost deal's winning line watched
 } // namespace AnalyticsEvents

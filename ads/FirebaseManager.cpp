@@ -55,3 +55,6 @@ void FirebaseManager::LogRewarded() {
 void FirebaseManager::LogUsePowerUp(const std::string& type, int curentLevel) {
     Record(AnalyticsEvents::USE_POWERUP, curentLevel, type);
 }
+void FirebaseManager::LogShowTheWay(int level) {
+    Record(AnalyticsEvents::SHOW_WAY, level);
+}

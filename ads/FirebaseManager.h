@@ -20,6 +20,7 @@ public:
     void LogShowReward(const std::string& type) override;
     void LogRewarded() override;
     void LogUsePowerUp(const std::string& type, int curentLevel) override;
+    void LogShowTheWay(int level) override;
 
     void Awake() override;
     void Start() override { InitializeFirebase(); }

@@ -7,6 +7,7 @@
 
 #include "board/BoardHost.h"
 #include "board/BoardTemplates.h"
+#include "board/DealRecord.h"
 #include "board/FairDeal.h"
 #include "board/ItemTile.h"
 #include "engine/game_object.h"
@@ -127,10 +128,16 @@ void GameLevelManager::GenerateItemData() {
         eng::Log::Error(kLog, "the level lists no tile kinds; no tile is created");
         return;
     }
-    DrawDeal();
-    // Deliberate addition: no deal that nobody could win (the setting "Always winnable deals").
     dealWinningLine.clear();
-    if (Config::GetFairDeals()) dealWinningLine = RedealWhileUnwinnable(*this).line;
+    // A deal handed over to be dealt again (to watch its line, or to try it once more) is not drawn.
+    if (dealToRepeat && RepeatDeal(*this, *dealToRepeat)) {
+        dealWinningLine = dealToRepeat->line;
+    } else {
+        DrawDeal();
+        // Deliberate addition: no deal that nobody could win (the setting "Always winnable deals").
+        if (Config::GetFairDeals()) dealWinningLine = RedealWhileUnwinnable(*this).line;
+    }
+    dealAsDealt = RecordDeal(*this, BoardHost::instance ? BoardHost::instance->level : 0, dealWinningLine);
     if (BoardHost::instance && BoardHost::instance->level == 1 && !listItemDataOnMaps.empty()) {
         int r = eng::Random::Range(0, static_cast<int>(listItemDataOnMaps.size()));
         const ItemData* kind = listItemDataOnMaps[r];

@@ -3,9 +3,11 @@
 // tiles and flies the floors in; runs the slot bar, matching and the end of the level; undo, shuffle
 // and revive; the hint search; the first level's hand guide. The rules are the board model's
 // (`boardModel`): the controller asks it and animates what it answers.
+#include <optional>
 #include <vector>
 
 #include "board/BoardModel.h"
+#include "board/DealRecord.h"
 #include "board/ItemTileDictionary.h"
 #include "engine/assets.h"
 #include "engine/component.h"
@@ -49,6 +51,10 @@ public:
     BoardModel boardModel;
     // Taps (tiles of boardModel) that win the deal as dealt; known with "Always winnable deals" on.
     std::vector<int> dealWinningLine;
+    // The deal as dealt, before any move or power-up (the first level's guide tiles left out).
+    DealRecord dealAsDealt;
+    // Set before Start: the deal to deal again instead of a draw.
+    std::optional<DealRecord> dealToRepeat;
     eng::Vec3 posSlotBG;
     int indexMoveBoardStart = -1;
     std::vector<ItemTileSlot*> listItemSlots; // left to right

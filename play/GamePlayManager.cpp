@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/FairDeal.h"
 #include "board/GameLevelManager.h"
 #include "engine/app_focus.h"
 #include "engine/assets.h"
@@ -20,6 +21,7 @@
 #include "menu/SoundManager.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
+#include "play/ShowTheWay.h"
 #include "play/StarGroup.h"
 #include "play/WinPopup2.h"
 #include "state/AdsGateway.h"
@@ -97,11 +99,15 @@ void GamePlayManager::Start() {
         levelFrom = request.from;
     }
     level = std::clamp(level, 1, LEVEL_MAX);
+    const std::optional<WayRequest> way = WayRequests::Take(level);
+    watchingWay = way && way->watch;
     if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
     Config::gameState = Config::GAME_STATE::START;
     if (!LoadLevelGame()) return;
+    if (way)
+        if (auto* board = levelGame->GetComponent<GameLevelManager>()) board->dealToRepeat = way->deal;
     InitViews();
-    AnalyticsGateway::instance().LogLevelStart(level);
+    if (!watchingWay) AnalyticsGateway::instance().LogLevelStart(level);
 }
 
 eng::Vec3 GamePlayManager::SlotAnchor() const {
@@ -163,6 +169,14 @@ void GamePlayManager::InitViews() {
 
 void GamePlayManager::InitViews_ShowView() {
     showViews_ = eng::Tweens::NewSequence(this);
+    if (watchingWay) {
+        // Only the level and its stars: the way uses no power-up.
+        showViews_.InsertCallback(0.5f, [this] {
+            ActivateAndShow(txtLevel);
+            ActivateAndShow(starGroup);
+        });
+        return;
+    }
     showViews_.InsertCallback(0.2f, [this] {
         if (SoundManager::instance) SoundManager::instance->PlaySound_ShowView();
         ActivateAndShow(btnUndo);
@@ -183,6 +197,13 @@ void GamePlayManager::InitViews_ShowView() {
 
 void GamePlayManager::SetStartPlayingGame() {
     Config::gameState = Config::GAME_STATE::PLAYING;
+    if (watchingWay) {
+        // The blocker stays: the player watches, the taps are the line's.
+        SetHudButtonsInteractable(false);
+        auto* board = GameLevelManager::instance.get();
+        if (wayReplay && board) wayReplay->Begin(board->dealWinningLine);
+        return;
+    }
     if (Config::CheckTutorial_1()) ShowTut1();
     if (Config::CheckTutorial_3()) ShowTut3();
     if (Config::CheckTutorial_4()) ShowTut4();
@@ -196,6 +217,13 @@ void GamePlayManager::SetStartPlayingGame() {
 
 void GamePlayManager::SetGameWin() {
     if (Config::gameState == Config::GAME_STATE::WIN) return;
+    if (watchingWay) {
+        // A watched win earns nothing and stores nothing: the way's end and the retry offer.
+        SetFinishedGame();
+        Config::gameState = Config::GAME_STATE::WIN;
+        if (losePopup) losePopup->ShowWayEnd(level, true);
+        return;
+    }
     AnalyticsGateway::instance().LogLevelWin(level);
     SetFinishedGame();
     Config::gameState = Config::GAME_STATE::WIN;
@@ -221,6 +249,11 @@ void GamePlayManager::SetGameWin() {
 
 void GamePlayManager::SetGameLose() {
     if (Config::gameState == Config::GAME_STATE::LOSE) return;
+    if (watchingWay) {
+        eng::Log::Error(kLog, "the way of level " + std::to_string(level) + " lost");
+        StopWatchingWay();
+        return;
+    }
     AnalyticsGateway::instance().LogLevelLose(level);
     SetFinishedGame();
     Config::gameState = Config::GAME_STATE::LOSE;
@@ -257,6 +290,39 @@ void GamePlayManager::SetReplayGame() {
     eng::SceneManager::LoadScene("Play");
 }
 
+const DealRecord& GamePlayManager::WayOfDeal() {
+    static const DealRecord none;
+    auto* board = GameLevelManager::instance.get();
+    if (!board) return none;
+    DealRecord& deal = board->dealAsDealt;
+    if (deal.line.empty() && !waySolved_) {
+        waySolved_ = true;
+        deal.line = SolveRecordedDeal(*board, deal, FairDealOptions{}.nodesPerDeal);
+    }
+    return deal;
+}
+
+void GamePlayManager::ReloadWithDeal(bool watch) {
+    WayRequests::Request({WayOfDeal(), watch});
+    Config::RequestLevel(level, LevelFrom::Replay);
+    eng::SceneManager::LoadScene("Play");
+}
+
+void GamePlayManager::WatchWay() {
+    ReloadWithDeal(true);
+}
+
+void GamePlayManager::RetrySameDeal() {
+    ReloadWithDeal(false);
+}
+
+void GamePlayManager::StopWatchingWay() {
+    if (Config::gameState == Config::GAME_STATE::WIN || Config::gameState == Config::GAME_STATE::LOSE) return;
+    SetFinishedGame();
+    Config::gameState = Config::GAME_STATE::LOSE;
+    if (losePopup) losePopup->ShowWayEnd(level, false);
+}
+
 // A pause or shop popup that closes after the board was decided (a pause tapped in the half
 // second before the win) must not put a finished game back into play behind its popup.
 static bool GameDecided() {
@@ -282,7 +348,7 @@ bool GamePlayManager::EndOfLevelPending() const {
 }
 
 bool GamePlayManager::HudButtonsAct() const {
-    return Config::gameState == Config::GAME_STATE::PLAYING && !EndOfLevelPending();
+    return Config::gameState == Config::GAME_STATE::PLAYING && !watchingWay && !EndOfLevelPending();
 }
 
 void GamePlayManager::TouchPause() {

@@ -3,6 +3,7 @@
 // Config::gameState through the game (play on when the board has landed, held while a popup is in
 // front, won or lost at the end), the idle prompt and the tutorials' overlays and hand.
 #include "board/BoardHost.h"
+#include "board/DealRecord.h"
 #include "engine/component.h"
 #include "engine/current.h"
 #include "engine/math.h"
@@ -28,6 +29,7 @@ class WinPopup2;
 class LosePopup2;
 class FreeItemPopup;
 class BuyItemPopup;
+class WayReplay;
 
 class GamePlayManager : public eng::Component, public BoardHost {
 public:
@@ -71,11 +73,15 @@ public:
     LosePopup2* losePopup = nullptr;
     FreeItemPopup* freeItemPopup = nullptr;
     BuyItemPopup* buyItemPopup = nullptr;
+    WayReplay* wayReplay = nullptr; // taps the line of "show me the way"
 
     // Game state.
     eng::GameObject* levelGame = nullptr;
     bool levelLoadFailed = false; // LoadLevelGame found no level to play
     bool isRevive = false;
+    // This scene plays a lost deal's winning line for the player ("show me the way"): no power-ups,
+    // no pause, and its win is only the way's end (nothing stored, no win popup).
+    bool watchingWay = false;
     eng::Ref<eng::GameObject> handGuild;
     float timeAutoSuggest_Shuffle = 0; // seconds of play since the last move
     bool isShowAutoSuggest_Shuffle = false;
@@ -109,6 +115,15 @@ public:
     void SetNextGame();
     // Loads "Play" afresh on the level being played (Retry, Restart), even one picked in the list.
     void SetReplayGame();
+    // "Show me the way": loads "Play" afresh with the same deal, its line tapped for the player.
+    void WatchWay();
+    // Loads "Play" afresh with the same deal for the player to try again.
+    void RetrySameDeal();
+    // The deal being played as dealt, with its winning line: the one known from the deal, else the
+    // solver's within a small budget (fair deals off); an empty line when none is known.
+    const DealRecord& WayOfDeal();
+    // The way's taps were stopped: the retry offer.
+    void StopWatchingWay();
     // A popup closed: play resumes.
     void SetUnPause();
     // Pause button: only while playing and no end of level is on its way.
@@ -196,7 +211,10 @@ private:
     // the button, and a button with none would open the shop to a player who may have no coins.
     void ShowTutN(bool& flag, Config::ITEMHELP_TYPE type, TalUIButton* button, eng::GameObject* overlay);
     bool HudButtonsAct() const;
+    // Loads "Play" afresh on the level with `deal` handed over.
+    void ReloadWithDeal(bool watch);
     eng::Sequence showViews_;
+    bool waySolved_ = false; // WayOfDeal has asked the solver
     Config::GAME_STATE stateBeforeSpin_ = Config::GAME_STATE::PLAYING;
     Config::GAME_STATE stateBeforeReward_ = Config::GAME_STATE::PLAYING;
 };

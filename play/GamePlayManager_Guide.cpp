@@ -9,7 +9,8 @@
 #include "ui/TalUIButton.h"
 
 bool GamePlayManager::FrameIsIdle() const {
-    return Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle;
+    return Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle ||
+           watchingWay;
 }
 
 double GamePlayManager::SecondsUntilDue() const {
@@ -18,7 +19,9 @@ double GamePlayManager::SecondsUntilDue() const {
 }
 
 void GamePlayManager::Update() {
-    if (Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle) return;
+    if (Config::gameState != Config::GAME_STATE::PLAYING || level < 5 || isShowAutoSuggest_Shuffle ||
+        watchingWay)
+        return;
     timeAutoSuggest_Shuffle += eng::Time::deltaTime();
     if (timeAutoSuggest_Shuffle >= Config::AUTO_TIME_TO_SUGGEST_SHUFFLE) ShowAutoSuggest_Shuffle();
 }

@@ -2,10 +2,12 @@
 
 #include "board/GameLevelManager.h"
 #include "engine/game_object.h"
+#include "engine/ui/text.h"
 #include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
 #include "play/PlayExit.h"
 #include "play/PopupParts.h"
+#include "state/AdsGateway.h"
 #include "state/Config.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
@@ -29,6 +31,8 @@ void LosePopup2::Awake() {
     if (btnRestart)
         btnRestart->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchRestart(); });
     if (btnHome) btnHome->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchHome(); });
+    if (btnShowWay)
+        btnShowWay->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchShowWay(); });
 }
 
 void LosePopup2::OnDestroy() {
@@ -40,10 +44,13 @@ void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {
     level = level_;
     isRevive = isRevive_;
     auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
-    PopupTimeline& t = BeginOpen({part(popupReward), part(btnContinue_Video), part(btnContinue_Coin),
-                                  part(btnNoThanks), part(popupAction), part(btnRestart), part(btnHome)});
+    wayEnd = false;
+    if (txtActionTitle) txtActionTitle->text = LOST_TITLE;
+    PopupTimeline& t =
+        BeginOpen({part(popupReward), part(btnContinue_Video), part(btnContinue_Coin), part(btnNoThanks),
+                   part(popupAction), part(btnRestart), part(btnHome), part(btnShowWay)});
     if (isRevive) {
-        PopupParts::OpenActionPanel(t, lockGroup, popupAction, btnRestart, btnHome);
+        OpenActionPanel(WayKnown());
         return;
     }
     t.Wait(0.1f).Show(popupReward);
@@ -88,14 +95,44 @@ void LosePopup2::TouchNoThank() {
 void LosePopup2::PopupReward_HideView_Finished() {
     if (rewardAction == REWARD_ACTION::CLOSE) {
         timeline().Restart(this);
-        PopupParts::OpenActionPanel(timeline(), lockGroup, popupAction, btnRestart, btnHome);
+        OpenActionPanel(WayKnown());
         return;
     }
     FinishClose(); // play is already back on (SetRevive_Success)
 }
 
+bool LosePopup2::WayKnown() {
+    return GamePlayManager::instance && !GamePlayManager::instance->WayOfDeal().line.empty();
+}
+
+void LosePopup2::OpenActionPanel(bool offerWay) {
+    PopupParts::OpenActionPanel(timeline(), lockGroup, popupAction, btnRestart, btnHome,
+                                offerWay ? btnShowWay : nullptr);
+}
+
+void LosePopup2::ShowWayEnd(int level_, bool won) {
+    level = level_;
+    wayEnd = true;
+    if (txtActionTitle) txtActionTitle->text = won ? WAY_TITLE : WAY_STOPPED_TITLE;
+    auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
+    BeginOpen({part(popupReward), part(btnContinue_Video), part(btnContinue_Coin), part(btnNoThanks),
+               part(popupAction), part(btnRestart), part(btnHome), part(btnShowWay)});
+    OpenActionPanel(!won && WayKnown());
+}
+
+void LosePopup2::TouchShowWay() {
+    SetLock(true);
+    // Free, advert or not: the way proves the deal could be won.
+    AnalyticsGateway::instance().LogShowTheWay(level);
+    if (GamePlayManager::instance) GamePlayManager::instance->WatchWay();
+}
+
 void LosePopup2::TouchRestart() {
     SetLock(true);
+    if (wayEnd) {
+        if (GamePlayManager::instance) GamePlayManager::instance->RetrySameDeal();
+        return;
+    }
     PlayExit::AfterInterstitial(this, [] {
         if (GamePlayManager::instance) GamePlayManager::instance->SetReplayGame();
     });

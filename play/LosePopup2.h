@@ -8,6 +8,10 @@ namespace eng {
 class GameObject;
 }
 
+namespace eng {
+class Text;
+}
+
 class TalUIButton;
 class TalUIView;
 
@@ -25,16 +29,26 @@ public:
     TalUIView* popupAction = nullptr;
     TalUIButton* btnRestart = nullptr;
     TalUIButton* btnHome = nullptr;
+    TalUIButton* btnShowWay = nullptr;
+    eng::Text* txtActionTitle = nullptr; // "Level Failed", or the way's end
     // lockGroup comes from PopupBase; its `popup` is the revive panel.
     REWARD_ACTION rewardAction = REWARD_ACTION::CLOSE;
     int level = 0;
     bool isRevive = false; // the game has used its revive
+    bool wayEnd = false;   // the end of a watched way: Retry deals the same deal, with no advert
+
+    static constexpr const char* WAY_TITLE = "That's the way!";
+    static constexpr const char* WAY_STOPPED_TITLE = "Your turn!";
+    static constexpr const char* LOST_TITLE = "Level Failed";
 
     void ShowLosePopup(int level, bool isRevive);
     void TouchContinue_Video();
     void TouchContinue_Coin();
     void TouchNoThank();
     void PopupReward_HideView_Finished();
+    // The watched way has ended: won (the whole line) or stopped by the player.
+    void ShowWayEnd(int level, bool won);
+    void TouchShowWay();
     void TouchRestart();
     void TouchHome();
 
@@ -48,4 +62,7 @@ protected:
 private:
     // The revive has been paid: the panel goes, the board gives the bar back, play resumes.
     void Revive();
+    // The retry-or-menu panel on the open timeline, with the way's offer when `offerWay`.
+    void OpenActionPanel(bool offerWay);
+    bool WayKnown();
 };

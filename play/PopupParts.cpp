@@ -34,12 +34,13 @@ void Toast(const char* text) {
 }
 
 void OpenActionPanel(PopupTimeline& timeline, eng::GameObject* lockGroup, eng::Component* panel,
-                     eng::Component* first, eng::Component* second) {
+                     eng::Component* first, eng::Component* second, eng::Component* alongside) {
     auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
     SetActive(lockGroup, true);
     timeline.Show(part(panel))
         .Wait(0.1f)
         .Show(part(first))
+        .Show(part(alongside))
         .Call([lockGroup] { SetActive(lockGroup, false); })
         .Wait(2.0f)
         .Show(part(second));

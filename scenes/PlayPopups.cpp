@@ -13,10 +13,12 @@
 #include "play/GamePlayManager.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
+#include "play/ShowTheWay.h"
 #include "play/WinPopup2.h"
 #include "scenes/PlayHud.h"
 #include "ui/BackLightRotateEffect.h"
 #include "ui/PopupLook.h"
+#include "ui/SafeArea.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 #include "ui/UIBuild.h"
@@ -63,16 +65,32 @@ PopupLook::Frame SecondPanel(const PopupLook::Frame& main, const std::string& ti
     return second;
 }
 
-// The end panel of a game: a picture (with turning light for a win) over the way on and home.
+// The lose card's extras: the offer to watch the deal's winning line, and its title (the way's end
+// says its own).
+struct WayParts {
+    TalUIButton** button = nullptr;
+    eng::Text** title = nullptr;
+};
+
+// The end panel of a game: a picture (with turning light for a win) over the way on and home; with
+// `way`, the offer to watch the winning line between them, on a taller card.
 TalUIView* ActionCard(const PopupLook::Frame& main, const std::string& title, const std::string& picture,
                       bool rays, const std::string& name, const std::string& icon, const std::string& text,
-                      TalUIButton** first, TalUIButton** home) {
-    PopupLook::Frame f = SecondPanel(main, title, {860, 900});
-    if (rays) Rays(f.content, f.panel, {0, 150}, 540);
-    UIBuild::Picture("picture", f.content, picture, {250, 250}, {0, 150});
-    *first = PopupLook::BigButton(f.content, name, {0, -85}, Tone::Green, icon, text, {660, 170});
-    *home = PopupLook::BigButton(f.content, "btnHome", {0, -250}, Tone::Blue, "Sprite/ui/home", "Home",
-                                 {480, 130});
+                      TalUIButton** first, TalUIButton** home, WayParts way = {}) {
+    const bool withWay = way.button != nullptr;
+    PopupLook::Frame f = SecondPanel(main, title, {860, withWay ? 1040.0f : 900.0f});
+    if (way.title) *way.title = f.title;
+    const float pictureY = withWay ? 215 : 150;
+    if (rays) Rays(f.content, f.panel, {0, pictureY}, 540);
+    const float side = withWay ? 200 : 250;
+    UIBuild::Picture("picture", f.content, picture, {side, side}, {0, pictureY});
+    *first = PopupLook::BigButton(f.content, name, {0, withWay ? 30.0f : -85.0f}, Tone::Green, icon, text,
+                                  {660, withWay ? 150.0f : 170.0f});
+    if (withWay)
+        *way.button = PopupLook::BigButton(f.content, "btnShowWay", {0, -135}, Tone::Orange, "Sprite/ui/bulb",
+                                           "Show me the way", {660, 130});
+    *home = PopupLook::BigButton(f.content, "btnHome", {0, withWay ? -290.0f : -250.0f}, Tone::Blue,
+                                 "Sprite/ui/home", "Home", {480, withWay ? 120.0f : 130.0f});
     return f.panel;
 }
 
@@ -216,8 +234,9 @@ void BuildLose(Transform* canvas, GamePlayManager* gpm) {
     BalanceRow(c, {0, -355});
     lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -475});
 
-    lose->popupAction = ActionCard(f, "Level Failed", "Sprite/ui/sad", false, "btnRestart", "Sprite/ui/retry",
-                                   "Retry", &lose->btnRestart, &lose->btnHome);
+    lose->popupAction =
+        ActionCard(f, LosePopup2::LOST_TITLE, "Sprite/ui/sad", false, "btnRestart", "Sprite/ui/retry",
+                   "Retry", &lose->btnRestart, &lose->btnHome, {&lose->btnShowWay, &lose->txtActionTitle});
     gpm->losePopup = lose;
 }
 
@@ -286,7 +305,27 @@ template <class Popup> Popup* BuildItemOffer(Transform* canvas, const std::strin
 }
 } // namespace
 
+// While the way plays: what the player watches, and Skip and Stop, where the power-ups stand (the way
+// uses none), over the touch blocker that keeps the player's own taps off the board.
+void BuildWayBar(Transform* canvas, GamePlayManager* gpm) {
+    GameObject* safe = eng::UI::CreateElement("WaySafeArea", canvas);
+    safe->GetComponent<eng::RectTransform>()->StretchToParent();
+    safe->AddComponent<SafeArea>();
+    GameObject* bar = UIBuild::Element("WayBar", safe->transform(), {0.5f, 0}, {980, 250}, {0, 150});
+    UIBuild::Panel(bar, Color::Hex(0xfff4e0, 0.94f), 40);
+    GameObject* caption = UIBuild::Element("caption", bar->transform(), {0.5f, 1}, {900, 80}, {0, -48});
+    UIBuild::Label(caption->transform(), "txtWatching", "Watch the way!", 52, Color::Hex(0x7a4a2a), 0);
+    auto* way = safe->AddComponent<WayReplay>();
+    way->bar = bar;
+    way->btnSkip = PopupLook::BigButton(bar->transform(), "btnSkip", {-215, -35}, Tone::Orange,
+                                        "Sprite/ui/play", "Skip", {400, 130});
+    way->btnStop = PopupLook::BigButton(bar->transform(), "btnStop", {215, -35}, Tone::Blue,
+                                        "Sprite/ui/close", "Stop", {400, 130});
+    gpm->wayReplay = way;
+}
+
 void BuildPlayPopups(Transform* canvas, GamePlayManager* gpm) {
+    BuildWayBar(canvas, gpm);
     BuildWin(canvas, gpm);
     BuildLose(canvas, gpm);
     BuildPause(canvas, gpm);

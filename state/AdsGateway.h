@@ -67,6 +67,8 @@ public:
     virtual void LogShowReward(const std::string& type) = 0;
     virtual void LogRewarded() = 0;
     virtual void LogUsePowerUp(const std::string& type, int curentLevel) = 0;
+    // "Show me the way": the player watches the winning line of the deal just lost.
+    virtual void LogShowTheWay(int /*level*/) {}
 
     // The live hooks, or a stand-in that records nothing. Never null.
     static AnalyticsGateway& instance();
