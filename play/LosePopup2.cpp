@@ -2,6 +2,7 @@
 
 #include "board/GameLevelManager.h"
 #include "engine/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
@@ -46,6 +47,7 @@ void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {
     auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
     wayEnd = false;
     if (txtActionTitle) txtActionTitle->text = LOST_TITLE;
+    if (imgAction) imgAction->sprite = LOST_PICTURE;
     PopupTimeline& t =
         BeginOpen({part(popupReward), part(btnContinue_Video), part(btnContinue_Coin), part(btnNoThanks),
                    part(popupAction), part(btnRestart), part(btnHome), part(btnShowWay)});
@@ -114,10 +116,11 @@ void LosePopup2::ShowWayEnd(int level_, bool won) {
     level = level_;
     wayEnd = true;
     if (txtActionTitle) txtActionTitle->text = won ? WAY_TITLE : WAY_STOPPED_TITLE;
+    if (imgAction) imgAction->sprite = won ? WAY_PICTURE : WAY_STOPPED_PICTURE;
     auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
     BeginOpen({part(popupReward), part(btnContinue_Video), part(btnContinue_Coin), part(btnNoThanks),
                part(popupAction), part(btnRestart), part(btnHome), part(btnShowWay)});
-    OpenActionPanel(!won && WayKnown());
+    OpenActionPanel(WayKnown()); // to watch it again
 }
 
 void LosePopup2::TouchShowWay() {

@@ -9,8 +9,9 @@ class GameObject;
 }
 
 namespace eng {
+class Image;
 class Text;
-}
+} // namespace eng
 
 class TalUIButton;
 class TalUIView;
@@ -31,6 +32,7 @@ public:
     TalUIButton* btnHome = nullptr;
     TalUIButton* btnShowWay = nullptr;
     eng::Text* txtActionTitle = nullptr; // "Level Failed", or the way's end
+    eng::Image* imgAction = nullptr;     // the end panel's picture
     // lockGroup comes from PopupBase; its `popup` is the revive panel.
     REWARD_ACTION rewardAction = REWARD_ACTION::CLOSE;
     int level = 0;
@@ -40,6 +42,9 @@ public:
     static constexpr const char* WAY_TITLE = "That's the way!";
     static constexpr const char* WAY_STOPPED_TITLE = "Your turn!";
     static constexpr const char* LOST_TITLE = "Level Failed";
+    static constexpr const char* LOST_PICTURE = "Sprite/ui/sad";
+    static constexpr const char* WAY_PICTURE = "Sprite/ui/party";
+    static constexpr const char* WAY_STOPPED_PICTURE = "Sprite/ui/hand";
 
     void ShowLosePopup(int level, bool isRevive);
     void TouchContinue_Video();

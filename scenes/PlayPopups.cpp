@@ -70,6 +70,7 @@ PopupLook::Frame SecondPanel(const PopupLook::Frame& main, const std::string& ti
 struct WayParts {
     TalUIButton** button = nullptr;
     eng::Text** title = nullptr;
+    eng::Image** picture = nullptr;
 };
 
 // The end panel of a game: a picture (with turning light for a win) over the way on and home; with
@@ -83,7 +84,8 @@ TalUIView* ActionCard(const PopupLook::Frame& main, const std::string& title, co
     const float pictureY = withWay ? 215 : 150;
     if (rays) Rays(f.content, f.panel, {0, pictureY}, 540);
     const float side = withWay ? 200 : 250;
-    UIBuild::Picture("picture", f.content, picture, {side, side}, {0, pictureY});
+    eng::Image* image = UIBuild::Picture("picture", f.content, picture, {side, side}, {0, pictureY});
+    if (way.picture) *way.picture = image;
     *first = PopupLook::BigButton(f.content, name, {0, withWay ? 30.0f : -85.0f}, Tone::Green, icon, text,
                                   {660, withWay ? 150.0f : 170.0f});
     if (withWay)
@@ -234,9 +236,9 @@ void BuildLose(Transform* canvas, GamePlayManager* gpm) {
     BalanceRow(c, {0, -355});
     lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -475});
 
-    lose->popupAction =
-        ActionCard(f, LosePopup2::LOST_TITLE, "Sprite/ui/sad", false, "btnRestart", "Sprite/ui/retry",
-                   "Retry", &lose->btnRestart, &lose->btnHome, {&lose->btnShowWay, &lose->txtActionTitle});
+    lose->popupAction = ActionCard(f, LosePopup2::LOST_TITLE, LosePopup2::LOST_PICTURE, false, "btnRestart",
+                                   "Sprite/ui/retry", "Retry", &lose->btnRestart, &lose->btnHome,
+                                   {&lose->btnShowWay, &lose->txtActionTitle, &lose->imgAction});
     gpm->losePopup = lose;
 }
 
@@ -311,15 +313,25 @@ void BuildWayBar(Transform* canvas, GamePlayManager* gpm) {
     GameObject* safe = eng::UI::CreateElement("WaySafeArea", canvas);
     safe->GetComponent<eng::RectTransform>()->StretchToParent();
     safe->AddComponent<SafeArea>();
-    GameObject* bar = UIBuild::Element("WayBar", safe->transform(), {0.5f, 0}, {980, 250}, {0, 150});
-    UIBuild::Panel(bar, Color::Hex(0xfff4e0, 0.94f), 40);
-    GameObject* caption = UIBuild::Element("caption", bar->transform(), {0.5f, 1}, {900, 80}, {0, -48});
-    UIBuild::Label(caption->transform(), "txtWatching", "Watch the way!", 52, Color::Hex(0x7a4a2a), 0);
+    GameObject* bar = eng::UI::CreateElement("WayBar", safe->transform());
+    // Exactly on the power-ups' shelf: the slot bar above it stays in sight.
+    auto* place = bar->GetComponent<eng::RectTransform>();
+    if (eng::Transform* shelf = gpm->btnUndo ? gpm->btnUndo->transform()->parent() : nullptr) {
+        const auto* from = shelf->gameObject()->GetComponent<eng::RectTransform>();
+        place->anchorMin = from->anchorMin;
+        place->anchorMax = from->anchorMax;
+        place->pivot = from->pivot;
+        place->anchoredPosition = from->anchoredPosition;
+        place->sizeDelta = from->sizeDelta;
+    }
+    UIBuild::Panel(bar, Color::Hex(0xfff4e0), 70);
+    GameObject* caption = UIBuild::Element("caption", bar->transform(), {0.5f, 1}, {900, 70}, {0, -14});
+    UIBuild::Label(caption->transform(), "txtWatching", "Watch the way!", 50, Color::Hex(0x7a4a2a), 0);
     auto* way = safe->AddComponent<WayReplay>();
     way->bar = bar;
-    way->btnSkip = PopupLook::BigButton(bar->transform(), "btnSkip", {-215, -35}, Tone::Orange,
+    way->btnSkip = PopupLook::BigButton(bar->transform(), "btnSkip", {-215, -42}, Tone::Orange,
                                         "Sprite/ui/play", "Skip", {400, 130});
-    way->btnStop = PopupLook::BigButton(bar->transform(), "btnStop", {215, -35}, Tone::Blue,
+    way->btnStop = PopupLook::BigButton(bar->transform(), "btnStop", {215, -42}, Tone::Blue,
                                         "Sprite/ui/close", "Stop", {400, 130});
     gpm->wayReplay = way;
 }

@@ -113,7 +113,7 @@ TEST_F(ShowTheWayTest, TheWayReplaysTheDealFromItsStartWinsAndStoresNothingThenO
     EXPECT_TRUE(board->boardModel.Won());
     EXPECT_EQ(Title(), LosePopup2::WAY_TITLE);
     EXPECT_TRUE(Shown(lose()->btnRestart));
-    EXPECT_FALSE(Shown(lose()->btnShowWay));
+    EXPECT_TRUE(Shown(lose()->btnShowWay)) << "to watch it again";
     EXPECT_FALSE(Shown(gpm->wayReplay->bar));
     EXPECT_FALSE(Shown(gpm->winPopup)) << "a watched win is not a win";
     EXPECT_EQ(SaveNow(), before) << "no stars, coins or level from a watched win";
