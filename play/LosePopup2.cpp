@@ -143,5 +143,9 @@ void LosePopup2::TouchRestart() {
 
 void LosePopup2::TouchHome() {
     SetLock(true);
+    if (wayEnd) { // the way costs no advert, on either way out
+        PlayExit::LoadMenu();
+        return;
+    }
     PlayExit::AfterInterstitial(this, [] { PlayExit::LoadMenu(); });
 }

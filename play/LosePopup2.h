@@ -37,7 +37,7 @@ public:
     REWARD_ACTION rewardAction = REWARD_ACTION::CLOSE;
     int level = 0;
     bool isRevive = false; // the game has used its revive
-    bool wayEnd = false;   // the end of a watched way: Retry deals the same deal, with no advert
+    bool wayEnd = false;   // the end of a watched way: Retry deals the same deal; no advert on the way out
 
     static constexpr const char* WAY_TITLE = "That's the way!";
     static constexpr const char* WAY_STOPPED_TITLE = "Your turn!";

@@ -130,6 +130,7 @@ TEST_F(ShowTheWayTest, TheWayReplaysTheDealFromItsStartWinsAndStoresNothingThenO
 }
 
 TEST_F(ShowTheWayTest, TheWayTapsAtAPaceToFollowStopOffersTheRetryAndSkipFinishesQuickly) {
+    Config::SetCurrLevel(20); // a player past level 1 sees an interstitial on the way home
     PlayALittleAndLose();
     Press(lose()->btnShowWay);
     TakeNewScene();
@@ -162,6 +163,13 @@ TEST_F(ShowTheWayTest, TheWayTapsAtAPaceToFollowStopOffersTheRetryAndSkipFinishe
     ASSERT_TRUE(WaitForTheEnd(paced / 2)) << "Skip did not hurry the line";
     EXPECT_TRUE(board->boardModel.Won());
     EXPECT_EQ(Title(), LosePopup2::WAY_TITLE);
+
+    ads.interstitialReady = true;
+    Advance(2.0); // Home comes in last
+    Press(lose()->btnHome);
+    engine->StepFrames(2);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Menu");
+    EXPECT_EQ(ads.interstitialShows, 0) << "the way costs no advert";
 }
 
 // Adverts off and fair deals off: no advert is needed, and the line is the solver's, found at the loss.
