@@ -66,6 +66,8 @@ void GamePlayManager::Awake() {
     eng::AppFocus::OnChange().AddListener(this, [this](bool away) {
         if (away) PutAway();
     });
+    // The badges follow the stored counts, whoever changed them (a prize, the chest, the shop).
+    Config::OnChangeCount_ItemHelp.AddListener(this, [this] { SetUpdate_CountItem(); });
 }
 
 void GamePlayManager::PutAway() {

@@ -9,7 +9,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
-#include "play/GamePlayManager.h"
 #include "rewards/RewardCalls.h"
 #include "rewards/UIParticleBurst.h"
 #include "rewards/UIPunch.h"
@@ -172,7 +171,6 @@ void ChestPopup::WatchAds_Finished() {
     Config::OpenChest(rewards);
     if (lockGroup) lockGroup->SetActive(true);
     if (TalUIView* v = ViewOf(popup)) v->HideView();
-    RewardCalls::SetUpdate_CountItem();
 }
 
 void ChestPopup::TouchClose() {

@@ -3,25 +3,12 @@
 #include <memory>
 
 #include "engine/game_object.h"
-#include "play/GamePlayManager.h"
 #include "ui/NotificationPopup.h"
 #include "ui/RewardScreens.h"
-
-namespace {
-// The play controller, when it lives and takes calls.
-GamePlayManager* LivePlay() {
-    GamePlayManager* g = GamePlayManager::instance;
-    return g && g->isActiveAndEnabled() ? g : nullptr;
-}
-} // namespace
 
 void RewardCalls::OpenShopPopup() {
     // The shop holds no play state of its own: the scene's screens open it, in play as in the menu.
     RewardScreens::instance().OpenShopPopup();
-}
-
-void RewardCalls::SetUpdate_CountItem() {
-    if (GamePlayManager* g = LivePlay()) g->SetUpdate_CountItem();
 }
 
 void RewardCalls::Toast(const std::string& text) {

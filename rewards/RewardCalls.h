@@ -1,6 +1,5 @@
 #pragma once
-// The calls the reward screens make to the scene that hosts them: the play controller when one lives,
-// else (the menu) the screens themselves.
+// The calls the reward screens share: the scene's shop, toasts and collecting by video.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +15,6 @@ class GameObject;
 
 namespace RewardCalls {
 void OpenShopPopup();
-// The play controller redraws its power-up counts (no-op outside the play scene).
-void SetUpdate_CountItem();
 // A toast, when the scene has a toast host.
 void Toast(const std::string& text);
 // Collect by video: `lockGroup` on while the video runs and off at its first answer; `onSuccess`, then

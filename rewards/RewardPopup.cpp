@@ -87,7 +87,6 @@ void RewardPopup::TouchClose() {
     Sound(&SoundManager::PlaySound_Cash);
     Collect(false);
     if (lockGroup) lockGroup->SetActive(true);
-    RewardCalls::SetUpdate_CountItem();
     StartCoroutine(HideLater());
 }
 
@@ -107,7 +106,6 @@ void RewardPopup::WatchAds_Finished() {
     Collect(true);
     if (lockGroup) lockGroup->SetActive(true);
     if (TalUIView* v = ViewOf(popup)) v->HideView();
-    RewardCalls::SetUpdate_CountItem();
 }
 
 void RewardPopup::HidePopup_Finished() {

@@ -28,6 +28,7 @@ thread_local Config::THEME_TYPE Config::currTheme = Config::THEME_TYPE::fruits;
 thread_local std::vector<Config::START_MOVE_TYPE> Config::listStartMoveType;
 thread_local Config::GAME_STATE Config::gameState = Config::GAME_STATE::START;
 thread_local eng::Event<int> Config::OnChangeCoin;
+thread_local eng::Event<> Config::OnChangeCount_ItemHelp;
 thread_local int Config::currCoin = 0;
 thread_local bool Config::isSound = true;
 thread_local bool Config::isMusic = true;
@@ -55,6 +56,7 @@ void Config::ResetForTests() {
     listStartMoveType.clear();
     gameState = GAME_STATE::START;
     OnChangeCoin.RemoveAllListeners();
+    OnChangeCount_ItemHelp.RemoveAllListeners();
     currCoin = 0;
     isSound = true;
     isMusic = true;
@@ -96,6 +98,7 @@ int Config::GetCoin() {
 
 void Config::SetCount_ItemHelp(ITEMHELP_TYPE itemHelpType, int count) {
     WriteInt(NameOf(itemHelpType), count);
+    AfterCommit([] { OnChangeCount_ItemHelp.Invoke(); });
 }
 
 int Config::GetCount_ItemHelp(ITEMHELP_TYPE itemHelpType) {

@@ -87,6 +87,8 @@ public:
     static thread_local std::vector<START_MOVE_TYPE> listStartMoveType;
     static thread_local GAME_STATE gameState;
     static thread_local eng::Event<int> OnChangeCoin; // the new balance
+    // A power-up count changed (after its commit): screens showing counts read them again.
+    static thread_local eng::Event<> OnChangeCount_ItemHelp;
     static thread_local int currCoin;
     static thread_local bool isSound;
     static thread_local bool isMusic;
@@ -122,7 +124,8 @@ public:
     static int GetCoin();
 
     // Power-ups.
-    // Stores count under the value's name ("UNDO", "SUGGEST", "SHUFFLE") and saves. No bound.
+    // Stores count under the value's name ("UNDO", "SUGGEST", "SHUFFLE"), saves, then raises
+    // OnChangeCount_ItemHelp (within an intent, after its commit). No bound.
     static void SetCount_ItemHelp(ITEMHELP_TYPE itemHelpType, int count);
     // The stored count; default 3 for UNDO, 4 for SUGGEST and SHUFFLE.
     static int GetCount_ItemHelp(ITEMHELP_TYPE itemHelpType);

@@ -74,3 +74,38 @@ TEST_F(RewardsTest, RewardPopupHandsTheCollectionAndTheCloseToItsOpener) {
         EXPECT_FALSE(Active("RewardPopup"));
     }
 }
+
+// The play screen's badges follow the stored counts, whoever grants: the popup's collect, its doubled
+// collect, and a grant from anywhere else while play is up. Level 7 has every power-up unlocked.
+TEST_F(RewardsTest, PowerUpBadgesFollowEveryGrantOverThePlayScreen) {
+    LoadPlay();
+    GamePlayManager* gpm = GamePlayManager::instance;
+    const auto hintBadge = [&] { return gpm->txtSuggestCount->text; };
+    const auto hints = [] { return Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::SUGGEST); };
+    for (const bool twice : {false, true}) {
+        SCOPED_TRACE(twice ? "collect twice" : "collect");
+        auto prize = std::make_shared<ConfigItemShopData>();
+        prize->shopItemType = Config::SHOPITEM::SUGGEST;
+        prize->countItem = 2;
+        const int before = hints();
+        gpm->OpenRewardPopup({prize}, true);
+        Advance(1.2);
+        if (twice) {
+            ASSERT_TRUE(Tap("RewardPopup/btnWatchAds"));
+            Advance(0.4);
+            ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+        } else {
+            ASSERT_TRUE(Tap("RewardPopup/btnClose"));
+            Advance(0.4); // the press animation
+        }
+        EXPECT_EQ(hints(), before + (twice ? 4 : 2));
+        EXPECT_EQ(hintBadge(), std::to_string(hints()));
+        Advance(1.0);
+    }
+    ConfigItemShopData undo;
+    undo.shopItemType = Config::SHOPITEM::UNDO;
+    undo.countItem = 5;
+    Config::Grant({undo});
+    EXPECT_EQ(gpm->txtUndoCount->text,
+              std::to_string(Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::UNDO)));
+}
