@@ -34,9 +34,16 @@ function valueNow(page, name) {
   }, name);
 }
 
+// The consent panel accepted once its entrance is over, as a player would.
+async function acceptConsent(page, touch) {
+  await waitFor(page, "the consent panel", (d) => activeObject(d, ACCEPT), 60);
+  await page.waitForTimeout(1000);
+  await tap(page, "the consent panel", ACCEPT, touch);
+}
+
 // Consent, the menu, Play, level 1 played to its win through its guide.
 async function winLevelOne(page, touch) {
-  await tap(page, "the consent panel", ACCEPT, touch);
+  await acceptConsent(page, touch);
   await waitFor(page, "the menu", (d) => d.scene === "Menu");
   await page.waitForTimeout(1500); // the menu's entrance, as a player waits for it
   await tap(page, "the menu's Play button", "Canvas/SafeArea/btnPlay", touch);
@@ -75,7 +82,7 @@ async function closeAfterWin() {
 
 // Level 1 up to the tap that wins it; that tap is made and not waited on.
 async function winLevelOneUntilLastTile(page) {
-  await tap(page, "the consent panel", ACCEPT, true);
+  await acceptConsent(page, true);
   await waitFor(page, "the menu", (d) => d.scene === "Menu");
   await page.waitForTimeout(1500);
   await tap(page, "the menu's Play button", "Canvas/SafeArea/btnPlay", true);
@@ -104,7 +111,7 @@ async function secondTab() {
   const first = await firstPage(context);
   watch(first, errors);
   await first.goto(url);
-  await tap(first, "the consent panel", ACCEPT, true);
+  await acceptConsent(first, true);
   await waitFor(first, "the menu", (d) => d.scene === "Menu");
   const second = await context.newPage();
   await second.goto(url);
@@ -145,7 +152,7 @@ async function hiddenPage() {
   const { context, profile } = await P.openBrowser(PHONE);
   const page = await firstPage(context);
   await page.goto(url);
-  await tap(page, "the consent panel", ACCEPT, true);
+  await acceptConsent(page, true);
   await waitFor(page, "the menu", (d) => d.scene === "Menu");
   await page.waitForTimeout(1500);
   await tap(page, "the menu's Play button", "Canvas/SafeArea/btnPlay", true);
@@ -264,7 +271,7 @@ async function phoneTouch() {
   await page.goto(url);
   await waitFor(page, "the consent panel", (d) => activeObject(d, ACCEPT), 60);
   await note("consent");
-  await tap(page, "the consent panel", ACCEPT, true);
+  await acceptConsent(page, true);
   await waitFor(page, "the menu", (d) => d.scene === "Menu");
   await note("menu");
   await P.tapNamed(page, "btnLevel", true);
@@ -313,7 +320,7 @@ async function offline() {
   const { context, profile } = await P.openBrowser(PHONE);
   const page = await firstPage(context);
   await page.goto(url);
-  await tap(page, "the consent panel", ACCEPT, true);
+  await acceptConsent(page, true);
   await waitFor(page, "the menu", (d) => d.scene === "Menu");
   const cached = () => page.evaluate(async () => {
     const names = await caches.keys();
