@@ -194,4 +194,21 @@ TEST_F(ShowTheWayTest, WithAdvertsOffAndFairDealsOffTheSolversLineIsShownAndWins
     EXPECT_EQ(Title(), LosePopup2::WAY_TITLE);
 }
 
+// A deal with no known line (fair deals off, and none the solver finds) is not offered.
+TEST_F(ShowTheWayTest, ADealWithNoKnownLineOffersNoWay) {
+    Config::SetFairDeals(false);
+    LoadPlaying(kLevel);
+    // Two tiles of one kind made another's: no kind comes in threes, so nothing wins it.
+    std::vector<int>& kinds = board->dealAsDealt.kinds;
+    for (std::size_t i = 1; i < kinds.size(); ++i)
+        if (kinds[i] != kinds[0]) {
+            kinds[i] = kinds[0];
+            break;
+        }
+    gpm->isRevive = true;
+    gpm->SetGameLose();
+    Advance(3.0);
+    EXPECT_TRUE(Shown(lose()->btnRestart));
+    EXPECT_FALSE(Shown(lose()->btnShowWay));
+}
 } // namespace
