@@ -33,6 +33,19 @@ std::shared_ptr<ConfigItemShopData> Reward(Config::SHOPITEM type, int count) {
     d->price = 0;
     return d;
 }
+// Coins, a hint or two for a full chest, maybe an undo and a shuffle.
+std::vector<ConfigItemShopData> Roll(bool isFullStar) {
+    using S = Config::SHOPITEM;
+    std::vector<ConfigItemShopData> roll;
+    const auto add = [&roll](S type, int count) {
+        if (count >= 1) roll.push_back({type, count, 0});
+    };
+    add(S::COIN, eng::Random::Range(50, 100));
+    add(S::UNDO, eng::Random::Range(0, 2));
+    add(S::SUGGEST, isFullStar ? eng::Random::Range(1, 3) : eng::Random::Range(0, 2));
+    add(S::SHUFFLE, eng::Random::Range(0, 2));
+    return roll;
+}
 void Burst(UIParticleBurst* fx) {
     if (!fx) return;
     fx->gameObject()->SetActive(true);
@@ -58,15 +71,17 @@ void ChestPopup::Start() {
 
 void ChestPopup::OpenChestPopup(bool isFullStar, std::function<void()> onClosed) {
     onClosed_ = std::move(onClosed);
-    using S = Config::SHOPITEM;
     // A new chest holds only its own rewards, never those of an earlier opening.
     listDatas.clear();
-    listDatas.push_back(Reward(S::COIN, eng::Random::Range(50, 100)));
-    if (int undo = eng::Random::Range(0, 2); undo >= 1) listDatas.push_back(Reward(S::UNDO, undo));
-    if (int hint = isFullStar ? eng::Random::Range(1, 3) : eng::Random::Range(0, 2); hint >= 1)
-        listDatas.push_back(Reward(S::SUGGEST, hint));
-    if (int shuffle = eng::Random::Range(0, 2); shuffle >= 1)
-        listDatas.push_back(Reward(S::SHUFFLE, shuffle));
+    // A full chest keeps its first roll until it is paid: closing and reopening shows the same rewards.
+    std::vector<ConfigItemShopData> roll =
+        isFullStar ? Config::GetChestRoll() : std::vector<ConfigItemShopData>{};
+    if (roll.empty()) {
+        roll = Roll(isFullStar);
+        if (isFullStar) Config::SetChestRoll(roll);
+    }
+    for (const ConfigItemShopData& r : roll)
+        listDatas.push_back(Reward(r.shopItemType, r.countItem));
     gameObject()->SetActive(true);
     InitViews();
 }

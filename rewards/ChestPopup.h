@@ -1,8 +1,9 @@
 #pragma once
-// The star chest: rolls two to four rewards, shakes, bursts open with light rays and particles, and
-// gives the rewards for a rewarded video. Paying them empties the chest's stars; closing without the
-// video gives nothing and leaves the chest full for another time. The claim turns on when a video is
-// ready, also one that loads while the chest is open; with adverts off the claim pays without one.
+// The star chest: rolls two to four rewards (a full chest keeps its roll until paid), shakes, bursts open
+// with light rays and particles, and gives the rewards for a rewarded video. Paying them empties the chest's
+// stars; closing without the video gives nothing and leaves the chest full for another time. The claim turns
+// on when a video is ready, also one that loads while the chest is open; with adverts off the claim pays
+// without one.
 #include <functional>
 #include <memory>
 #include <vector>

@@ -150,7 +150,8 @@ public:
     static bool ClaimDaily_VideoCoin(const ConfigItemShopData& reward);
     // A new local day's video claims: the day and `count` claims.
     static void RenewDaily_VideoCoin(int count);
-    // A full chest's rewards and the stars they cost (CHEST_STAR_MAX, never below none).
+    // A full chest's rewards and the stars they cost (CHEST_STAR_MAX, never below none); its kept
+    // roll ("CHEST_ROLL") goes with them.
     static void OpenChest(const std::vector<ConfigItemShopData>& rewards);
     // A won level: its stars (the better of old and new), the chest's share of the stars gained over
     // the level's best (never below an empty chest) and the next level unlocked. Returns the stars
@@ -199,6 +200,12 @@ public:
     static void SetChestCountStar(int _countStar);
     // The stored chest count (default 0).
     static int GetChestCountStar();
+    // The full chest's rolled rewards, kept under "CHEST_ROLL" from its first opening until OpenChest
+    // pays them, so closing and reopening (also after a restart) cannot fish for a better roll. The
+    // value is JSON, one [SHOPITEM number, units] pair per reward: "[[0,73],[2,2]]".
+    static void SetChestRoll(const std::vector<ConfigItemShopData>& rewards);
+    // The kept roll; empty when there is none, or (logged once) when the value is damaged.
+    static std::vector<ConfigItemShopData> GetChestRoll();
 
     // Level stars.
     // Keeps the better of the old and new stars of level, then stores the whole table as "levelStar".

@@ -105,6 +105,7 @@ void Config::OpenChest(const std::vector<ConfigItemShopData>& rewards) {
     OneCommit one("chest");
     Grant(rewards);
     SetChestCountStar(std::max(0, GetChestCountStar() - CHEST_STAR_MAX));
+    RemoveKey("CHEST_ROLL");
 }
 
 int Config::WinLevel(int level, int stars) {

@@ -66,6 +66,11 @@ void WriteString(const std::string& key, const std::string& value) {
     SaveUnlessBatched();
 }
 
+void RemoveKey(const std::string& key) {
+    eng::Store::Current().DeleteKey(key);
+    SaveUnlessBatched();
+}
+
 int ReadInt(const std::string& key, int defaultValue, int lowest) {
     const eng::KeyValueStore& store = eng::Store::Current();
     switch (store.TypeOf(key)) {

@@ -26,6 +26,8 @@ void AfterCommit(std::function<void()> action);
 // Writes key and saves (with the current intent, if any).
 void WriteInt(const std::string& key, int value);
 void WriteString(const std::string& key, const std::string& value);
+// Removes key and saves (with the current intent, if any).
+void RemoveKey(const std::string& key);
 
 // The int under key; defaultValue when absent, or (logged once) when it is text, beyond 32 bits or
 // below lowest.

@@ -2,6 +2,7 @@
 // are spent only when it pays.
 #include "rewards_fixture.h"
 
+#include <filesystem>
 #include <set>
 
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "rewards/RewardItem.h"
 #include "rewards/StarChestButton.h"
 #include "rewards/UIParticleBurst.h"
+#include "state/ConfigStore.h"
 #include "ui/RewardScreens.h"
 
 class ChestTest : public RewardsTest {
@@ -49,6 +51,7 @@ TEST_F(ChestTest, AFullChestRollsCoinsAndHintsAndMaybeAnUndoAndAShuffle) {
     LoadPlay();
     std::set<std::size_t> sizes;
     for (int i = 0; i < 60; ++i) {
+        eng::Store::Current().DeleteKey("CHEST_ROLL"); // as when the last chest was paid
         OpenChest(true);
         const auto& r = chest->listDatas;
         ASSERT_GE(r.size(), 2u);
@@ -220,4 +223,86 @@ TEST_F(ChestTest, WithAdvertsOffTheClaimPaysTheChestWithoutAVideo) {
     EXPECT_EQ(ads.shows, 0);
     Advance(1);
     EXPECT_FALSE(Active("ChestPopup"));
+}
+
+// A full chest keeps its roll until it is paid: closing and reopening, or restarting the game, cannot
+// fish for a better one. The kept roll below is one the dice never give (nine undos).
+TEST_F(ChestTest, AFullChestKeepsItsRollUntilItIsPaid) {
+    using S = Config::SHOPITEM;
+    using Roll = std::vector<std::pair<S, int>>;
+    const auto shown = [this] {
+        Roll r;
+        for (const auto& d : chest->listDatas)
+            r.emplace_back(d->shopItemType, d->countItem);
+        return r;
+    };
+    const auto close = [this] {
+        Advance(7);
+        Press("ChestPopup/btnClose");
+        Advance(0.6);
+        ASSERT_FALSE(Active("ChestPopup"));
+    };
+    // On disk, so that the restart below reads the same save.
+    const std::string save = ::testing::TempDir() + "tt-chest-roll.db";
+    std::filesystem::remove(save);
+    eng::Store::Open(save);
+    OpenChest();
+    const Roll first = shown();
+    close();
+    OpenChest();
+    EXPECT_EQ(shown(), first) << "reopened";
+    close();
+
+    // A restart: a new engine and fresh statics on the same store, other dice.
+    engine.reset();
+    Config::ResetForTests();
+    Config::wallClock = WallClock::Fixed(kNow, 0);
+    eng::Random::InitState(12345);
+    engine = std::make_unique<eng::Engine>();
+    eng::Store::Open(save);
+    eng::Screen::SetSize(540, 960);
+    RegisterGame();
+    AdsGateway::Register(&ads);
+    OpenChest();
+    EXPECT_EQ(shown(), first) << "after a restart";
+    close();
+
+    // Paid: the rewards are granted and the roll goes with them, in the chest's one commit.
+    eng::Store::Current().SetString("CHEST_ROLL", "[[0,77],[1,9]]");
+    const int undo = Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::UNDO);
+    OpenChest();
+    EXPECT_EQ(shown(), (Roll{{S::COIN, 77}, {S::UNDO, 9}}));
+    Advance(7);
+    Press("ChestPopup/btnWatchAds");
+    ASSERT_TRUE(ads.Answer(AdsGateway::ADS_CALLBACK_STATE::SUCCESS));
+    EXPECT_EQ(Config::GetCount_ItemHelp(Config::ITEMHELP_TYPE::UNDO), undo + 9);
+    EXPECT_FALSE(eng::Store::Current().HasKey("CHEST_ROLL"));
+    Advance(1);
+    OpenChest();
+    EXPECT_NE(shown(), (Roll{{S::COIN, 77}, {S::UNDO, 9}})) << "the next chest rolls anew";
+    EXPECT_EQ(Config::GetChestRoll().size(), chest->listDatas.size()) << "and keeps that roll";
+    eng::Store::Close();
+    for (const char* suffix : {"", ".lock"})
+        std::filesystem::remove(save + suffix);
+}
+
+// A damaged kept roll is logged and the chest rolls anew, keeping the new roll.
+TEST_F(ChestTest, ADamagedKeptRollRollsAnew) {
+    for (const char* damaged : {"", "not json", "{}", "[]", "[[0]]", "[[9,5]]", "[[0,-3]]", "[[0,\"x\"]]",
+                                "[[0,99999999999]]", "[[0,50],7]"}) {
+        SCOPED_TRACE(damaged);
+        config_store::ForgetReported();
+        eng::Store::Current().SetString("CHEST_ROLL", damaged);
+        OpenChest();
+        ASSERT_GE(chest->listDatas.size(), 2u);
+        EXPECT_EQ(chest->listDatas[0]->shopItemType, Config::SHOPITEM::COIN);
+        EXPECT_GE(chest->listDatas[0]->countItem, 50);
+        EXPECT_EQ(Config::GetChestRoll().size(), chest->listDatas.size());
+        Advance(7);
+        Press("ChestPopup/btnClose");
+        Advance(0.6);
+    }
+    eng::Store::Current().SetInt("CHEST_ROLL", 5); // the wrong kind
+    OpenChest();
+    EXPECT_GE(chest->listDatas.size(), 2u);
 }
