@@ -15,8 +15,8 @@ public:
     static constexpr const char* kText = "Progress cannot be saved!";
     // A second copy of the game on the same save.
     static constexpr const char* kInUseText = "Save in use by another copy: not saved!";
-    // The lasting strip while that is so.
-    static constexpr const char* kInUseStripText = "Open in another tab: not saving here";
+    // The lasting strip while that is so (a second tab or a second window: the same words fit both).
+    static constexpr const char* kInUseStripText = "Another copy has the save: not saving here";
     // The other copy let go and this one saves now (TakeOverSave).
     static constexpr const char* kTakenOverText = "Saving here now: the other copy closed";
     // The save could not be read: the store moved it aside and started a fresh one.

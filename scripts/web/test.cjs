@@ -115,7 +115,7 @@ async function secondTab() {
   await waitFor(first, "the menu", (d) => d.scene === "Menu");
   const second = await context.newPage();
   await second.goto(url);
-  const strip = "Open in another tab: not saving here";
+  const strip = "Another copy has the save: not saving here";
   const shows = (d, text) => d.objects.some((o) => o.active && o.text === text);
   const other = await waitFor(second, "the second tab's menu", (d) => d.scene === "Menu" && d, 40);
   if (other.values["store.canSave"] !== false) fail("the second tab writes the save the first one holds");
