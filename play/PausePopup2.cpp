@@ -2,13 +2,13 @@
 
 #include "engine/game_object.h"
 #include "engine/time.h"
-#include "engine/ui/image.h"
 #include "menu/MusicManager.h"
 #include "menu/SoundManager.h"
 #include "play/GamePlayManager.h"
 #include "play/PlayExit.h"
 #include "play/PopupParts.h"
 #include "state/Config.h"
+#include "ui/SwitchLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
@@ -107,9 +107,9 @@ void PausePopup2::TouchRate() {
 }
 
 void PausePopup2::ShowIconSound() {
-    if (iconSound) iconSound->sprite = Config::isSound ? soundOn : soundOff;
+    if (switchSound) switchSound->Show(Config::isSound);
 }
 
 void PausePopup2::ShowIconMusic() {
-    if (iconMusic) iconMusic->sprite = Config::isMusic ? musicOn : musicOff;
+    if (switchMusic) switchMusic->Show(Config::isMusic);
 }

@@ -1,15 +1,9 @@
 #pragma once
 // The pause popup: continue, restart, home (each scene change after an interstitial when allowed;
 // home never shows one to a player still on level 1), the sound and music switches, the rating.
-#include <string>
-
 #include "ui/PopupBase.h"
 
-namespace eng {
-class GameObject;
-class Image;
-} // namespace eng
-
+class SwitchLook;
 class TalUIButton;
 class TalUIView;
 
@@ -21,9 +15,8 @@ public:
     TalUIButton* btnMusic = nullptr;
     TalUIButton* btnSound = nullptr;
     TalUIButton* btnRate = nullptr;
-    eng::Image* iconSound = nullptr;
-    eng::Image* iconMusic = nullptr;
-    std::string soundOn, soundOff, musicOn, musicOff;
+    SwitchLook* switchSound = nullptr; // the switches' looks, as in Settings
+    SwitchLook* switchMusic = nullptr;
     TalUIButton* btnHome = nullptr;
     TalUIButton* btnRestart = nullptr;
     TalUIButton* btnClose = nullptr;

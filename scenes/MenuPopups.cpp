@@ -28,38 +28,10 @@ using Tone = PopupLook::Tone;
 const Color kInk = Color::Hex(0x4a2c17);
 const Color kCream = Color::Hex(0xfff8ea);
 
-// A round switch with its caption under it and its state in a badge (ui/SwitchLook); the icon, the
-// picture of what it switches, sits in a half-size holder, so a picture of its native 256 units shows
-// at 128.
+// A round switch (ui/PopupLook's) with its caption under it.
 SwitchLook* Switch(Transform* parent, const std::string& name, const std::string& caption, Vec2 position,
                    Tone tone, const std::string& picture) {
-    constexpr float kSide = 200, kBadge = 76;
-    TalUIButton* b = PopupLook::RoundButton(parent, name, {0.5f, 0.5f}, position, kSide, tone, "");
-    Transform* bt = b->transform();
-    if (Transform* blank = bt->Find("icon")) blank->gameObject()->SetActive(false);
-    auto* look = b->gameObject()->AddComponent<SwitchLook>();
-    look->rim = b->gameObject()->GetComponent<eng::RoundedPanel>();
-    look->rimOn = look->rim->color;
-    look->rimOff = Color::Hex(0x7d7a86);
-    look->face = bt->Find("face")->gameObject()->GetComponent<eng::Image>();
-    look->faceOn = look->face->sprite;
-    const int faceSide = static_cast<int>(kSide);
-    look->faceOff = UISprites::Gradient("popup/face_off_" + std::to_string(faceSide), faceSide, faceSide,
-                                        kSide / 2, Color::Hex(0xc9c6d0), Color::Hex(0x9895a3));
-    GameObject* holder = UIBuild::Element("iconHolder", bt, {0.5f, 0.5f}, {256, 256});
-    holder->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    look->icon = UIBuild::Picture("icon", holder->transform(), picture, {256, 256});
-    GameObject* badge =
-        UIBuild::Element("state", bt, {1, 0}, {kBadge, kBadge}, {10, -10}); // on the rim at the lower right
-    look->badge = UIBuild::Panel(badge, Color::White(), kBadge / 2, 4);
-    look->badge->outlineWidth = 5;
-    look->badge->outlineColor = Color::White();
-    look->badge->raycastTarget = false;
-    look->badgeOn = Color::Hex(0x2fb36b);
-    look->badgeOff = Color::Hex(0x8a8796);
-    look->mark =
-        UIBuild::Picture("mark", badge->transform(), SwitchLook::kOnMark, {kBadge * 0.6f, kBadge * 0.6f});
-    look->Show(true);
+    SwitchLook* look = PopupLook::Switch(parent, name, position, 200, tone, picture);
     GameObject* cap =
         UIBuild::Element("Caption", parent, {0.5f, 0.5f}, {position.x == 0 ? 640.0f : 330.0f, 70},
                          {position.x, position.y - 150});

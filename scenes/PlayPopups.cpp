@@ -19,6 +19,7 @@
 #include "ui/BackLightRotateEffect.h"
 #include "ui/PopupLook.h"
 #include "ui/SafeArea.h"
+#include "ui/SwitchLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 #include "ui/UIBuild.h"
@@ -248,22 +249,23 @@ void BuildPause(Transform* canvas, GamePlayManager* gpm) {
     pause->lockGroup = f.lockGroup;
     pause->popup = f.panel;
     pause->btnClose = f.btnClose;
-    pause->soundOn = "Sprite/ui/sound_on";
-    pause->soundOff = "Sprite/ui/sound_off";
-    pause->musicOn = "Sprite/ui/music_on";
-    pause->musicOff = "Sprite/ui/music_off";
     Transform* c = f.content;
-    auto round = [c](const std::string& name, float x, Tone tone, const std::string& icon,
-                     const char* caption) {
-        TalUIButton* b = PopupLook::RoundButton(c, name, {0.5f, 0.5f}, {x, 190}, 190, tone, icon);
-        PopupLook::BodyText(c, name + "Caption", caption, {x, 50}, {240, 60}, 42);
-        return b;
+    auto caption = [c](const std::string& name, float x, const char* text) {
+        PopupLook::BodyText(c, name + "Caption", text, {x, 50}, {240, 60}, 42);
     };
-    pause->btnSound = round("btnSound", -240, Tone::Blue, pause->soundOn, "Sound");
-    pause->btnMusic = round("btnMusic", 0, Tone::Purple, pause->musicOn, "Music");
-    pause->btnRate = round("btnRate", 240, Tone::Orange, "Sprite/ui/star", "Rate");
-    pause->iconSound = pause->btnSound->transform()->Find("icon")->gameObject()->GetComponent<eng::Image>();
-    pause->iconMusic = pause->btnMusic->transform()->Find("icon")->gameObject()->GetComponent<eng::Image>();
+    // Sound and music show their state as Settings' switches do; Rate is a plain button.
+    auto toggle = [&](const std::string& name, float x, Tone tone, const char* picture, const char* text) {
+        SwitchLook* look = PopupLook::Switch(c, name, {x, 190}, 190, tone, picture);
+        caption(name, x, text);
+        return look;
+    };
+    pause->switchSound = toggle("btnSound", -240, Tone::Blue, "Sprite/ui/sound_on", "Sound");
+    pause->switchMusic = toggle("btnMusic", 0, Tone::Purple, "Sprite/ui/music_on", "Music");
+    pause->btnSound = pause->switchSound->gameObject()->GetComponent<TalUIButton>();
+    pause->btnMusic = pause->switchMusic->gameObject()->GetComponent<TalUIButton>();
+    pause->btnRate =
+        PopupLook::RoundButton(c, "btnRate", {0.5f, 0.5f}, {240, 190}, 190, Tone::Orange, "Sprite/ui/star");
+    caption("btnRate", 240, "Rate");
     pause->btnRestart = PopupLook::BigButton(c, "btnRestart", {0, -110}, Tone::Orange, "Sprite/ui/retry",
                                              "Restart", {640, 160});
     pause->btnHome =

@@ -4,6 +4,7 @@
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
 #include "ui/GradientSprite.h"
+#include "ui/SwitchLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 #include "ui/UIBuild.h"
@@ -157,6 +158,38 @@ TalUIButton* RoundButton(Transform* parent, const std::string& name, Vec2 anchor
     TalUIButton* b = Face(go, {side, side}, tone, side / 2);
     UIBuild::Picture("icon", go->transform(), icon, {side * 0.56f, side * 0.56f});
     return b;
+}
+
+SwitchLook* Switch(Transform* parent, const std::string& name, Vec2 position, float side, Tone tone,
+                   const std::string& picture) {
+    const float kBadge = side * 0.38f;
+    TalUIButton* b = PopupLook::RoundButton(parent, name, {0.5f, 0.5f}, position, side, tone, "");
+    Transform* bt = b->transform();
+    if (Transform* blank = bt->Find("icon")) blank->gameObject()->SetActive(false);
+    auto* look = b->gameObject()->AddComponent<SwitchLook>();
+    look->rim = b->gameObject()->GetComponent<eng::RoundedPanel>();
+    look->rimOn = look->rim->color;
+    look->rimOff = Color::Hex(0x7d7a86);
+    look->face = bt->Find("face")->gameObject()->GetComponent<eng::Image>();
+    look->faceOn = look->face->sprite;
+    const int faceSide = static_cast<int>(side);
+    look->faceOff = UISprites::Gradient("popup/face_off_" + std::to_string(faceSide), faceSide, faceSide,
+                                        side / 2, Color::Hex(0xc9c6d0), Color::Hex(0x9895a3));
+    GameObject* holder = UIBuild::Element("iconHolder", bt, {0.5f, 0.5f}, {256, 256});
+    holder->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    look->icon = UIBuild::Picture("icon", holder->transform(), picture, {256, 256});
+    GameObject* badge =
+        UIBuild::Element("state", bt, {1, 0}, {kBadge, kBadge}, {10, -10}); // on the rim at the lower right
+    look->badge = UIBuild::Panel(badge, Color::White(), kBadge / 2, 4);
+    look->badge->outlineWidth = 5;
+    look->badge->outlineColor = Color::White();
+    look->badge->raycastTarget = false;
+    look->badgeOn = Color::Hex(0x2fb36b);
+    look->badgeOff = Color::Hex(0x8a8796);
+    look->mark =
+        UIBuild::Picture("mark", badge->transform(), SwitchLook::kOnMark, {kBadge * 0.6f, kBadge * 0.6f});
+    look->Show(true);
+    return look;
 }
 
 eng::Text* BodyText(Transform* parent, const std::string& name, const std::string& text, Vec2 position,

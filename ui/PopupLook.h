@@ -19,6 +19,7 @@ class Text;
 } // namespace eng
 class TalUIView;
 class TalUIButton;
+class SwitchLook;
 
 namespace PopupLook {
 
@@ -53,6 +54,11 @@ TalUIButton* PriceButton(eng::Transform* parent, const std::string& name, eng::V
 // A round button with an icon, anchored at `anchor` of `parent` (the close button's kind).
 TalUIButton* RoundButton(eng::Transform* parent, const std::string& name, eng::Vec2 anchor,
                          eng::Vec2 position, float side, Tone tone, const std::string& icon);
+// An on/off switch: a round button whose icon, the picture of what it switches, sits in a half-size
+// holder (a picture of its native 256 units shows at 128 on a 200 side) and whose state is a badge on
+// its rim (ui/SwitchLook, the one convention for every switch).
+SwitchLook* Switch(eng::Transform* parent, const std::string& name, eng::Vec2 position, float side, Tone tone,
+                   const std::string& picture);
 // Body text in the panel's ink colour, stretched over a strip of `parent`.
 eng::Text* BodyText(eng::Transform* parent, const std::string& name, const std::string& text,
                     eng::Vec2 position, eng::Vec2 size, float fontSize = 56);

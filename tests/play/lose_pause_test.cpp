@@ -2,11 +2,13 @@
 // decline to retry or home, the pause switches and its interstitial rule.
 #include "engine/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rounded_panel.h"
 #include "menu/MusicManager.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
 #include "play/WinPopup2.h"
 #include "popup_fixture.h"
+#include "ui/SwitchLook.h"
 
 namespace {
 
@@ -153,21 +155,40 @@ TEST_F(PausePopupTest, APauseOpenedJustBeforeTheWinDoesNotPutTheGameBackIntoPlay
     EXPECT_TRUE(Shown(gpm->winPopup->btnClaim));
 }
 
-TEST_F(PausePopupTest, TheSwitchesActAtOnceAndShowTheirState) {
+// Sound and music read as Settings' switches do: the picture stays what it switches, off greys the face
+// and turns the badge's tick into a grey cross; a switch left off shows off when the popup opens again.
+TEST_F(PausePopupTest, TheSwitchesActAtOnceAndShowTheirStateAsInSettings) {
     LoadPlaying(6);
     OpenPause();
+    auto expectLook = [](SwitchLook* s, bool on, const char* what) {
+        ASSERT_NE(s, nullptr) << what;
+        EXPECT_EQ(s->on(), on) << what;
+        EXPECT_EQ(s->mark->sprite, on ? SwitchLook::kOnMark : SwitchLook::kOffMark) << what;
+        EXPECT_EQ(s->badge->color, on ? s->badgeOn : s->badgeOff) << what;
+        EXPECT_EQ(s->face->sprite, on ? s->faceOn : s->faceOff) << what;
+        EXPECT_NE(s->faceOn, s->faceOff) << what;
+    };
+    expectLook(pause()->switchMusic, true, "music");
+    const std::string musicPicture = pause()->switchMusic->icon->sprite;
     Press(pause()->btnMusic);
     EXPECT_FALSE(Config::isMusic);
-    EXPECT_EQ(pause()->iconMusic->sprite, pause()->musicOff);
+    expectLook(pause()->switchMusic, false, "music");
+    EXPECT_EQ(pause()->switchMusic->icon->sprite, musicPicture);
     EXPECT_FALSE(MusicManager::instance->audioMusic->isPlaying());
     Press(pause()->btnMusic);
     EXPECT_TRUE(Config::isMusic);
-    EXPECT_EQ(pause()->iconMusic->sprite, pause()->musicOn);
+    expectLook(pause()->switchMusic, true, "music");
     EXPECT_TRUE(MusicManager::instance->audioMusic->isPlaying());
     Press(pause()->btnSound);
     EXPECT_FALSE(Config::isSound);
-    EXPECT_EQ(pause()->iconSound->sprite, pause()->soundOff);
+    expectLook(pause()->switchSound, false, "sound");
     EXPECT_EQ(eng::Store::Current().GetInt("sound", 1), 0);
+
+    Press(pause()->btnClose);
+    Advance(0.5);
+    OpenPause();
+    expectLook(pause()->switchSound, false, "sound after reopening");
+    expectLook(pause()->switchMusic, true, "music after reopening");
 }
 
 struct PauseAdCase {
