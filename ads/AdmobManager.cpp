@@ -23,6 +23,12 @@ namespace {
 void Log(const std::string& line) {
     eng::Log::Info("ads", line);
 }
+
+// A load under way is left to finish: a new request would replace it, and a network slower than the
+// asking screen's refresh would then never fill at all.
+bool Loading(const std::shared_ptr<AdBase>& ad) {
+    return ad && ad->state() == AdBase::State::Loading;
+}
 } // namespace
 
 void AdmobManager::OwnedCallBack::operator()(ADS_CALLBACK_STATE state) const {
@@ -146,7 +152,7 @@ bool AdmobManager::isInterstititalAds_Avaiable() {
     Log(std::to_string(now - timeLastShowIntertitial));
     if (now - timeLastShowIntertitial <= TIME_SHOWINTERTITIAL_NOT_SHOWINTERTITIAL) return false;
     if (interstitialAd && interstitialAd->IsLoaded()) return true;
-    Init_InterstitialAd();
+    if (!Loading(interstitialAd)) Init_InterstitialAd();
     return false;
 }
 
@@ -157,7 +163,7 @@ void AdmobManager::ShowInterstitialAd_CallBack(eng::OwnerLink owner, CallBack ca
         AnalyticsGateway::instance().LogShowInter(Config::currLevel);
         return;
     }
-    Init_InterstitialAd();
+    if (!Loading(interstitialAd)) Init_InterstitialAd();
     // The caller's next step waits on this answer; without an advert it goes on at once.
     InterstitialAd_CallBack(ADS_CALLBACK_STATE::FAIL);
 }
@@ -200,7 +206,7 @@ void AdmobManager::SubscribeInterstitial() {
 
 bool AdmobManager::isRewardAds_Avaiable() {
     if (rewardedAd && isRewardAd_Loaded) return true;
-    RequestAndLoadRewardedAd();
+    if (!Loading(rewardedAd)) RequestAndLoadRewardedAd();
     return false;
 }
 
@@ -216,7 +222,7 @@ void AdmobManager::ShowRewardedAd() {
         rewardedAd->Show();
         return;
     }
-    RequestAndLoadRewardedAd();
+    if (!Loading(rewardedAd)) RequestAndLoadRewardedAd();
     // The caller is waiting (often behind its own touch blocker): tell it now.
     RewardAd_CallBack(ADS_CALLBACK_STATE::FAIL);
 }

@@ -64,7 +64,14 @@ void ChestPopup::OnDestroy() {
 void ChestPopup::Start() {
     if (claimLabel) claimLabelX_ = claimLabel->anchoredPosition.x;
     if (btnClose) btnClose->OnPointerClickCallBack_Completed.AddListener([this] { TouchClose(); });
-    if (btnWatchAds) btnWatchAds->OnPointerClickCallBack_Completed.AddListener([this] { TouchWatchAds(); });
+    if (btnWatchAds) {
+        btnWatchAds->OnPointerClickCallBack_Completed.AddListener([this] { TouchWatchAds(); });
+        // Greyed while no video is ready; a tap then says so, as the other video buttons do.
+        btnWatchAds->OnPointerClickRefused.AddListener([] {
+            if (!AdsGateway::AdvertsOff() && !AdsGateway::instance().isRewardAds_Avaiable())
+                RewardCalls::Toast("No Video Available!");
+        });
+    }
     if (TalUIView* v = ViewOf(popup))
         v->HideBehavior.onCallback_Completed.AddListener([this] { HidePopup_Finished(); });
 }

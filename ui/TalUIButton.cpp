@@ -51,7 +51,10 @@ void TalUIButton::OnPointerClick() {
     // Its waits could not run on an inactive object, which would leave the button closed for good.
     if (!gameObject()->activeInHierarchy()) return;
     if (!SettingTalUIButton::isClickAvaiable) return;
-    if (!Interactable()) return;
+    if (!Interactable()) {
+        OnPointerClickRefused.Invoke();
+        return;
+    }
     TalUIButtonBehavior& behavior = OnPointerClick_TalUIButtonBehavior;
     if (!AllowMultipleClicks) DisableButton(behavior.GetTotalDuration());
     if (BlockAllButtonClicks) DisableAllTalUIButton(behavior.GetTotalDuration());

@@ -22,6 +22,8 @@ public:
     TalUIButtonBehavior OnPointerClick_TalUIButtonBehavior;
     eng::Event<> OnPointerClickCallBack_Start;
     eng::Event<> OnPointerClickCallBack_Completed;
+    // A tap while the button is switched off: for a screen that says why nothing happens.
+    eng::Event<> OnPointerClickRefused;
     bool UseOnPointerDown = false;
     eng::Event<> OnPointerDownCallBack;
     bool UseOnPointerUp = false;

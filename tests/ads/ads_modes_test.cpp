@@ -40,6 +40,20 @@ TEST_F(AdsModeTest, EachModeLoadsShowsOrFailsAsItSays) {
     }
 }
 
+TEST_F(AdsModeTest, ASlowLoadFillsWhileAScreenKeepsAsking) {
+    // An open chest asks four times a second; each ask must not start the slow load over.
+    AdsSettings::current().mode = AdsMode::slow;
+    AdmobManager& ads = Launch();
+    bool reward = false, interstitial = false;
+    for (double t = 0; t < AdsSettings::current().slowLatencySeconds + 1; t += 0.25) {
+        reward = reward || ads.isRewardAds_Avaiable();
+        interstitial = interstitial || ads.isInterstititalAds_Avaiable();
+        engine->AdvanceSeconds(0.25);
+    }
+    EXPECT_TRUE(reward);
+    EXPECT_TRUE(interstitial);
+}
+
 TEST_F(AdsModeTest, NormalFillsAtItsRateAndOffMakesNoManagerAtAll) {
     AdsSettings::current().mode = AdsMode::normal;
     AdsSettings::current().fillRate = 0;

@@ -59,7 +59,7 @@ TEST_F(PacingTest, AVideoClosedEarlyEarnsNothingReportsFailAndLeavesTheRewardTim
     EXPECT_TRUE(ads.isInterstititalAds_Avaiable());
 }
 
-TEST_F(PacingTest, TwoAvailabilityChecksWithNothingLoadedStartTwoLoadsTheSecondReplacingTheFirst) {
+TEST_F(PacingTest, ChecksWithNothingLoadedStartOneLoadAndAFailedLoadIsTriedAgain) {
     AdsSettings::current().mode = AdsMode::no_fill;
     AdmobManager& ads = Launch();
     const auto& sent = adsdk::MobileAds::ReceivedRequests();
@@ -73,8 +73,11 @@ TEST_F(PacingTest, TwoAvailabilityChecksWithNothingLoadedStartTwoLoadsTheSecondR
     EXPECT_FALSE(ads.isRewardAds_Avaiable());
     auto* first = ads.rewardedAd.get();
     EXPECT_FALSE(ads.isRewardAds_Avaiable());
-    EXPECT_EQ(rewardedLoads(), before + 2);
-    EXPECT_NE(ads.rewardedAd.get(), first);
+    EXPECT_EQ(rewardedLoads(), before + 1) << "the second check waits for the load under way";
+    EXPECT_EQ(ads.rewardedAd.get(), first);
+    engine->AdvanceSeconds(AdsSettings::current().latencySeconds + 0.1);
+    EXPECT_FALSE(ads.isRewardAds_Avaiable());
+    EXPECT_EQ(rewardedLoads(), before + 2) << "the failed load ended: the next check asks again";
 }
 
 TEST_F(PacingTest, TheStoredCallbackHearsALaterFailedReloadWhileItsOwnerLivesAndNeverAfter) {

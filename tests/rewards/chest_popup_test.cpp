@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/named_values.h"
 #include "engine/ui/text.h"
 #include "menu/MenuManager.h"
 #include "rewards/ChestPopup.h"
@@ -130,11 +131,15 @@ TEST_F(ChestTest, ClosingWithoutTheVideoGrantsNothingAndTheVideoGrantsExactlyThe
     EXPECT_FALSE(Active("ChestPopup"));
 }
 
-TEST_F(ChestTest, WithoutALoadedVideoTheClaimIsOffAndNeverLocksThePopup) {
+TEST_F(ChestTest, WithoutALoadedVideoTheClaimIsOffSaysWhyAndNeverLocksThePopup) {
     ads.rewardLoaded = false;
     OpenChest();
     Advance(7);
-    EXPECT_FALSE(Find("ChestPopup/btnWatchAds")->GetComponent<TalUIButton>()->Interactable());
+    EXPECT_FALSE(Claim()->Interactable());
+    const int toasts = eng::NamedValues::Read("ui.toasts")["count"];
+    Press("ChestPopup/btnWatchAds");
+    EXPECT_EQ(eng::NamedValues::Read("ui.toasts")["count"], toasts + 1);
+    EXPECT_EQ(eng::NamedValues::Read("ui.toasts")["last"].back(), "No Video Available!");
     chest->TouchWatchAds(); // however it is reached
     EXPECT_EQ(ads.shows, 0);
     EXPECT_FALSE(Find("ChestPopup/lockGroup")->activeSelf());
