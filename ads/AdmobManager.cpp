@@ -97,6 +97,8 @@ void AdmobManager::OpenConsent() {
 
 void AdmobManager::AskConsentIfUnanswered() {
     if (!claimed_ || GetNpa() != -1) return;
+    // As on a first launch, no advert shows before the answer: the banner comes back with it.
+    DestroyBanner();
     // The panel of the first answer is gone: a new one for the new save.
     if (!GDPR) GDPR = ::GDPR::Build()->gameObject();
     // Before the SDK is ready the question comes with its start-up.

@@ -56,7 +56,9 @@ void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {
         return;
     }
     t.Wait(0.1f).Show(popupReward);
-    if (Config::CheckDaily_FreeRevive()) t.Wait(0.1f).Show(part(btnContinue_Video));
+    // With adverts off the video could never pay: only the coins are offered.
+    if (Config::CheckDaily_FreeRevive() && !AdsGateway::AdvertsOff())
+        t.Wait(0.1f).Show(part(btnContinue_Video));
     t.Wait(0.1f)
         .Show(part(btnContinue_Coin))
         .Call([this] { SetLock(false); })

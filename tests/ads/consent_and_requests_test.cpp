@@ -58,13 +58,17 @@ TEST_F(ConsentTest, AResetOfProgressAsksAgainInTheSameRunAndTheAnswerIsStored) {
             engine->AdvanceSeconds(1);
             ASSERT_EQ(AdsGateway::GetNpa(), 0);
         }
+        engine->AdvanceSeconds(1);
+        ASSERT_TRUE(BannerOnScreen());
         ResetProgress();
         engine->AdvanceSeconds(1); // the panel and its buttons come in
         eng::GameObject* panel = eng::GameObject::Find("GDPR");
         ASSERT_TRUE(panel && panel->activeSelf());
         EXPECT_EQ(eng::Time::timeScale(), 0);
+        EXPECT_FALSE(BannerOnScreen()) << "no advert before the answer, as on a first launch";
         ASSERT_TRUE(eng::Harness::TapObject(*engine, "Cancle"));
         engine->AdvanceSeconds(1);
+        EXPECT_TRUE(BannerOnScreen());
         EXPECT_EQ(eng::Store::Current().GetInt("npa", -9), 1);
         EXPECT_EQ(eng::GameObject::Find("GDPR"), nullptr);
         EXPECT_EQ(eng::Time::timeScale(), 1);

@@ -51,6 +51,19 @@ TEST_F(LosePopupTest, TheFirstLossOffersAReviveWithTheDeclineLaterAndASecondLoss
     EXPECT_TRUE(Shown(lose()->btnRestart));
 }
 
+// A video that can never come (adverts off) is not offered; one that is only not ready yet is.
+TEST_F(LosePopupTest, TheVideoReviveIsOfferedOnlyWhileAdvertsRun) {
+    for (const bool advertsOn : {true, false}) {
+        SCOPED_TRACE(advertsOn ? "adverts on, no video ready" : "adverts off");
+        AdsGateway::Register(advertsOn ? &ads : nullptr);
+        ads.rewardReady = false;
+        LoadPlaying(6);
+        LoseAndWaitForTheOffers();
+        EXPECT_EQ(Shown(lose()->btnContinue_Video), advertsOn);
+        EXPECT_TRUE(Shown(lose()->btnContinue_Coin));
+    }
+}
+
 TEST_F(LosePopupTest, WithNinetyNineCoinsTheCoinReviveOpensTheShopAndTakesNothing) {
     LoadPlaying(6);
     Config::SetCoin(99);
