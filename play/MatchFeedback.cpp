@@ -32,7 +32,7 @@ void MatchFeedback::OnDestroy() {
 
 void MatchFeedback::ShowMatch(eng::Vec3 where, bool lastMatch) {
     const float now = eng::Time::time();
-    comboCount = now - lastMatchAt_ <= COMBO_SECONDS ? comboCount + 1 : 1;
+    comboCount = now - lastMatchAt_ <= COMBO_SECONDS ? std::min(comboCount + 1, COMBO_MAX) : 1;
     lastMatchAt_ = now;
     if (!sparks.empty()) {
         eng::ParticleBurst* burst = sparks[nextSpark_++ % sparks.size()];

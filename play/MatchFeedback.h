@@ -23,6 +23,9 @@ public:
 
     // A match within this many seconds of the one before continues the combo.
     static constexpr float COMBO_SECONDS = 3.0f;
+    // The chain's count stops here: a fast player keeps "Combo x5" (and the voice's top line) for as
+    // long as the pace holds, rather than a number in the fifties that no longer says anything.
+    static constexpr int COMBO_MAX = 5;
     // The combo cue's whole show (pop in, hold, fade), seconds.
     static constexpr float COMBO_CUE_SECONDS = 0.9f;
     // The match glow's growth and fade, seconds (the tiles' own vanishing takes 0.3 s).
@@ -34,10 +37,10 @@ public:
     std::vector<eng::ParticleBurst*> sparks;   // used in turn, so quick matches do not cut one short
     std::vector<eng::ParticleBurst*> confetti; // the last match's celebration, spread over the band
     eng::SpriteRenderer* glow = nullptr;
-    eng::GameObject* comboCue = nullptr; // a UI element with a CanvasGroup
+    eng::GameObject* comboCue = nullptr; // a UI element with a CanvasGroup, over the slot bar
     eng::Text* txtCombo = nullptr;
 
-    int comboCount = 0; // matches in the current combo (1 = a single match)
+    int comboCount = 0; // matches in the current combo (1 = a single match), at most COMBO_MAX
 
     void Awake() override;
     void OnDestroy() override;

@@ -102,7 +102,7 @@ MatchFeedback* BuildMatchFeedback(eng::Transform* uiRoot, float comboY) {
     fb->glow = glow;
 
     eng::GameObject* cue = UIBuild::Element("ComboCue", uiRoot, {0.5f, 0}, {720, 150}, {0, comboY - 75});
-    cue->AddComponent<eng::CanvasGroup>();
+    cue->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false; // a tap goes through to what is under it
     fb->txtCombo = UIBuild::Label(cue->transform(), "txtCombo", "Combo x2", 96, Color::Hex(0xffe14d), 8);
     fb->comboCue = cue;
     return fb;

@@ -151,7 +151,7 @@ void BuildPlay() {
     PlayHud::ItemButtons(items->transform(), gpm, kSlotBarY - kItemsY);
     gpm->slotBGTranform = slot->transform();
     gpm->tut1Obj = tut1;
-    BuildMatchFeedback(root, kSlotBarY + 210);
+    BuildMatchFeedback(root, kSlotBarY); // the cue over the bar, where the triple vanishes, off the board
 
     // Full-screen touch blocker while the game sets itself up.
     GameObject* lock = eng::UI::CreateElement("lockGroup", canvas->transform());

@@ -4,10 +4,13 @@
 #include <map>
 
 #include "board/ItemTileSlot.h"
+#include "engine/harness.h"
 #include "engine/particle_burst.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/tween.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_pointer.h"
 #include "play/MatchFeedback.h"
 #include "play_scene_fixture.h"
 
@@ -90,6 +93,33 @@ TEST_F(MatchFeedbackTest, QuickMatchesBuildACombo) {
     }
     EXPECT_EQ(fb()->comboCount, 1);
     EXPECT_EQ(CountPlayed("combo_"), played);
+}
+
+// A long run of quick matches: the cue stops at "Combo x5", stands off every board tile (over the slot
+// bar) and lets a tap through; a gap longer than the chain's window starts the count again.
+TEST_F(MatchFeedbackTest, TheComboCueStopsAtFiveStaysOffTheBoardAndLetsTapsThrough) {
+    LoadPlaying(6);
+    const eng::Vec3 where = board->slotBG->transform()->position();
+    fb()->ShowMatch(where, false);
+    for (int match = 2; match <= 9; ++match) {
+        Advance(0.5);
+        fb()->ShowMatch(where, false);
+        EXPECT_EQ(fb()->txtCombo->text, "Combo x" + std::to_string(std::min(match, 5))) << "match " << match;
+    }
+    ASSERT_TRUE(fb()->comboCue->activeInHierarchy());
+    const eng::Rect cue = eng::UI::ScreenRectOf(fb()->comboCue);
+    for (ItemTile* t : board->BoardTiles()) {
+        eng::Rect tile;
+        if (!eng::Harness::ScreenRectOf(t->gameObject(), tile)) continue;
+        EXPECT_FALSE(cue.Overlaps(tile)) << "the cue covers " << t->gameObject()->name;
+    }
+    eng::Graphic* hit = eng::UIPointer::Raycast(cue.Center());
+    EXPECT_TRUE(hit == nullptr || !hit->transform()->IsChildOf(fb()->comboCue->transform()))
+        << "the cue catches the pointer";
+
+    Advance(MatchFeedback::COMBO_SECONDS + 0.1);
+    fb()->ShowMatch(where, false);
+    EXPECT_EQ(fb()->comboCount, 1);
 }
 
 TEST_F(MatchFeedbackTest, TheLastMatchCelebratesAndTheWinComesWhenItAlwaysDid) {
