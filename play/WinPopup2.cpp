@@ -1,9 +1,12 @@
 #include "play/WinPopup2.h"
 
+#include "engine/ui/rect_transform.h"
+
 #include <algorithm>
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
@@ -105,6 +108,16 @@ void WinPopup2::ShowViews() {
     if (sliderReward) sliderReward->gameObject()->SetActive(videoPays);
     if (txtHint) txtHint->gameObject()->SetActive(videoPays);
     if (videoPays) t.Show(part(btnClaimxReward));
+    // Without the video row the plain claim takes its place, so no hole opens under the stars.
+    if (btnClaim && btnClaimxReward) {
+        auto* claim = btnClaim->gameObject()->GetComponent<eng::RectTransform>();
+        if (!claimBuiltY_) claimBuiltY_ = claim->anchoredPosition.y;
+        claim->anchoredPosition.y =
+            videoPays ? *claimBuiltY_
+                      : btnClaimxReward->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition.y;
+        // Its show animation starts from and returns to the place it now has.
+        if (auto* anim = btnClaim->gameObject()->GetComponent<TalUIView>()) anim->UpdateStartValues();
+    }
     t.Call([this, videoPays] {
          if (videoPays) InitSlider_Reward();
          SetLock(false);

@@ -2,6 +2,7 @@
 // The win popup: records the stars (the level's best and the star chest), pops the earned stars in,
 // and offers the coins plainly or multiplied by a sweeping pointer after a rewarded video; then the
 // next level at once and home 2 s later, each after an interstitial when one is allowed.
+#include <optional>
 #include <vector>
 
 #include "engine/current.h"
@@ -67,4 +68,5 @@ private:
     eng::Routine Claim_Finished();
     void StopSlider();
     eng::Tween slider_;
+    std::optional<float> claimBuiltY_; // the plain claim's place under the video row, as built
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "play/WinPopup2.h"
 #include "popup_fixture.h"
 
@@ -56,6 +57,13 @@ TEST_P(WinRewardTest, ThePlainClaimPaysByStars) {
     EXPECT_EQ(Shown(win()->btnClaimxReward), GetParam().coins > 0);
     EXPECT_EQ(Shown(win()->sliderReward), GetParam().coins > 0);
     EXPECT_EQ(Shown(win()->txtHint), GetParam().coins > 0);
+    // Without the video row the plain claim moves up into its place: no empty gap under the stars.
+    const float claimTop = eng::UI::ScreenRectOf(win()->btnClaim->gameObject()).y;
+    const float videoTop = eng::UI::ScreenRectOf(win()->btnClaimxReward->gameObject()).y;
+    if (GetParam().coins > 0)
+        EXPECT_GT(claimTop, videoTop);
+    else
+        EXPECT_NEAR(claimTop, videoTop, 20);
     Press(win()->btnClaim);
     EXPECT_EQ(Config::currCoin, 100 + GetParam().coins);
     Advance(0.6);
