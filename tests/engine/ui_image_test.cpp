@@ -182,3 +182,31 @@ TEST_F(UITest, TextAndPanelCommandsCarryTheirSettingsInPixels) {
     t->Describe(entry);
     EXPECT_EQ(entry["text"], "Level 12");
 }
+
+// A wrapped label under a shrinking parent (a popup zooming in) is laid out at its full size and drawn
+// smaller, so its lines stay as they will be at rest; an unwrapped or unscaled label is untouched.
+TEST_F(UITest, AWrappedLabelUnderAShrunkParentKeepsItsFullSizeLayout) {
+    Screen::SetSize(540, 960); // half the reference
+    RectTransform* zoom = Element("zoom", {0.5f, 0.5f}, {800, 200});
+    struct Case {
+        bool wrap;
+        float scale, fontSize, textScale;
+    } cases[] = {{true, 0.4f, 30, 0.4f}, {false, 0.4f, 12, 1}, {true, 1, 30, 1}};
+    for (const Case& c : cases) {
+        zoom->transform()->SetLocalScale({c.scale, c.scale, 1});
+        RectTransform* rt = Element("label", {0.5f, 0.5f}, {800, 200}, {}, zoom->gameObject());
+        Text* t = rt->gameObject()->AddComponent<Text>();
+        t->text = "Stop the pointer to multiply your coins!";
+        t->fontSize = 60;
+        t->outline = 4;
+        t->wrap = c.wrap;
+        DrawList list = Build();
+        ASSERT_EQ(list.size(), 1u);
+        const DrawCommand& text = list.commands()[0];
+        EXPECT_NEAR(text.fontSize, c.fontSize, 1e-3) << c.wrap << ' ' << c.scale;
+        EXPECT_NEAR(text.textScale, c.textScale, 1e-3) << c.wrap << ' ' << c.scale;
+        EXPECT_NEAR(text.outlineText * text.textScale, 2 * c.scale, 1e-3);
+        EXPECT_NEAR(text.dst.w, 400 * c.scale, 1e-2) << "drawn where the element is";
+        rt->gameObject()->SetActive(false);
+    }
+}

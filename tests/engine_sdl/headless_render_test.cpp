@@ -1,4 +1,5 @@
 // The headless backend draws draw lists into pixels the same way the window does.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -150,6 +151,34 @@ TEST_F(Headless, TextDrawsGlyphsInsideItsBox) {
             if (At(x, y).r > 0.5f) (y >= 100 && y < 160 ? lit : outside)++;
     EXPECT_GT(lit, 200);
     EXPECT_EQ(outside, 0);
+}
+
+// Text laid out at full size and drawn at half keeps its lines: half the height of the full-size
+// drawing, not the extra lines a half-size layout in the half-size box would wrap to.
+TEST_F(Headless, ScaledTextKeepsItsFullSizeLines) {
+    auto litRows = [this](const DrawCommand& text) {
+        DrawList list;
+        list.Add(Fill({0, 0, 200, 300}, Color::Black()));
+        list.Add(text);
+        backend.Render(list);
+        int top = 300, bottom = -1;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (At(x, y).r > 0.5f) top = std::min(top, y), bottom = std::max(bottom, y);
+        return bottom - top + 1;
+    };
+    DrawCommand text;
+    text.kind = DrawCommand::Kind::Text;
+    text.text = "Stop the pointer to multiply";
+    text.color = Color::White();
+    text.wrap = true;
+    text.fontSize = 24;
+    text.dst = {0, 0, 200, 300};
+    const int full = litRows(text);
+    text.dst = {0, 0, 100, 150};
+    text.textScale = 0.5f;
+    const int half = litRows(text);
+    EXPECT_NEAR(half, full / 2.0, 3) << "full " << full << ", half " << half;
 }
 
 TEST_F(Headless, MissingPictureDrawsNothingAndLogsOnce) {

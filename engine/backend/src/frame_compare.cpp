@@ -53,7 +53,8 @@ bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
                a.shadowColor == b.shadowColor;
     case DrawCommand::Kind::Text:
         return a.text == b.text && a.font == b.font && a.fontSize == b.fontSize && a.alignH == b.alignH &&
-               a.alignV == b.alignV && a.wrap == b.wrap && a.outlineText == b.outlineText;
+               a.alignV == b.alignV && a.wrap == b.wrap && a.outlineText == b.outlineText &&
+               a.textScale == b.textScale;
     case DrawCommand::Kind::PushClip:
     case DrawCommand::Kind::PopClip:
         return true;

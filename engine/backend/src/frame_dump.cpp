@@ -125,9 +125,11 @@ bool SdlDrawer::DumpFrame(const DrawList& list, const std::string& dir) {
             if (c.text.empty() || c.color.a <= 0) break;
             const std::string font = FontFile(c.font);
             if (font.empty()) break;
-            const int size = std::max(1, static_cast<int>(std::lround(c.fontSize)));
+            // The dump keeps drawn sizes (a scaled label as its drawn size).
+            const float scale = c.textScale > 0 && c.textScale < 1 ? c.textScale : 1.0f;
+            const int size = std::max(1, static_cast<int>(std::lround(c.fontSize * scale)));
             const int outline =
-                c.outlineText > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineText))) : 0;
+                c.outlineText > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineText * scale))) : 0;
             const int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.dst.w))) : 0;
             out << "text " << size << ' ' << outline << ' ' << wrap << ' ' << static_cast<int>(c.alignH)
                 << ' ' << static_cast<int>(c.alignV) << ' ' << c.dst.x << ' ' << c.dst.y << ' ' << c.dst.w

@@ -77,7 +77,8 @@ SdlDrawer::Picture* SdlDrawer::TextPicture(const DrawCommand& c, SDL_Rect& dst) 
     if (c.text.empty() || c.color.a <= 0) return nullptr;
     int size = std::max(1, static_cast<int>(std::lround(c.fontSize)));
     int outline = c.outlineText > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineText))) : 0;
-    int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.dst.w))) : 0;
+    const float scale = c.textScale > 0 && c.textScale < 1 ? c.textScale : 1.0f;
+    int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.dst.w / scale))) : 0;
     char head[160];
     std::snprintf(head, sizeof head, "|%d|%02x%02x%02x|%d|%d|%d|", size,
                   static_cast<int>(c.color.r * 255 + 0.5f), static_cast<int>(c.color.g * 255 + 0.5f),
@@ -123,13 +124,15 @@ SdlDrawer::Picture* SdlDrawer::TextPicture(const DrawCommand& c, SDL_Rect& dst) 
         it = texts_.emplace(key, p).first;
     }
     Picture& p = it->second;
+    const float w = p.w * scale, h = p.h * scale;
     float x = c.alignH == TextAlignH::Left     ? c.dst.x
-              : c.alignH == TextAlignH::Center ? c.dst.x + (c.dst.w - p.w) / 2
-                                               : c.dst.x + c.dst.w - p.w;
+              : c.alignH == TextAlignH::Center ? c.dst.x + (c.dst.w - w) / 2
+                                               : c.dst.x + c.dst.w - w;
     float y = c.alignV == TextAlignV::Top      ? c.dst.y
-              : c.alignV == TextAlignV::Middle ? c.dst.y + (c.dst.h - p.h) / 2
-                                               : c.dst.y + c.dst.h - p.h;
-    dst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), p.w, p.h};
+              : c.alignV == TextAlignV::Middle ? c.dst.y + (c.dst.h - h) / 2
+                                               : c.dst.y + c.dst.h - h;
+    dst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+           static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
     return &p;
 }
 

@@ -52,6 +52,9 @@ struct DrawCommand {
     TextAlignV alignV = TextAlignV::Middle;
     bool wrap = false;
     float outlineText = 0; // pixels of dark outline around glyphs (0 = none)
+    // Text laid out at fontSize in a box dst.w / textScale wide, then drawn scaled by textScale (0..1]:
+    // a wrapped label under a shrinking parent keeps its full-size lines.
+    float textScale = 1;
 };
 
 class DrawList {

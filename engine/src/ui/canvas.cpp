@@ -41,7 +41,8 @@ Vec2 Canvas::size() const {
 
 void Canvas::BuildDrawList(DrawList& out) const {
     UIWalker walker;
-    walker.enter = [&out](const UINode& node) {
+    const float scale = scaleFactor();
+    walker.enter = [&out, scale](const UINode& node) {
         if (node.alpha <= 0) return false; // nothing below can show (hits still count, see Raycast)
         if (node.masks) {
             DrawCommand clip;
@@ -55,6 +56,7 @@ void Canvas::BuildDrawList(DrawList& out) const {
             ctx.toScreen = node.toScreen;
             ctx.rect = node.rect;
             ctx.alpha = node.alpha;
+            ctx.scaleFactor = scale;
             for (int i = 0; i < node.graphicCount; ++i)
                 node.graphics[i]->Populate(ctx);
         }

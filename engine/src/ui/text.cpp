@@ -8,6 +8,11 @@ void Text::Populate(const UIDrawContext& ctx) const {
     Color c = FinalColor(ctx.alpha);
     if (c.a <= 0 || text.empty()) return;
     float px = ctx.PixelScale().y;
+    // Shrunk by a parent (a popup zooming in), wrapped text is laid out at its full size and drawn
+    // smaller, so its lines do not change while the zoom runs.
+    const float rest = ctx.scaleFactor > 0 ? ctx.scaleFactor : px;
+    const float zoom = wrap && px > 0 && px < rest ? px / rest : 1.0f;
+    px /= zoom;
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
     cmd.dst = ScreenBounds(ctx.toScreen, ctx.rect);
@@ -19,6 +24,7 @@ void Text::Populate(const UIDrawContext& ctx) const {
     cmd.alignV = alignV;
     cmd.wrap = wrap;
     cmd.outlineText = outline * px;
+    cmd.textScale = zoom;
     ctx.out->Add(std::move(cmd));
 }
 
