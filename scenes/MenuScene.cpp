@@ -55,7 +55,9 @@ Menu_CoinGroup* BuildCoinGroup(Transform* root) {
     PlayHud::AddView(go);
     auto* coins = go->AddComponent<Menu_CoinGroup>();
     PlayHud::Picture("icon", go->transform(), "Sprite/ui/coin", {124, 124}, {-150, 4});
-    GameObject* num = PlayHud::Element("txtCoin", go->transform(), {0.5f, 0.5f}, {220, 110}, {-10, 0});
+    // Between the coin (its right edge at -88) and the "+" (its left edge at 92), a little clear of both:
+    // a long balance shrinks to this box.
+    GameObject* num = PlayHud::Element("txtCoin", go->transform(), {0.5f, 0.5f}, {164, 110}, {2, 0});
     coins->txtCoin = PlayHud::Label(num->transform(), "Text", "0", 62, Color::White(), 3);
     coins->btnAddCoin = PopupLook::RoundButton(go->transform(), "btnAddCoin", {1, 0.5f}, {-8, 0}, 100,
                                                Tone::Green, "Sprite/ui/plus");

@@ -4,12 +4,15 @@
 
 #include "engine/named_values.h"
 #include "engine/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "menu/CoinGroup.h"
 #include "menu/MenuManager.h"
 #include "menu_fixture.h"
 #include "play/GamePlayManager.h"
 #include "rewards/StarChestButton.h"
+#include "ui/FitText.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
 
@@ -108,6 +111,25 @@ TEST_F(Menu, EveryCoinChangeShowsTheBalanceAndRestartsTheBounceFromScaleOne) {
     Load("Play");
     Config::SetCoin(210);
     EXPECT_EQ(Config::currCoin, 210);
+}
+
+// A long balance shrinks to its box, and the box keeps clear of the coin and the "+" button.
+TEST_F(Menu, ALongBalanceStaysClearOfTheCoinAndThePlusButton) {
+    LoadMenu();
+    Menu_CoinGroup* coins = MenuManager::instance->coinGroup;
+    const eng::Rect box = eng::UI::ScreenRectOf(coins->txtCoin->transform()->parent()->gameObject());
+    const eng::Rect icon = eng::UI::ScreenRectOf(coins->transform()->Find("icon")->gameObject());
+    const eng::Rect plus = eng::UI::ScreenRectOf(coins->btnAddCoin->gameObject());
+    const float perUnit =
+        box.w /
+        coins->txtCoin->transform()->parent()->gameObject()->GetComponent<eng::RectTransform>()->rect().w;
+    EXPECT_GE(box.x, icon.x + icon.w + 4 * perUnit) << "the balance runs into the coin";
+    EXPECT_LE(box.x + box.w, plus.x - 4 * perUnit) << "the balance runs into the plus button";
+    for (int balance : {5, 988815, 123456789}) {
+        Config::SetCoin(balance);
+        const eng::Text* t = coins->txtCoin;
+        EXPECT_LE(FitText::WidthAt(t->text, t->fontSize, t->outline) * perUnit, box.w + 0.5f) << balance;
+    }
 }
 
 TEST_F(Menu, ChestShopAndPlusOpenTheRewardScreens) {
