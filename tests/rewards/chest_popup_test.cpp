@@ -7,6 +7,7 @@
 
 #include "engine/named_values.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "menu/MenuManager.h"
 #include "rewards/ChestPopup.h"
 #include "rewards/RewardItem.h"
@@ -220,6 +221,9 @@ TEST_F(ChestTest, WithAdvertsOffTheClaimPaysTheChestWithoutAVideo) {
     Advance(7);
     EXPECT_EQ(Find("ChestPopup/popup/Caption")->GetComponent<eng::Text>()->text, "Claim your rewards!");
     EXPECT_FALSE(Active("ChestPopup/btnWatchAds/icon")) << "no video icon";
+    // The label stands in the middle, not where it sat beside the icon.
+    EXPECT_NEAR(eng::UI::ScreenRectOf(Find("ChestPopup/btnWatchAds/Text")).Center().x,
+                eng::UI::ScreenRectOf(Find("ChestPopup/btnWatchAds")).Center().x, 1);
     ASSERT_TRUE(Claim()->Interactable());
     const int coins = ChestCoins();
     Press("ChestPopup/btnWatchAds");
