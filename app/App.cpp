@@ -167,7 +167,7 @@ bool App::Start() {
     if (!o.headless) eng::Tweens::SetDecorativeRate(30);
     if (!o.storeJournal.empty()) {
         std::string error;
-        if (!StartStoreJournal(eng::Store::Current(), o.storeJournal,
+        if (!StartStoreJournal(eng::Store::Current(), o.storeJournal, StorePath(o),
                                {o.killIntentName, o.killAtIntent, o.killAfterIntent}, &error)) {
             std::cerr << "tiletrio: " << error << "\n";
             return Stop(2);

@@ -6,36 +6,47 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/resolved_path.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
+// A path that is missing yet (the WAL and index exist only while a copy runs) is compared as the store
+// resolves its own path, following symlinks that dangle, so a link to "save.db-shm" is the index.
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa {};
     struct stat sb {};
     if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    std::error_code ea, eb;
-    const fs::path ra = fs::weakly_canonical(fs::absolute(a), ea),
-                   rb = fs::weakly_canonical(fs::absolute(b), eb);
-    return !ea && !eb && ra == rb;
+    return eng::ResolvedPath(a) == eng::ResolvedPath(b);
 }
 
-std::string Resolved(const std::string& path) {
-    std::error_code ec;
-    const fs::path r = fs::weakly_canonical(fs::absolute(path), ec);
-    return ec ? path : r.string();
-}
+const char* const kSaveParts[] = {"", "-wal", "-shm", "-journal", ".lock"};
 
 } // namespace
 
 std::string OutputOverwritesSave(const std::string& output, const std::string& storePath) {
     if (storePath.empty()) return "";
-    for (const std::string& base : {storePath, Resolved(storePath)})
-        for (const char* part : {"", "-wal", "-shm", "-journal", ".lock"})
+    for (const std::string& base : {storePath, eng::ResolvedPath(storePath)})
+        for (const char* part : kSaveParts)
             if (SameFile(output, base + part))
                 return output + " is " + (*part ? "a file of " : "") + "the save " + storePath +
                        "; writing it would destroy the save";
+    return "";
+}
+
+std::string OpenedOutputIsSave(int fd, const std::string& output, const std::string& storePath) {
+    struct stat opened {};
+    if (storePath.empty() || ::fstat(fd, &opened) != 0) return "";
+    for (const std::string& base : {storePath, eng::ResolvedPath(storePath)})
+        for (const char* part : kSaveParts) {
+            struct stat file {};
+            if (::stat((base + part).c_str(), &file) == 0 && file.st_dev == opened.st_dev &&
+                file.st_ino == opened.st_ino)
+                return output + " is " + (*part ? "a file of " : "") + "the save " + storePath +
+                       "; writing it would destroy the save";
+        }
     return "";
 }
 

@@ -9,6 +9,10 @@
 // "" when writing `output` leaves the save at `storePath` alone, else why not.
 std::string OutputOverwritesSave(const std::string& output, const std::string& storePath);
 
+// The same, for an output already opened as `fd` (not yet truncated): a backstop for a file of the save
+// that came to exist between the check by name and the open.
+std::string OpenedOutputIsSave(int fd, const std::string& output, const std::string& storePath);
+
 // "" when `storePath` is missing, empty, or an SQLite database; else what it is, named.
 std::string StoreFileProblem(const std::string& storePath);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/SaveFiles.h"
 #include "engine/store.h"
 #include "state/Config.h"
 
@@ -52,12 +54,22 @@ nlohmann::json Snapshot(const eng::KeyValueStore& store) {
 
 } // namespace
 
-bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, IntentKill kill,
-                       std::string* error) {
+bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, const std::string& storePath,
+                       IntentKill kill, std::string* error) {
     auto journal = std::make_shared<Journal>();
     journal->path = path;
-    journal->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    // Emptied only once it is known not to be the save's WAL or index, made since the check by name.
+    journal->fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (journal->fd < 0) {
+        *error = "cannot write the store journal " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (std::string p = OpenedOutputIsSave(journal->fd, path, storePath); !p.empty()) {
+        *error = "--store-journal " + p;
+        return false;
+    }
+    struct stat opened {};
+    if (::fstat(journal->fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::ftruncate(journal->fd, 0) != 0) {
         *error = "cannot write the store journal " + path + ": " + std::strerror(errno);
         return false;
     }

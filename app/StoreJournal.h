@@ -19,9 +19,10 @@ struct IntentKill {
     bool after = false;
 };
 
-// Starts the journal at `path` (truncated) for `store`; false with a message when it cannot be written.
-bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, IntentKill kill,
-                       std::string* error);
+// Starts the journal at `path` (truncated) for `store`, kept at `storePath`; false with a message when
+// it cannot be written or turns out, once opened, to be a file of the save.
+bool StartStoreJournal(eng::KeyValueStore& store, const std::string& path, const std::string& storePath,
+                       IntentKill kill, std::string* error);
 
 // Why the journal could not be written (a full disk, /dev/full), "" while every line went out. The run
 // ends with it: a kill test reading a journal with lines missing would trust the wrong commits.

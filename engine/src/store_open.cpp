@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/resolved_path.h"
 #include "store_impl.h"
 
 namespace eng {
@@ -232,21 +233,6 @@ std::map<std::string, SalvagedRow> SalvageRows(const std::string& path) {
 }
 
 enum class LockResult { Taken, Held, Failed, Unavailable };
-
-// The file a path names, whatever name it was reached by: symlinks (of the file or of a folder on the
-// way) and "." or ".." resolved. A missing file resolves as far as its folders exist.
-std::string ResolvedPath(const std::string& path) {
-    std::error_code ec;
-    fs::path p = fs::absolute(path, ec);
-    if (ec) return path;
-    for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
-        const fs::path target = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = target.is_absolute() ? target : p.parent_path() / target;
-    }
-    const fs::path resolved = fs::weakly_canonical(p, ec);
-    return ec ? p.lexically_normal().string() : resolved.string();
-}
 
 #if defined(__unix__) && !defined(__EMSCRIPTEN__)
 LockResult Flock(const std::string& file, int flags, int* fd, std::string* why) {

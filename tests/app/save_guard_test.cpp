@@ -154,6 +154,40 @@ TEST_F(SaveGuard, AnOutputOntoTheSaveOrAForeignStoreIsRefusedAndNothingIsWritten
     EXPECT_EQ(store.GetInt("CURR_LEVEL"), 51);
 }
 
+// A link whose target does not exist yet names the file it will be: the save's WAL and index exist only
+// while a copy runs, and a fresh save behind a link is not there before the store makes it.
+TEST_F(SaveGuard, ALinkToAFileOfTheSaveNotYetMadeIsRefused) {
+    fs::create_symlink(save.string() + "-shm", dir / "to-shm");
+    fs::create_symlink(save.string() + "-wal", dir / "to-wal");
+    const fs::path real = dir / "real.db";
+    fs::create_symlink(real, dir / "link.db");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"journal to the index", Headless({"--store-journal", (dir / "to-shm").string()})},
+        {"journal to the WAL", Headless({"--store-journal", (dir / "to-wal").string()})},
+        {"dump to the WAL",
+         Headless({"--script", Script("dump " + (dir / "to-wal").string() + "\n").string()})},
+        {"journal on a fresh save behind a link",
+         {"--headless", "--fast", "--ads", "off", "--scene", "Menu", "--store", (dir / "link.db").string(),
+          "--store-journal", real.string()}},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = ReadFile(save);
+        const Outcome run = RunProgram(c.args, dir);
+        EXPECT_NE(run.code, 0) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find("would destroy the save"), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(ReadFile(save), bytes) << c.what;
+        if (fs::exists(real)) {
+            EXPECT_EQ(ReadFile(real).rfind("SQLite format 3", 0), 0u) << c.what;
+        }
+    }
+    eng::KeyValueStore store(save.string());
+    EXPECT_EQ(store.GetInt("CURR_LEVEL"), 51);
+}
+
 TEST_F(SaveGuard, WhatCannotBeWrittenFailsTheRunInsteadOfPassingForSuccess) {
     // Two screenshots in one frame: both are saved, and the one that cannot be fails the run.
     const fs::path good = dir / "good.png", bad = dir / "no-folder" / "bad.png";
