@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,6 +216,31 @@ TEST_F(SaveGuard, WhatCannotBeWrittenFailsTheRunInsteadOfPassingForSuccess) {
     EXPECT_NE(run.err.find("could not be written: it lacks the last"), std::string::npos) << run.err;
     eng::KeyValueStore store(save.string());
     EXPECT_EQ(store.GetInt("CURR_LEVEL"), 51);
+}
+
+// A screenshot that cannot be written leaves what was at its path: a picture on a full disk, a device.
+TEST_F(SaveGuard, AFailedScreenshotLeavesWhatWasAtItsPath) {
+    const fs::path photo = dir / "photo.png";
+    std::ofstream(photo) << "the picture that was there";
+    Outcome run =
+        RunProgram(Headless({"--script", Script("wait 0.1\nscreenshot " + photo.string() + "\n").string()}),
+                   dir, Streams::Usual, [] {
+                       signal(SIGXFSZ, SIG_IGN);
+                       rlimit full{3000, RLIM_INFINITY};
+                       setrlimit(RLIMIT_FSIZE, &full);
+                   });
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_EQ(ReadFile(photo), "the picture that was there");
+    EXPECT_FALSE(fs::exists(photo.string() + ".part"));
+
+    // A full device of our own (the real /dev/full is left alone).
+    const fs::path device = dir / "full";
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot make a device here";
+    run = RunProgram(
+        Headless({"--script", Script("wait 0.1\nscreenshot " + device.string() + "\n").string()}), dir);
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_TRUE(fs::is_character_file(device));
 }
 
 // Standard output closed by the caller: "dump -" must not land in the first file opened (the lock).

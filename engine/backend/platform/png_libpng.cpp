@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/resolved_path.h"
 #include "engine/rgba_scale.h"
 #include "png_file.h"
 
 namespace eng {
 namespace {
+namespace fs = std::filesystem;
 // libpng reports a fault by jumping back to the setjmp of the call that met it, so each call below
 // that can fail has its own and holds nothing that needs destroying (the C++ objects live in callers).
 [[noreturn]] void OnError(png_structp png, png_const_charp message) {
@@ -182,7 +184,14 @@ bool SavePng(SDL_Surface* rgba, const std::string& file) {
         SDL_SetError("a screenshot needs RGBA32 pixels");
         return false;
     }
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    // A regular file (or none) is written beside and renamed into place, so a failed write (a full disk)
+    // leaves the picture that was there; a device or FIFO is written as it is and never removed.
+    const std::string target = ResolvedPath(file);
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    const bool direct = fs::exists(status) && !fs::is_regular_file(status);
+    const std::string written = direct ? target : target + ".part";
+    std::FILE* out = std::fopen(written.c_str(), "wb");
     if (!out) {
         SDL_SetError("cannot write %s", file.c_str());
         return false;
@@ -192,7 +201,12 @@ bool SavePng(SDL_Surface* rgba, const std::string& file) {
     bool ok = info && Write(png, info, out, rgba);
     png_destroy_write_struct(&png, &info);
     ok = std::fclose(out) == 0 && ok;
-    if (!ok) std::remove(file.c_str()); // no half-written picture left behind
+    if (direct) return ok;
+    if (ok && std::rename(written.c_str(), target.c_str()) != 0) {
+        SDL_SetError("cannot write %s", file.c_str());
+        ok = false;
+    }
+    if (!ok) std::remove(written.c_str()); // only the half-written copy
     return ok;
 }
 
