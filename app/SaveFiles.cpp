@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,7 @@ std::string StoreFileProblem(const std::string& storePath) {
     if (fs::file_size(storePath, ec) == 0) return "";
     char header[16] = {};
     std::ifstream in(storePath, std::ios::binary);
+    if (!in) return "cannot read the save " + storePath + ": " + std::strerror(errno);
     in.read(header, sizeof header);
     if (in.gcount() == sizeof header && std::memcmp(header, "SQLite format 3\0", sizeof header) == 0)
         return "";

@@ -19,9 +19,11 @@
 #include <thread>
 
 #include "app/App.h"
+#include "app/SaveFiles.h"
 #include "engine/log.h"
 #include "engine/store.h"
 #include "engine/url.h"
+#include "support/unprivileged_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -241,6 +243,41 @@ TEST_F(SaveGuard, AFailedScreenshotLeavesWhatWasAtItsPath) {
         Headless({"--script", Script("wait 0.1\nscreenshot " + device.string() + "\n").string()}), dir);
     EXPECT_EQ(run.code, 1) << run.err;
     EXPECT_TRUE(fs::is_character_file(device));
+}
+
+// A save the player may not read is told as that, not as a file that is no save.
+TEST(SaveFileProblem, AnUnreadableSaveSaysPermissionDenied) {
+    UnprivilegedFolder folder("tt-unreadable-save");
+    ASSERT_TRUE(folder.made());
+    const std::string save = (folder.path() / "save.db").string();
+    { eng::KeyValueStore(save).SetInt("CURR_LEVEL", 23); }
+    fs::remove(save + ".lock");
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write);
+    std::string said;
+    if (::geteuid() != 0) {
+        fs::permissions(save, fs::perms::none);
+        said = StoreFileProblem(save);
+    } else {
+        // Root reads through permission bits: ask as "nobody".
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(out[0]);
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+            const std::string p = StoreFileProblem(save);
+            _exit(write(out[1], p.data(), p.size()) == static_cast<ssize_t>(p.size()) ? 0 : 1);
+        }
+        close(out[1]);
+        char buf[512];
+        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
+            said.append(buf, static_cast<size_t>(n));
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(said, "cannot read the save " + save + ": Permission denied");
 }
 
 // Standard output closed by the caller: "dump -" must not land in the first file opened (the lock).
