@@ -336,6 +336,18 @@ bool WriteSalvagedFile(const std::string& path, const std::map<std::string, Salv
     return true;
 }
 
+// A database file that opens and passes SQLite's check; an empty file counts as none.
+bool HealthyDatabase(const std::string& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec) || fs::file_size(file, ec) == 0 || ec) return false;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::string error;
+    if (rc == SQLITE_OK) rc = QuickCheck(db, &error);
+    sqlite3_close_v2(db);
+    return rc == SQLITE_OK;
+}
+
 // Moves whatever is at path aside and puts the complete "<path>.salvaged" in its place.
 bool PutSalvagedInPlace(const std::string& path, std::string* movedTo, std::string* error) {
     if (!MoveAside(path, movedTo, error)) return false;
@@ -474,8 +486,23 @@ KeyValueStore::KeyValueStore(const std::string& path)
                           : TakeWriteLock(path, &lockFd_, &lockProblem);
     // A recovery cut short by a kill: its salvaged rows are complete, only the move is left.
     bool resumed = false;
-    if ((lock == LockResult::Taken || lock == LockResult::Unavailable) &&
-        fs::exists(path + ".salvaged", ec)) {
+    bool leftover =
+        (lock == LockResult::Taken || lock == LockResult::Unavailable) && fs::exists(path + ".salvaged", ec);
+    if (leftover) {
+        // Only a save that is gone or damaged is replaced, and only by rows that pass the check; a
+        // stale leftover beside a healthy save is set aside, never put in its place.
+        const bool saveHealthy = HealthyDatabase(path), salvagedHealthy = HealthyDatabase(path + ".salvaged");
+        if (saveHealthy || !salvagedHealthy) {
+            leftover = false;
+            const std::string aside = path + ".salvaged.stale-" + StoreTimeTag();
+            fs::rename(path + ".salvaged", aside, ec);
+            Log::Error("store", "a leftover " + path + ".salvaged was not used (" +
+                                    (saveHealthy ? "the save is healthy" : "it fails the integrity check") +
+                                    "); " +
+                                    (ec ? "it could not be moved: " + ec.message() : "kept as " + aside));
+        }
+    }
+    if (leftover) {
         std::string resumeError;
         resumed = PutSalvagedInPlace(path, &damagedCopyPath_, &resumeError);
         if (!resumed) {

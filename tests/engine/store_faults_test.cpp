@@ -304,3 +304,38 @@ TEST(StoreSalvage, ARecoveryCutShortAnywhereIsFinishedByTheNextStart) {
     }
     fs::remove_all(dir);
 }
+
+// A leftover "<path>.salvaged" finishes only the recovery of a save that is gone or damaged, and only
+// when it passes the check itself; otherwise it is set aside and the save is what the next start reads.
+TEST(StoreSalvage, ALeftoverSalvagedFileNeverReplacesAHealthySave) {
+    const fs::path dir = fs::temp_directory_path() / "tt-store-stale-salvage";
+    const std::string path = (dir / "tiletrio.db").string();
+    struct Case {
+        const char* what;
+        bool salvagedIsDamaged;
+    };
+    for (const Case c : {Case{"a stale complete file", false}, Case{"a damaged one", true}}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        { eng::KeyValueStore(path).SetInt("CURR_LEVEL", 23); }
+        { eng::KeyValueStore(path + ".salvaged").SetInt("CURR_LEVEL", 3); }
+        if (c.salvagedIsDamaged) {
+            std::FILE* f = std::fopen((path + ".salvaged").c_str(), "r+b");
+            std::fseek(f, 4096, SEEK_SET);
+            std::fwrite("\x55\x55\x55\x55\x55\x55\x55\x55", 1, 8, f);
+            std::fclose(f);
+        }
+        eng::KeyValueStore store(path);
+        EXPECT_EQ(store.openResult(), eng::KeyValueStore::OpenResult::Opened) << c.what;
+        EXPECT_EQ(store.GetInt("CURR_LEVEL"), 23) << c.what;
+        EXPECT_FALSE(fs::exists(path + ".salvaged")) << c.what;
+        int setAside = 0;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            EXPECT_EQ(name.find("damaged"), std::string::npos) << c.what << ": " << name;
+            setAside += name.rfind("tiletrio.db.salvaged.stale-", 0) == 0;
+        }
+        EXPECT_EQ(setAside, 1) << c.what << ": kept, never deleted";
+    }
+    fs::remove_all(dir);
+}
