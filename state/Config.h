@@ -139,7 +139,9 @@ public:
     // through Coins::Add.
     // A purchase: takes `price` coins and grants the goods. False, and nothing written, when currCoin
     // is short.
-    static bool Spend(int price, const std::vector<ConfigItemShopData>& grants = {});
+    static bool Spend(int price, const std::vector<ConfigItemShopData>& grants);
+    // A price with no goods (a paid revive). An overload, since the record is only declared here.
+    static bool Spend(int price);
     // Coins earned (a won level's claim).
     static void Earn(int coins);
     // Rewards without a price (a prize, the chest, a video's coins).

@@ -68,6 +68,10 @@ bool Config::Spend(int price, const std::vector<ConfigItemShopData>& grants) {
     return true;
 }
 
+bool Config::Spend(int price) {
+    return Spend(price, {});
+}
+
 void Config::Earn(int coins) {
     OneCommit one("earn");
     StoreCoins(Coins::Add(LedgerCoins(), coins));
