@@ -39,6 +39,13 @@ struct View {
     std::vector<int> freed;    // per tappable tile: the covered tiles only it still lies on
 };
 
+// Whether the bar holds two of some kind (a shuffle may bring its third up).
+bool BarHoldsAPair(const View& v) {
+    for (int count : v.bar.n)
+        if (count == 2) return true;
+    return false;
+}
+
 // The view of a board whose tiles `order` (board order) stand on the floors, `tappable` (by tile) of them
 // uncovered; covers are the model's, counted among the tiles standing (`standingOnFloors`: exactly the
 // model's tiles on the floors).
@@ -228,11 +235,8 @@ bool LevelBot::TryPowerUp(eng::Engine& engine, GameLevelManager& board) {
         return true;
     }
     const View v = Look(board);
-    bool pair = false;
-    for (int count : v.bar.n)
-        if (count == 2) pair = true;
     // New pictures on the floors may show the third of a pair.
-    if (left_.shuffle > 0 && pair && !v.tappable.empty()) {
+    if (left_.shuffle > 0 && BarHoldsAPair(v) && !v.tappable.empty()) {
         --left_.shuffle;
         ++result_.shuffles;
         board.SetShuffle();
@@ -302,10 +306,7 @@ bool LevelBot::TryPowerUp(BoardModel& board, const BoardDraw& draw) {
         }
     }
     const View v = Look(board);
-    bool pair = false;
-    for (int count : v.bar.n)
-        if (count == 2) pair = true;
-    if (left_.shuffle > 0 && pair && !v.tappable.empty()) {
+    if (left_.shuffle > 0 && BarHoldsAPair(v) && !v.tappable.empty()) {
         --left_.shuffle;
         ++result_.shuffles;
         board.Shuffle(draw);

@@ -50,12 +50,7 @@ std::size_t KeyValueStore::UnsavedWriteCount() const {
 
 namespace {
 std::string LocalTimeNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
+    return StoreLocalTime("%Y-%m-%d %H:%M:%S");
 }
 } // namespace
 

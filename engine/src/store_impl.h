@@ -69,6 +69,8 @@ struct detail::UnsavedWrites {
 };
 
 // Local time as 20260314-093000, for the name of a save moved aside (damaged or reset).
+// The local time in strftime `format` (at most 31 characters).
+std::string StoreLocalTime(const char* format);
 std::string StoreTimeTag();
 
 // Copies every key and event of the file at path into the (memory) store `out`.

@@ -363,14 +363,18 @@ bool PutSalvagedInPlace(const std::string& path, std::string* movedTo, std::stri
 
 } // namespace
 
-// Local time as 20260314-093000, for the name of a copy kept aside.
-std::string StoreTimeTag() {
+std::string StoreLocalTime(const char* format) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    std::strftime(text, sizeof text, format, &local);
     return text;
+}
+
+// Local time as 20260314-093000, for the name of a copy kept aside.
+std::string StoreTimeTag() {
+    return StoreLocalTime("%Y%m%d-%H%M%S");
 }
 
 int CopyIntoMemory(const std::string& path, detail::StoreConnection* out, std::string* error) {
