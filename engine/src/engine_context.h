@@ -112,6 +112,12 @@ struct FocusState {
     Event<bool> onChange;
 };
 
+// The player's comfort settings the toolkit applies (ui/text_fit.h, motion.h).
+struct ComfortState {
+    float textSizeStep = 1;
+    bool reducedMotion = false;
+};
+
 struct EngineContext {
     ClockState clock;
     ScreenState screen;
@@ -131,6 +137,7 @@ struct EngineContext {
     std::shared_ptr<AudioDevice> audio; // nullptr: silent
     std::unique_ptr<KeyValueStore> store;
     FocusState focus;
+    ComfortState comfort;
 };
 
 // The context of this thread's current engine, or the thread's standby context when it has none.

@@ -9,6 +9,7 @@
 #include "engine/bitmap.h"
 #include "engine/log.h"
 #include "engine/sprite.h"
+#include "engine/ui/text_fit.h"
 #include "frame_compare.h"
 #include "picture_scale.h"
 #include "png_file.h"
@@ -68,6 +69,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, Uint32 keptFormat, bool targetLasts
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     gpu_ = SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+    TextFit::SetMeasure(this, [this](const DrawCommand& c) { return MeasureText(c); });
 }
 
 bool SdlDrawer::GpuMagnifies(int ownW, int ownH, int w, int h) const {
@@ -75,6 +77,7 @@ bool SdlDrawer::GpuMagnifies(int ownW, int ownH, int w, int h) const {
 }
 
 SdlDrawer::~SdlDrawer() {
+    TextFit::DropMeasure(this);
     if (kept_) SDL_DestroyTexture(kept_);
     for (auto& [k, p] : pictures_)
         SDL_DestroyTexture(p.texture);

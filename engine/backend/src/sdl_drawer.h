@@ -85,6 +85,9 @@ private:
     void DrawText(const DrawCommand& c);
     // The rendered text of a command (cached) and where it goes.
     Picture* TextPicture(const DrawCommand& c, SDL_Rect& dst);
+    // The size of the picture TextPicture makes for c (before its textScale), without making it: the
+    // toolkit's measure (engine/ui/text_fit.h) while this drawer lives.
+    Vec2 MeasureText(const DrawCommand& c);
     void PushClip(const Rect& r);
     void PopClip();
     // Clips to `r` (nullptr: none) within the area being drawn again.
@@ -156,6 +159,7 @@ private:
     std::map<std::string, Picture> panels_;              // rounded rectangles by style key
     std::map<std::string, Picture> texts_;               // rendered texts by (text, font, size, colour, wrap)
     std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Vec2> measured_; // MeasureText's answers by TextPicture's key
     std::set<std::string> missingReported_;
     std::set<std::string> undecodable_; // files that failed to decode: not tried again this run
     std::vector<SDL_Rect> clips_;

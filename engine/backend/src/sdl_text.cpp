@@ -73,12 +73,53 @@ void SdlDrawer::DrawText(const DrawCommand& c) {
     SDL_RenderCopy(renderer_, p->texture, nullptr, &dst);
 }
 
+namespace {
+// What a text's picture is made of, in whole pixels: the same for drawing and for measuring.
+struct TextShape {
+    int size, outline, wrap;
+    float scale;
+};
+TextShape ShapeOf(const DrawCommand& c) {
+    const float scale = c.textScale > 0 && c.textScale < 1 ? c.textScale : 1.0f;
+    return {std::max(1, static_cast<int>(std::lround(c.fontSize))),
+            c.outlineText > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineText))) : 0,
+            c.wrap ? std::max(1, static_cast<int>(std::lround(c.dst.w / scale))) : 0, scale};
+}
+} // namespace
+
+Vec2 SdlDrawer::MeasureText(const DrawCommand& c) {
+    const TextShape t = ShapeOf(c);
+    char head[64];
+    std::snprintf(head, sizeof head, "|%d|%d|%d|", t.size, t.wrap, t.outline);
+    const std::string key = c.font + head + c.text;
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    // The picture's size is the outlined glyphs' when there is an outline (the glyphs sit inside it).
+    TTF_Font* font = FontFor(c.font, t.size, t.outline);
+    if (!font) return {};
+    int w = 0, h = 0;
+    if (t.wrap == 0 && c.text.find('\n') == std::string::npos) {
+        if (TTF_SizeUTF8(font, c.text.c_str(), &w, &h) != 0) return {};
+    } else {
+        // SDL_ttf measures wrapped lines only by laying them out: a one-bit copy is the cheapest.
+        SDL_Surface* s =
+            TTF_RenderUTF8_Solid_Wrapped(font, c.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                         t.wrap > 0 && t.outline > 0 ? t.wrap + 2 * t.outline : t.wrap);
+        if (!s) return {};
+        w = s->w;
+        h = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (measured_.size() > 8192) measured_.clear(); // a long run's passing texts (a countdown)
+    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    measured_.emplace(key, size);
+    return size;
+}
+
 SdlDrawer::Picture* SdlDrawer::TextPicture(const DrawCommand& c, SDL_Rect& dst) {
     if (c.text.empty() || c.color.a <= 0) return nullptr;
-    int size = std::max(1, static_cast<int>(std::lround(c.fontSize)));
-    int outline = c.outlineText > 0 ? std::max(1, static_cast<int>(std::lround(c.outlineText))) : 0;
-    const float scale = c.textScale > 0 && c.textScale < 1 ? c.textScale : 1.0f;
-    int wrap = c.wrap ? std::max(1, static_cast<int>(std::lround(c.dst.w / scale))) : 0;
+    const TextShape shape = ShapeOf(c);
+    const int size = shape.size, outline = shape.outline, wrap = shape.wrap;
+    const float scale = shape.scale;
     char head[160];
     std::snprintf(head, sizeof head, "|%d|%02x%02x%02x|%d|%d|%d|", size,
                   static_cast<int>(c.color.r * 255 + 0.5f), static_cast<int>(c.color.g * 255 + 0.5f),

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/ui/text_fit.h"
+
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -19,13 +21,33 @@ void Text::Populate(const UIDrawContext& ctx) const {
     cmd.color = c;
     cmd.text = text;
     cmd.font = font;
-    cmd.fontSize = fontSize * px;
+    const float step = TextFit::SizeStep();
+    cmd.fontSize = fontSize * px * step;
     cmd.alignH = alignH;
     cmd.alignV = alignV;
     cmd.wrap = wrap;
-    cmd.outlineText = outline * px;
+    cmd.outlineText = outline * px * step;
     cmd.textScale = zoom;
+    FitToBox(cmd);
     ctx.out->Add(std::move(cmd));
+}
+
+void Text::FitToBox(DrawCommand& cmd) const {
+    // The same label in the same box fits the same way: asked once, not every frame.
+    Fitted& f = fitted_;
+    const bool measured = TextFit::CanMeasure();
+    const bool same = f.valid && f.measured == measured && f.text == cmd.text && f.font == cmd.font &&
+                      f.size == cmd.fontSize && f.outline == cmd.outlineText && f.w == cmd.dst.w &&
+                      f.h == cmd.dst.h && f.wrap == cmd.wrap && f.scale == cmd.textScale;
+    if (!same) {
+        f = {true,     measured,      cmd.text, cmd.font, cmd.fontSize, cmd.outlineText, cmd.dst.w, cmd.dst.h,
+             cmd.wrap, cmd.textScale, 0,        0};
+        TextFit::Fit(cmd);
+        f.fittedSize = cmd.fontSize;
+        f.fittedOutline = cmd.outlineText;
+    }
+    cmd.fontSize = f.fittedSize;
+    cmd.outlineText = f.fittedOutline;
 }
 
 void Text::Describe(nlohmann::json& entry) const {

@@ -1,6 +1,6 @@
 #pragma once
 // A text label: the backend shapes and rasterises it from the Text command (font, size, colour,
-// alignment, wrap). Sizes in canvas units.
+// alignment, wrap), shrunk to fit its box (engine/ui/text_fit.h). Sizes in canvas units.
 #include <string>
 
 #include "engine/draw_list.h"
@@ -20,6 +20,19 @@ public:
 
     void Populate(const UIDrawContext& ctx) const override;
     void Describe(nlohmann::json& entry) const override;
+
+private:
+    // The last fit (engine/ui/text_fit.h) and what it was asked for.
+    struct Fitted {
+        bool valid = false, measured = false;
+        std::string text, font;
+        float size = 0, outline = 0, w = 0, h = 0;
+        bool wrap = false;
+        float scale = 1;
+        float fittedSize = 0, fittedOutline = 0;
+    };
+    void FitToBox(DrawCommand& cmd) const;
+    mutable Fitted fitted_;
 };
 
 } // namespace eng
