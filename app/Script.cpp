@@ -10,7 +10,39 @@ namespace {
 bool ToCoordinate(const std::string& s, double& out) {
     return ParseDecimal(s, out) && std::fabs(out) <= SCRIPT_COORDINATE_MAX;
 }
+
+struct KeyName {
+    const char* name;
+    eng::Key key;
+    bool shift;
+};
+constexpr KeyName kKeys[] = {{"up", eng::Key::Up, false},         {"down", eng::Key::Down, false},
+                             {"left", eng::Key::Left, false},     {"right", eng::Key::Right, false},
+                             {"enter", eng::Key::Enter, false},   {"space", eng::Key::Space, false},
+                             {"tab", eng::Key::Tab, false},       {"shift-tab", eng::Key::Tab, true},
+                             {"escape", eng::Key::Escape, false}, {"back", eng::Key::Back, false}};
+
+struct PadName {
+    const char* name;
+    eng::PadButton button;
+};
+constexpr PadName kPads[] = {{"a", eng::PadButton::A},
+                             {"b", eng::PadButton::B},
+                             {"x", eng::PadButton::X},
+                             {"y", eng::PadButton::Y},
+                             {"back", eng::PadButton::Back},
+                             {"start", eng::PadButton::Start},
+                             {"lb", eng::PadButton::LeftShoulder},
+                             {"rb", eng::PadButton::RightShoulder},
+                             {"up", eng::PadButton::DPadUp},
+                             {"down", eng::PadButton::DPadDown},
+                             {"left", eng::PadButton::DPadLeft},
+                             {"right", eng::PadButton::DPadRight}};
 } // namespace
+
+const char* const SCRIPT_KEY_NAMES =
+    "up down left right enter space tab shift-tab escape back, or a letter a-z";
+const char* const SCRIPT_PAD_NAMES = "a b x y back start lb rb up down left right";
 
 ParsedLine ParseScriptLine(const std::string& text, int lineNumber) {
     ParsedLine p;
@@ -55,6 +87,33 @@ ParsedLine ParseScriptLine(const std::string& text, int lineNumber) {
                  : word == "press-object" ? K::PressObject
                                           : K::ReleaseObject;
         c.arg = name;
+    } else if (word == "key") {
+        if (rest.size() != 1) return fail(std::string("key takes one name: ") + SCRIPT_KEY_NAMES);
+        const std::string& name = rest[0];
+        c.kind = K::Key;
+        if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+            c.key = eng::Key::Letter;
+            c.letter = name[0];
+            return p;
+        }
+        bool known = false;
+        for (const KeyName& k : kKeys)
+            if (name == k.name) {
+                c.key = k.key;
+                c.shift = k.shift;
+                known = true;
+            }
+        if (!known) return fail("unknown key \"" + name + "\"; keys: " + SCRIPT_KEY_NAMES);
+    } else if (word == "pad") {
+        if (rest.size() != 1) return fail(std::string("pad takes one button: ") + SCRIPT_PAD_NAMES);
+        bool known = false;
+        for (const PadName& b : kPads)
+            if (rest[0] == b.name) {
+                c.pad = b.button;
+                known = true;
+            }
+        if (!known) return fail("unknown pad button \"" + rest[0] + "\"; buttons: " + SCRIPT_PAD_NAMES);
+        c.kind = K::Pad;
     } else if (word == "screenshot" || word == "dump") {
         if (rest.size() != 1) return fail(word + " takes one file name" + (word == "dump" ? " (or -)" : ""));
         if (word == "screenshot" && rest[0] == "-") return fail("screenshot needs a file name");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/harness.h"
 #include "engine/time.h"
@@ -23,12 +24,17 @@ bool ScriptRunner::Tick() {
         eng::Harness::Release({releaseX_, releaseY_});
         return true;
     }
+    if (padUpPending_) {
+        padUpPending_ = false;
+        if (eng::Engine::Exists()) eng::Engine::Get().keys().PadUp(padPending_);
+        return true;
+    }
     if (waitUntil_ >= 0) {
         if (eng::Time::unscaledTime() + 1e-6 < waitUntil_) return true;
         waitUntil_ = -1;
     }
     std::string text;
-    while (!finished_ && waitUntil_ < 0 && !releasePending_) {
+    while (!finished_ && waitUntil_ < 0 && !releasePending_ && !padUpPending_) {
         const LineRead read = ReadLine(text);
         if (read == LineRead::End) {
             finished_ = true; // end of script: the game goes on until --quit-after or the window closes
@@ -107,6 +113,14 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         }
         return true;
     }
+    case K::Key:
+        if (eng::Engine::Exists()) eng::Engine::Get().keys().KeyDown(c.key, c.letter, c.shift);
+        return true;
+    case K::Pad:
+        if (eng::Engine::Exists()) eng::Engine::Get().keys().PadDown(c.pad);
+        padUpPending_ = true;
+        padPending_ = c.pad;
+        return true;
     case K::Screenshot:
     case K::Dump:
         if (host_.outputProblem && c.arg != "-") {

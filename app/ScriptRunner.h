@@ -46,6 +46,8 @@ private:
     int line_ = 0;
     double waitUntil_ = -1;
     bool releasePending_ = false;
+    bool padUpPending_ = false; // a pad button goes up on the frame after its press
+    eng::PadButton padPending_ = eng::PadButton::None;
     float releaseX_ = 0, releaseY_ = 0;
     bool finished_ = false;
     std::string error_;

@@ -40,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case K::Dump:
             FUZZ_CHECK(!c.arg.empty());
             break;
+        case K::Key:
+            FUZZ_CHECK(c.key != eng::Key::Letter || (c.letter >= 'a' && c.letter <= 'z'));
+            break;
+        case K::Pad:
+            FUZZ_CHECK(c.pad != eng::PadButton::None);
+            break;
         case K::Quit:
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/key_input.h"
 #include "engine/main_loop.h"
 #include "engine/physics2d.h"
 #include "engine/pointer_input.h"
@@ -29,7 +30,8 @@ std::unique_ptr<EngineContext> Adopt() {
 Engine::Engine()
     : context_(Adopt()), world_(std::make_unique<World>()), routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenSystem>()), physics_(std::make_unique<Physics2D>()),
-      pointer_(std::make_unique<PointerInput>()), scenes_(std::make_unique<SceneLoader>()) {
+      pointer_(std::make_unique<PointerInput>()), keys_(std::make_unique<KeyInput>()),
+      scenes_(std::make_unique<SceneLoader>()) {
     t_engine = this;
     MainLoop::Clear();
     dueScreenVersion_ = Screen::version();
@@ -41,6 +43,7 @@ Engine::~Engine() {
     world_.reset();
     MainLoop::Clear(); // what is still queued may point into the world just gone
     scenes_.reset();
+    keys_.reset();
     pointer_.reset();
     physics_.reset();
     tweens_.reset();
@@ -71,11 +74,13 @@ void Engine::Frame(double realSeconds) {
         return;
     }
     MainLoop::RunPending(); //    actions handed over from other threads
-    pointer_->Dispatch();   // 2. pointer events to colliders and UI
-    world_->RunStart();     // 3. Start of components new since last frame
-    world_->RunUpdate();    // 4. Update
-    physics_->Step();       // 5. trigger begin/end reports
-    routines_->Step();      // 6. routines whose wait is over
+    pointer_->Dispatch();   // 2. pointer events to colliders and UI, then keys and pads
+    if (pointer_->playerPressed()) keys_->SetFocusShown(false);
+    keys_->Dispatch();
+    world_->RunStart();  // 3. Start of components new since last frame
+    world_->RunUpdate(); // 4. Update
+    physics_->Step();    // 5. trigger begin/end reports
+    routines_->Step();   // 6. routines whose wait is over
     tweens_->Step(Time::deltaTime(), Time::unscaledDeltaTime()); // 7. tweens, then their callbacks
     world_->RunLateUpdate();                                     // 8. LateUpdate (UI layout follows movement)
     world_->FlushDestroyed();                                    // 9. deferred destroys, last of the logic
@@ -87,8 +92,9 @@ void Engine::Frame(double realSeconds) {
 
 // Asked after the clock moved, so time-bound waits (routines, delayed destroys) count from this frame.
 bool Engine::FrameIsIdle() const {
-    return pointer_->quiet() && Tweens::ActiveCount() == 0 && physics_->quiet() && !scenes_->hasPending() &&
-           routines_->NoneDue() && world_->FrameIsIdle() && MainLoop::PendingCount() == 0;
+    return pointer_->quiet() && keys_->quiet() && Tweens::ActiveCount() == 0 && physics_->quiet() &&
+           !scenes_->hasPending() && routines_->NoneDue() && world_->FrameIsIdle() &&
+           MainLoop::PendingCount() == 0;
 }
 
 void Engine::StepFrames(int frames, double step) {

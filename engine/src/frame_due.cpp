@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/key_input.h"
 #include "engine/main_loop.h"
 #include "engine/physics2d.h"
 #include "engine/pointer_input.h"
@@ -76,11 +77,12 @@ double Engine::SecondsUntilDue() {
     const unsigned screen = Screen::version();
     const bool screenChanged = screen != dueScreenVersion_;
     dueScreenVersion_ = screen;
-    if (screenChanged || !pointer_->quiet() || !physics_->quiet() || scenes_->hasPending() ||
-        MainLoop::PendingCount() > 0)
+    if (screenChanged || !pointer_->quiet() || !keys_->quiet() || !physics_->quiet() ||
+        scenes_->hasPending() || MainLoop::PendingCount() > 0)
         return 0;
     double due = kLongestWait;
-    for (double next : {tweens_->impl().SecondsUntilDue(), routines_->SecondsUntilDue()}) {
+    for (double next :
+         {tweens_->impl().SecondsUntilDue(), routines_->SecondsUntilDue(), keys_->SecondsUntilRepeat()}) {
         due = std::min(due, next);
         if (due <= 0) return 0;
     }

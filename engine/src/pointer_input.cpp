@@ -1,5 +1,7 @@
 #include "engine/pointer_input.h"
 
+#include "engine/key_input.h"
+
 #include "engine/collider2d.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -89,6 +91,7 @@ Collider2D* PointerInput::hovered(int pointerId) const {
 void PointerInput::Dispatch() {
     wentDown_ = false;
     wentUp_ = false;
+    playerPressed_ = false;
     scroll_ = 0;
     // Events queued by handlers during this dispatch wait for the next frame.
     std::vector<Raw> events = std::move(queue_);
@@ -150,6 +153,7 @@ void PointerInput::Apply(const Raw& e) {
     switch (kind) {
     case Kind::Press: {
         if (touchCount() == 0) wentDown_ = true;
+        if (e.pointerId != KeyInput::kKeyPointer) playerPressed_ = true;
         p.down = true;
         p.pressPosition = e.position;
         p.dragging = false;

@@ -72,6 +72,38 @@ TEST(Script, ParsesCommandsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(ParseScriptLine("quit", 6).command.kind, K::Quit);
 }
 
+TEST(Script, KeyAndPadLinesNameTheirKeyOrButton) {
+    using K = ScriptCommand::Kind;
+    struct Case {
+        const char* line;
+        eng::Key key;
+        char letter;
+        bool shift;
+    };
+    for (const Case& c :
+         {Case{"key up", eng::Key::Up, 0, false}, Case{"key enter", eng::Key::Enter, 0, false},
+          Case{"key shift-tab", eng::Key::Tab, 0, true}, Case{"key back", eng::Key::Back, 0, false},
+          Case{"key u", eng::Key::Letter, 'u', false}}) {
+        auto p = ParseScriptLine(c.line, 1);
+        ASSERT_TRUE(p.error.empty()) << c.line << ": " << p.error;
+        EXPECT_EQ(p.command.kind, K::Key) << c.line;
+        EXPECT_EQ(p.command.key, c.key) << c.line;
+        EXPECT_EQ(p.command.letter, c.letter) << c.line;
+        EXPECT_EQ(p.command.shift, c.shift) << c.line;
+    }
+    auto pad = ParseScriptLine("pad lb", 2);
+    EXPECT_EQ(pad.command.kind, K::Pad);
+    EXPECT_EQ(pad.command.pad, eng::PadButton::LeftShoulder);
+    // A wrong name lists the right ones.
+    for (const char* bad : {"key", "key U", "key f1", "key up down", "pad", "pad z", "pad a b"}) {
+        auto p = ParseScriptLine(bad, 3);
+        EXPECT_EQ(p.error.rfind("line 3: ", 0), 0u) << bad;
+        EXPECT_NE(p.error.find(std::string(bad).rfind("key", 0) == 0 ? "shift-tab" : "start"),
+                  std::string::npos)
+            << bad << " -> " << p.error;
+    }
+}
+
 TEST(Script, MalformedLinesNameTheLineAndTheReason) {
     for (const char* bad :
          {"wait", "wait soon", "tap 10", "tap a b", "screenshot", "screenshot -", "jump 3", "quit now"}) {

@@ -16,6 +16,7 @@
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "sdl_drawer.h"
+#include "sdl_keys.h"
 
 namespace eng {
 namespace {
@@ -68,6 +69,8 @@ std::unique_ptr<Backend> CreateWindowBackend() {
     return std::make_unique<WindowBackend>();
 }
 
+WindowBackend::WindowBackend() : pads_(std::make_unique<SdlPads>()) {}
+
 WindowBackend::~WindowBackend() {
     Close();
 }
@@ -110,6 +113,7 @@ bool WindowBackend::Open(const BackendSettings& settings) {
         return false;
     }
     UpdateScreenSize();
+    pads_->Open();
     // The mixer (a library of its own, a sound server, a thread) opens with the first sound, after the
     // first frame is up; the browser's audio opens at once, to be resumed by the first tap.
     if (settings.audio && platform::IsBrowser()) {
@@ -149,6 +153,7 @@ bool WindowBackend::OpenSurfaceDrawer() {
 
 void WindowBackend::Close() {
     if (window_) MainLoop::SetWakeUp({});
+    pads_->Close();
     onSurface_ = false;
     SDL_Renderer* renderer = drawer_ ? drawer_->renderer() : nullptr;
     Backend::Close();
@@ -252,6 +257,7 @@ void WindowBackend::PumpEvents() {
             break;
         }
         default:
+            pads_->Handle(e);
             break;
         }
     }

@@ -18,6 +18,7 @@ class RoutineScheduler;
 class TweenSystem;
 class Physics2D;
 class PointerInput;
+class KeyInput;
 class SceneLoader;
 struct EngineContext;
 
@@ -63,6 +64,9 @@ public:
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // Whether the program can end itself (the desktop); a browser page cannot. Set once at start.
+    void SetQuitPossible(bool possible) { quitPossible_ = possible; }
+    bool quitPossible() const { return quitPossible_; }
     // The game met something it could not do (a level that does not load): the run goes on for a
     // player, but a headless run ends with a failing exit code and this reason. The first reason is kept.
     void ReportFailure(const std::string& why) {
@@ -75,6 +79,7 @@ public:
     TweenSystem& tweens() { return *tweens_; }
     Physics2D& physics() { return *physics_; }
     PointerInput& pointer() { return *pointer_; }
+    KeyInput& keys() { return *keys_; }
     SceneLoader& scenes() { return *scenes_; }
 
 private:
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<PointerInput> pointer_;
+    std::unique_ptr<KeyInput> keys_;
     std::unique_ptr<SceneLoader> scenes_;
     bool FrameIsIdle() const;
 
@@ -92,6 +98,7 @@ private:
     long long skipped_ = 0;
     unsigned dueScreenVersion_ = 0; // Screen::version() when SecondsUntilDue was last asked
     bool quit_ = false;
+    bool quitPossible_ = true;
     std::string failure_;
 };
 

@@ -87,6 +87,8 @@ public:
     bool quiet() const { return queue_.empty() && touchCount() == 0; }
     bool wentDownThisFrame() const { return wentDown_; }
     bool wentUpThisFrame() const { return wentUp_; }
+    // A press this frame from a finger or the mouse (not a key's tap, KeyInput::kKeyPointer).
+    bool playerPressed() const { return playerPressed_; }
     float scrollDelta() const { return scroll_; }
     // The world collider the pointer is over, or nullptr (tests, the hand guide).
     Collider2D* hovered(int pointerId) const;
@@ -122,6 +124,7 @@ private:
     int primaryFinger_ = -1; // the finger the mouse position follows while touching
     bool wentDown_ = false;
     bool wentUp_ = false;
+    bool playerPressed_ = false;
     float scroll_ = 0;
 };
 

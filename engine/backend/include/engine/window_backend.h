@@ -2,6 +2,7 @@
 // The desktop window: portrait 540 x 960 by default, resizable, high-DPI aware, capped at
 // Time::targetFrameRate.
 #include <cstdint>
+#include <memory>
 
 #include "engine/backend.h"
 
@@ -9,9 +10,11 @@ struct SDL_Window;
 
 namespace eng {
 
+class SdlPads;
+
 class WindowBackend : public Backend {
 public:
-    WindowBackend() = default;
+    WindowBackend();
     ~WindowBackend() override;
     bool Open(const BackendSettings& settings) override;
     void Close() override;
@@ -30,6 +33,7 @@ private:
     // A window minimised, hidden or out of focus puts the game away (engine/app_focus.h).
     void NoteWindowShown(std::uint8_t windowEvent);
     SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlPads> pads_; // keys and game controllers
     std::uint64_t lastFrame_ = 0;
     bool mouseDown_ = false;
     bool focused_ = true, minimised_ = false;
