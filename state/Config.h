@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "state/DailyChallenge.h"
 #include "state/LevelRequest.h"
 #include "state/LevelStarTable.h"
 #include "state/WallClock.h"
@@ -289,6 +290,24 @@ public:
     static void SetDaily_FreeRevive();
     // Always true: the revive by video is offered every time.
     static bool CheckDaily_FreeRevive();
+
+    // Daily challenge (state/DailyChallenge.h); days are day numbers (state/CivilDate.h).
+    // Today's local date as a day number.
+    static int GetToday();
+    // The stored book: "daily_won" ({"2027-01-05": 3, ...}), "daily_catchups" (["2027-01-03", ...]) and
+    // "install_day" ("2027-01-05"). A damaged value or entry is logged once and left out.
+    static DailyBook GetDailyBook();
+    // The book as of today; won days after today (a clock set back) are logged once and left out.
+    static DailyCalendar GetDailyCalendar();
+    // Stores today as "install_day" when none is stored: a save from before the daily challenge starts
+    // its calendar on the first day this version runs.
+    static void EnsureInstallDay();
+    // Intents. A won daily game: the day's stars (the better of old and new) and, on its first win, the
+    // coins by stars and the streak bonus, in one commit. Nothing for a day that is not playable.
+    static DailyPay WinDaily(int day, int stars);
+    // A missed day opened for `price` coins (0 after a video), in one commit; false, and nothing
+    // written, when the day cannot be caught up or currCoin is short.
+    static bool CatchUpDaily(int day, int price);
 
     // Publishes the state under "config.*" names for the harness's dump.
     static void RegisterNamedValues();

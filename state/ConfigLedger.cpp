@@ -150,6 +150,31 @@ void Config::RevealPrize() {
     OnChangeCoin.Invoke(currCoin);
 }
 
+DailyPay Config::WinDaily(int day, int stars) {
+    stars = std::clamp(stars, 0, 3);
+    const DailyCalendar calendar = GetDailyCalendar();
+    if (!calendar.Playable(day)) return {};
+    const DailyPay pay = calendar.PayFor(day, stars);
+    OneCommit one("daily win");
+    // The book as stored, days after today included: a clock set back loses none of them.
+    DailyBook book = GetDailyBook();
+    auto [entry, added] = book.wonStars.emplace(day, stars);
+    if (!added) entry->second = std::max(entry->second, stars);
+    WriteDailyBook(book);
+    if (pay.total() > 0) StoreCoins(Coins::Add(LedgerCoins(), pay.total()));
+    return pay;
+}
+
+bool Config::CatchUpDaily(int day, int price) {
+    if (!GetDailyCalendar().CanCatchUp(day) || !Coins::CanPay(currCoin, price)) return false;
+    OneCommit one("daily catch-up");
+    DailyBook book = GetDailyBook();
+    book.catchUps.insert(day);
+    WriteDailyBook(book);
+    if (price > 0) StoreCoins(Coins::Add(LedgerCoins(), -price));
+    return true;
+}
+
 const char* Config::CommittingIntent() {
     return CurrentIntent();
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+struct DailyBook;
+
 namespace config_store {
 
 // Every write while one lives reaches the disk in one commit, when the outermost one ends: a kill leaves
@@ -35,6 +37,9 @@ int ReadInt(const std::string& key, int defaultValue, int lowest = INT_MIN);
 // The text under key; defaultValue when absent, or (logged once) when it is not text.
 std::string ReadString(const std::string& key, const std::string& defaultValue);
 bool HasKey(const std::string& key);
+
+// Writes the daily challenge's won days and catch-ups (state/ConfigDaily.cpp), for the ledger's intents.
+void WriteDailyBook(const DailyBook& book);
 
 // Logs "key: problem" unless the same line was logged before.
 void ReportOnce(const std::string& key, const std::string& problem);
