@@ -387,7 +387,7 @@ void ItemTile::Describe(nlohmann::json& entry) const {
     entry["tileState"] = Config::NameOf(itemTileState);
     entry["floorIndex"] = floorIndex;
     // What a tap would do now: uncovered, and no gate (state, a tutorial on screen) in the way.
-    entry["touchable"] = GetTouch_Avaiable() && HoverGatesPass();
+    entry["touchable"] = TakesTapNow();
     // The tile's name: the same on the board and in the bar (only its path changes).
     entry["tileId"] = indexShowTile;
     entry["guided"] =

@@ -74,6 +74,8 @@ public:
     // Touch and shade.
     void SetTouch_Avaiable(bool isAvaiable);
     bool GetTouch_Avaiable() const;
+    // A tap would take the tile now: touchable, on its floor, in play, not held by a tutorial.
+    bool TakesTapNow() const { return GetTouch_Avaiable() && HoverGatesPass(); }
     // For the test harness's dump: kind, state, floor, whether a tap would take it, its stable id and
     // whether the first level's guide points at it.
     void Describe(nlohmann::json& entry) const override;

@@ -18,6 +18,7 @@
 #include "scenes/RewardPopups.h"
 #include "scenes/UIGalleryScene.h"
 #include "state/Config.h"
+#include "ui/KeyFocus.h"
 
 namespace {
 // The level list closing over a running game resumes it.
@@ -55,6 +56,7 @@ void RegisterScenes() {
 
 void EnsureLongLivedManagers() {
     EnsureAudioManagers();
+    KeyFocus::Ensure();
 }
 
 void RegisterGame() {

@@ -18,6 +18,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayHud.h"
 #include "scenes/RewardPopups.h"
+#include "ui/KeyFocus.h"
 #include "ui/NotificationPopup.h"
 #include "ui/PopupLook.h"
 #include "ui/SaveWarning.h"
@@ -109,6 +110,7 @@ void RegisterValues() {
 
 void BuildMenu() {
     EnsureAdManagers(); // a run started straight into "Menu" has its adverts too
+    KeyFocus::Ensure();
     eng::ConstructionScope scope;
     BuildMenuBackdrop();
     Transform* root = MenuWidgets::CanvasRoot();

@@ -9,6 +9,7 @@
 #include "play/GamePlayManager.h"
 #include "play/StarGroup.h"
 #include "ui/GradientSprite.h"
+#include "ui/KeyShortcut.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 #include "ui/UIBuild.h"
@@ -209,6 +210,10 @@ void ItemButtons(Transform* parent, GamePlayManager* gpm, float barAbove) {
     gpm->btnUndo = buttons[0];
     gpm->btnSuggest = buttons[1];
     gpm->btnShuffle = buttons[2];
+    // U, H and S, or the pad's shoulders and Y, press them as a tap would (locks, prices, offers).
+    KeyShortcut::Keys(gpm->btnUndo->gameObject(), 'u', eng::PadButton::LeftShoulder);
+    KeyShortcut::Keys(gpm->btnSuggest->gameObject(), 'h', eng::PadButton::RightShoulder);
+    KeyShortcut::Keys(gpm->btnShuffle->gameObject(), 's', eng::PadButton::Y);
     gpm->txtUndoCount = counts[0];
     gpm->txtSuggestCount = counts[1];
     gpm->txtShuffleCount = counts[2];

@@ -17,6 +17,7 @@
 #include "play/WinPopup2.h"
 #include "scenes/PlayHud.h"
 #include "ui/BackLightRotateEffect.h"
+#include "ui/KeyShortcut.h"
 #include "ui/PopupLook.h"
 #include "ui/SafeArea.h"
 #include "ui/SwitchLook.h"
@@ -236,6 +237,7 @@ void BuildLose(Transform* canvas, GamePlayManager* gpm) {
                                                     LosePopup2::REVIVE_COIN_PRICE, offer);
     BalanceRow(c, {0, -355});
     lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -475});
+    KeyShortcut::Back(lose->btnNoThanks->gameObject()); // back declines the revive, as "No, thanks"
 
     lose->popupAction = ActionCard(f, LosePopup2::LOST_TITLE, LosePopup2::LOST_PICTURE, false, "btnRestart",
                                    "Sprite/ui/retry", "Retry", &lose->btnRestart, &lose->btnHome,

@@ -2,6 +2,7 @@
 #include "scenes/PlayScene.h"
 
 #include "ads/AdManagers.h"
+#include "board/BoardFocus.h"
 #include "engine/bitmap.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -22,6 +23,8 @@
 #include "scenes/PlayPopups.h"
 #include "scenes/RewardPopups.h"
 #include "ui/BackgroundFitAll.h"
+#include "ui/KeyFocus.h"
+#include "ui/KeyShortcut.h"
 #include "ui/NotificationPopup.h"
 #include "ui/SafeArea.h"
 #include "ui/SaveWarning.h"
@@ -112,6 +115,7 @@ void RegisterValues() {
 
 void BuildPlay() {
     EnsureAdManagers(); // a run started straight into "Play" has its adverts too
+    KeyFocus::Ensure();
     eng::ConstructionScope scope;
     eng::Camera* camera = BuildCamera();
     BuildBackground(camera);
@@ -136,6 +140,7 @@ void BuildPlay() {
     control->GetComponent<eng::RectTransform>()->StretchToParent();
     auto* gpm = control->AddComponent<GamePlayManager>();
     control->AddComponent<BoardFrame>()->band = band->GetComponent<eng::RectTransform>();
+    control->AddComponent<BoardFocus>();
 
     gpm->txtLevel = PlayHud::LevelLabel(top->transform());
     gpm->starGroup = PlayHud::StarMeter(top->transform());
@@ -145,6 +150,9 @@ void BuildPlay() {
     const Color pauseTop = Color::Hex(0x8fd86a), pauseBottom = Color::Hex(0x3f9f3a);
     gpm->btnPause = PlayHud::IconButton("btnPause", top->transform(), {0, 1}, {36, -36}, 150, pauseTop,
                                         pauseBottom, "Sprite/ui/pause");
+    // Escape, back, the pad's B or Start (and P) pause the game.
+    KeyShortcut::Keys(gpm->btnPause->gameObject(), 'p', eng::PadButton::Start);
+    KeyShortcut::Back(gpm->btnPause->gameObject());
     const Color wheelTop = Color::Hex(0xffb45c), wheelBottom = Color::Hex(0xe8671c);
     gpm->btnWatchVideo = PlayHud::IconButton("btnWatchVideo", top->transform(), {1, 1}, {-36, -36}, 150,
                                              wheelTop, wheelBottom, "Sprite/ui/wheel");

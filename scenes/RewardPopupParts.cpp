@@ -6,6 +6,7 @@
 #include "engine/uianim/ui_animation_data.h"
 #include "rewards/CoinLabel.h"
 #include "scenes/PlayHud.h"
+#include "ui/KeyShortcut.h"
 #include "ui/ScaleToFit.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
@@ -119,6 +120,7 @@ TalUIButton* CloseButton(Transform* parent, Vec2 position) {
     TalUIButton* b =
         Button("btnClose", parent, {130, 130}, position, Color::Hex(0xff7a7a), Color::Hex(0xd9343f), "");
     PlayHud::Picture("icon", b->transform(), "Sprite/ui/close", {78, 78});
+    KeyShortcut::Back(b->gameObject());
     return b;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/PopupLook.h"
 
+#include "ui/KeyShortcut.h"
+
 #include "engine/game_object.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
@@ -128,9 +130,11 @@ Frame Build(Transform* parent, const std::string& name, const std::string& title
     body->GetComponent<eng::RectTransform>()->SetOffsets({40, 40}, {-40, -(30 + kTitleBand + 10)});
     f.content = body->transform();
 
-    if (withClose)
+    if (withClose) {
         f.btnClose =
             RoundButton(panel->transform(), "btnClose", {1, 1}, {20, 20}, 130, Tone::Red, "Sprite/ui/close");
+        KeyShortcut::Back(f.btnClose->gameObject()); // back closes the popup as its close button does
+    }
 
     f.lockGroup = UIBuild::Stretched("lockGroup", f.root->transform(), -4000);
     f.lockGroup->AddComponent<eng::Image>()->color = Color::Clear(); // hit even though invisible
