@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/harness.h"
 #include "engine/log.h"
+#include "engine/motion.h"
 #include "engine/named_values.h"
 #include "engine/platform.h"
 #include "engine/pointer_input.h"
@@ -59,6 +60,8 @@ void ApplyAdOptions(const Options& o) {
 // Settings the command line stores before the first scene reads them.
 void ApplySettingOptions(const Options& o) {
     if (o.fairDeals >= 0) Config::SetFairDeals(o.fairDeals == 1);
+    if (o.reduceMotion >= 0) Config::SetReduceMotion(o.reduceMotion == 1);
+    if (o.largeText >= 0) Config::SetLargeText(o.largeText == 1);
     if (o.autoplayCoins >= 0) Config::SetCoin(o.autoplayCoins);
 }
 
@@ -190,6 +193,7 @@ bool App::Start() {
                               [pointer](int id, eng::Vec2 p) { pointer->Release(id, p); },
                               [pointer](float d) { pointer->Wheel(d); }});
 
+    eng::Motion::SetSystemPrefersReduced(eng::platform::PrefersReducedMotion());
     ApplyAdOptions(o);
     ApplySettingOptions(o);
     RegisterGame();

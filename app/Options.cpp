@@ -27,6 +27,8 @@ std::string UsageText() {
            "  --ads MODE            adverts: normal, always-fill, no-fill, fail-to-show, slow, off\n"
            "  --consent accept|decline  answer the consent question before it is asked\n"
            "  --fair-deals on|off   store the setting \"Always winnable deals\" (default on)\n"
+           "  --reduce-motion on|off  store the setting \"Reduce motion\" (default: the system's wish)\n"
+           "  --large-text on|off   store the setting \"Large text\" (default off)\n"
            "  --ads-no-thread       start the advertising SDK without a thread of its own\n"
            "  --analytics           record the analytics hooks in the save file\n"
            "  --autoplay            the bot plays the game, level after level, as a demo\n"
@@ -125,6 +127,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 o.fairDeals = 0;
             else
                 p.error = "--fair-deals takes on or off, not \"" + v + "\"";
+        } else if (a == "--reduce-motion" || a == "--large-text") {
+            if (!need(i, a, v)) break;
+            int& setting = a == "--reduce-motion" ? o.reduceMotion : o.largeText;
+            if (v == "on")
+                setting = 1;
+            else if (v == "off")
+                setting = 0;
+            else
+                p.error = a + " takes on or off, not \"" + v + "\"";
         } else if (a == "--ads-no-thread") {
             o.adsThread = false;
         } else if (a == "--analytics") {

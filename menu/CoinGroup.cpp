@@ -20,7 +20,8 @@ void CoinGroup::ShowCoinOn(eng::Text* txtCoin, float fullSize) {
     eng::DOPunchScale(t, {0.3f, 0.3f, 0.3f}, 0.2f, 10, 2)
         .SetEase(eng::Ease::InOutBack)
         .SetRelative(true)
-        .SetLoops(3, eng::LoopType::Restart);
+        .SetLoops(3, eng::LoopType::Restart)
+        .SetDecorative();
 }
 
 void CoinGroup::Start() {

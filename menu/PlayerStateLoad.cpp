@@ -10,4 +10,5 @@ void LoadSavedPlayerState() {
     Config::GetCurrLevel();
     Config::GetLevelStar();
     Config::GetTheme();
+    Config::ApplyComfort();
 }

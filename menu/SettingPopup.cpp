@@ -38,6 +38,8 @@ void SettingPopup::Awake() {
     OnTap(btnTheme, [this] { TouchTheme(); });
     OnTap(btnAds, [this] { TouchAds(); });
     OnTap(btnFairDeals, [this] { TouchFairDeals(); });
+    OnTap(btnReduceMotion, [this] { TouchReduceMotion(); });
+    OnTap(btnLargeText, [this] { TouchLargeText(); });
     OnTap(btnPrivacy, [this] { TouchPrivacy(); });
     OnTap(btnReset, [this] { TouchReset(); });
     OnTap(btnResetYes, [this] { TouchResetYes(); });
@@ -63,6 +65,8 @@ void SettingPopup::OpenSettingPopup() {
     ShowButtonTheme();
     ShowButtonAds();
     ShowButtonFairDeals();
+    ShowButtonReduceMotion();
+    ShowButtonLargeText();
     t.Wait(0.01f).Show(popup).Wait(0.39f).Show(ObjectOf(btnClose)).Call([this] { SetLock(false); });
 }
 
@@ -111,6 +115,24 @@ void SettingPopup::ShowButtonFairDeals() {
 void SettingPopup::TouchFairDeals() {
     Config::SetFairDeals(!Config::GetFairDeals());
     ShowButtonFairDeals();
+}
+
+void SettingPopup::ShowButtonReduceMotion() {
+    Show(switchReduceMotion, Config::GetReduceMotion());
+}
+
+void SettingPopup::TouchReduceMotion() {
+    Config::SetReduceMotion(!Config::GetReduceMotion());
+    ShowButtonReduceMotion();
+}
+
+void SettingPopup::ShowButtonLargeText() {
+    Show(switchLargeText, Config::GetLargeText());
+}
+
+void SettingPopup::TouchLargeText() {
+    Config::SetLargeText(!Config::GetLargeText());
+    ShowButtonLargeText();
 }
 
 void SettingPopup::TouchPrivacy() {

@@ -1,7 +1,7 @@
 #pragma once
 // The menu's settings popup: sound and music switches, the rating popup, the "Clear pictures" theme
-// switch, the "Personalised ads" consent switch, the privacy policy and "Reset progress" behind a
-// confirmation.
+// switch, the "Personalised ads" consent switch, "Reduce motion" and "Large text", the privacy policy
+// and "Reset progress" behind a confirmation.
 #include "engine/current.h"
 #include <string>
 
@@ -38,6 +38,12 @@ public:
     // "Always winnable deals": an unwinnable deal is drawn again when a level starts.
     TalUIButton* btnFairDeals = nullptr;
     SwitchLook* switchFairDeals = nullptr;
+    // "Reduce motion": decorations stand still, flights are quick.
+    TalUIButton* btnReduceMotion = nullptr;
+    SwitchLook* switchReduceMotion = nullptr;
+    // "Large text": every label a step larger.
+    TalUIButton* btnLargeText = nullptr;
+    SwitchLook* switchLargeText = nullptr;
     TalUIButton* btnPrivacy = nullptr;
     // "Reset progress" and its confirmation panel.
     TalUIButton* btnReset = nullptr;
@@ -58,6 +64,10 @@ public:
     void ShowButtonAds();
     void ShowButtonFairDeals();
     void TouchFairDeals();
+    void ShowButtonReduceMotion();
+    void TouchReduceMotion();
+    void ShowButtonLargeText();
+    void TouchLargeText();
     void TouchClose();
     void TouchSound();
     void TouchMusic();

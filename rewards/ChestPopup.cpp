@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/motion.h"
 #include "engine/random.h"
 #include "engine/single_instance.h"
 #include "engine/time.h"
@@ -141,9 +142,13 @@ void ChestPopup::InitView_ShowView() {
     });
     s.InsertCallback(0.5f, [this] {
         if (!objChest2) return;
+        // The chest's shake is decoration: nothing waits on it.
         UIPunch::AnchoredPosition(objChest2->GetComponent<eng::RectTransform>(), {10, 10}, 2, 10, 1)
-            .SetEase(eng::Ease::InQuart);
-        eng::DOPunchRotation(objChest2->transform(), {0, 0, 20}, 2, 10, 1).SetEase(eng::Ease::InQuart);
+            .SetEase(eng::Ease::InQuart)
+            .SetDecorative();
+        eng::DOPunchRotation(objChest2->transform(), {0, 0, 20}, 2, 10, 1)
+            .SetEase(eng::Ease::InQuart)
+            .SetDecorative();
     });
     s.InsertCallback(2.6f, [this] {
         if (TalUIView* v = ViewOf(popup)) v->ShowView();
@@ -153,8 +158,9 @@ void ChestPopup::InitView_ShowView() {
         Burst(fx1);
         Burst(fx2);
         if (SoundManager::instance) SoundManager::instance->PlaySound_PhaoGiay();
-        if (objLight) eng::DOScale(objLight->transform(), 1, 0.3f).SetEase(eng::Ease::OutBack);
-        if (objChest) eng::DOScale(objChest->transform(), 1, 0.3f).SetEase(eng::Ease::OutBack);
+        const float grow = eng::Motion::Seconds(0.3f);
+        if (objLight) eng::DOScale(objLight->transform(), 1, grow).SetEase(eng::Ease::OutBack);
+        if (objChest) eng::DOScale(objChest->transform(), 1, grow).SetEase(eng::Ease::OutBack);
     });
     s.InsertCallback(3.1f, [this] {
         SetRotateLight();

@@ -1,6 +1,7 @@
 #include "rewards/RewardPopup.h"
 
 #include "engine/game_object.h"
+#include "engine/motion.h"
 #include "engine/single_instance.h"
 #include "menu/SoundManager.h"
 #include "rewards/RewardCalls.h"
@@ -66,7 +67,8 @@ void RewardPopup::InitView_ShowView() {
         if (TalUIView* v = ViewOf(popup)) v->ShowView();
     });
     s.InsertCallback(0.2f, [this] {
-        if (objLight) eng::DOScale(objLight->transform(), 1, 0.3f).SetEase(eng::Ease::OutBack);
+        if (objLight)
+            eng::DOScale(objLight->transform(), 1, eng::Motion::Seconds(0.3f)).SetEase(eng::Ease::OutBack);
     });
     s.InsertCallback(0.6f, [this] {
         SetRotateLight();

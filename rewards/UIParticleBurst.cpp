@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/motion.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "engine/ui/ui.h"
@@ -27,7 +28,7 @@ void UIParticleBurst::Play() {
         p.velocity = {std::cos(a) * speed, std::sin(a) * speed};
         p.spin = eng::Random::Range(spinMin, spinMax);
         p.age = 0;
-        p.lifetime = eng::Random::Range(lifetimeMin, lifetimeMax);
+        p.lifetime = eng::Motion::Seconds(eng::Random::Range(lifetimeMin, lifetimeMax));
         go->transform()->SetLocalEulerAngles({0, 0, eng::Random::Range(0.0f, 360.0f)});
         particles_.push_back(p);
     }

@@ -1,9 +1,12 @@
 // Scene content only: the settings, rating and level list popups; behaviour lives in menu/.
 #include "scenes/MenuPopups.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
 #include "menu/BasicGridAdapter.h"
@@ -28,15 +31,36 @@ using Tone = PopupLook::Tone;
 const Color kInk = Color::Hex(0x4a2c17);
 const Color kCream = Color::Hex(0xfff8ea);
 
-// A round switch (ui/PopupLook's) with its caption under it.
-SwitchLook* Switch(Transform* parent, const std::string& name, const std::string& caption, Vec2 position,
-                   Tone tone, const std::string& picture) {
-    SwitchLook* look = PopupLook::Switch(parent, name, position, 200, tone, picture);
-    GameObject* cap =
-        UIBuild::Element("Caption", parent, {0.5f, 0.5f}, {position.x == 0 ? 640.0f : 330.0f, 70},
-                         {position.x, position.y - 150});
-    UIBuild::Label(cap->transform(), "Text", caption, 46, kInk);
-    return look;
+// The settings' switches: round ones (ui/PopupLook's) three to a row with their captions under them,
+// a shorter last row centred. A new setting is one more cell.
+struct SwitchCell {
+    const char* name;
+    const char* caption;
+    Tone tone;
+    const char* picture;
+    SwitchLook** look;
+    TalUIButton** button;
+};
+
+constexpr float kSwitchSide = 170, kSwitchColumn = 270, kSwitchRow = 300, kFirstSwitchRow = 560;
+
+void SwitchGrid(Transform* parent, const std::vector<SwitchCell>& cells) {
+    const int n = static_cast<int>(cells.size());
+    for (int i = 0; i < n; ++i) {
+        const int row = i / 3, inRow = std::min(3, n - row * 3);
+        const Vec2 at{(static_cast<float>(i % 3) - (inRow - 1) / 2.0f) * kSwitchColumn,
+                      kFirstSwitchRow - row * kSwitchRow};
+        const SwitchCell& c = cells[static_cast<std::size_t>(i)];
+        SwitchLook* look = PopupLook::Switch(parent, c.name, at, kSwitchSide, c.tone, c.picture);
+        *c.look = look;
+        *c.button = look->gameObject()->GetComponent<TalUIButton>();
+        // Two lines under the switch; a long caption in a long language wraps or shrinks.
+        GameObject* cap = UIBuild::Element("Caption", parent, {0.5f, 0.5f}, {kSwitchColumn - 12, 110},
+                                           {at.x, at.y - kSwitchSide / 2 - 62});
+        eng::Text* text = UIBuild::Label(cap->transform(), "Text", c.caption, 40, kInk);
+        text->wrap = true;
+        text->alignV = eng::TextAlignV::Top;
+    }
 }
 
 // The reset confirmation: a small card over the settings panel.
@@ -76,21 +100,20 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
     sp->btnClose = f.btnClose;
     sp->lockGroup = f.lockGroup;
     Transform* body = f.content;
-    auto wire = [](SwitchLook* look, TalUIButton** button) {
-        *button = look->gameObject()->GetComponent<TalUIButton>();
-        return look;
-    };
-    sp->switchSound =
-        wire(Switch(body, "btnSound", "Sound", {-200, 540}, Tone::Blue, "Sprite/ui/sound_on"), &sp->btnSound);
-    sp->switchMusic = wire(Switch(body, "btnMusic", "Music", {200, 540}, Tone::Purple, "Sprite/ui/music_on"),
-                           &sp->btnMusic);
-    sp->switchTheme = wire(
-        Switch(body, "btnTheme", "Clear pictures", {-200, 240}, Tone::Green, "Sprite/test/1"), &sp->btnTheme);
-    sp->switchAds = wire(
-        Switch(body, "btnAds", "Personalised ads", {200, 240}, Tone::Orange, "Sprite/ui/video"), &sp->btnAds);
-    sp->switchFairDeals =
-        wire(Switch(body, "btnFairDeals", "Always winnable deals", {0, -60}, Tone::Green, "Sprite/ui/trophy"),
-             &sp->btnFairDeals);
+    SwitchGrid(
+        body,
+        {
+            {"btnSound", "Sound", Tone::Blue, "Sprite/ui/sound_on", &sp->switchSound, &sp->btnSound},
+            {"btnMusic", "Music", Tone::Purple, "Sprite/ui/music_on", &sp->switchMusic, &sp->btnMusic},
+            {"btnLargeText", "Large text", Tone::Blue, "Sprite/ui/magnifier", &sp->switchLargeText,
+             &sp->btnLargeText},
+            {"btnReduceMotion", "Reduce motion", Tone::Purple, "Sprite/ui/snail", &sp->switchReduceMotion,
+             &sp->btnReduceMotion},
+            {"btnTheme", "Clear pictures", Tone::Green, "Sprite/test/1", &sp->switchTheme, &sp->btnTheme},
+            {"btnFairDeals", "Always winnable deals", Tone::Green, "Sprite/ui/trophy", &sp->switchFairDeals,
+             &sp->btnFairDeals},
+            {"btnAds", "Personalised ads", Tone::Orange, "Sprite/ui/video", &sp->switchAds, &sp->btnAds},
+        });
     sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star", "Rate us",
                                        {640, 150});
     sp->btnPrivacy =

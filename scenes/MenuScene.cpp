@@ -43,7 +43,8 @@ TalUIButton* Tile(const std::string& name, Transform* root, float x, Color top, 
 
 // A caption under a round button.
 void Caption(Transform* parent, const std::string& text, Vec2 position) {
-    GameObject* cap = PlayHud::Element("Caption", parent, {0.5f, 0}, {300, 70}, position);
+    // Room above and below the line, so a larger text has somewhere to grow.
+    GameObject* cap = PlayHud::Element("Caption", parent, {0.5f, 0}, {300, 96}, {position.x, position.y - 13});
     PlayHud::Label(cap->transform(), "Text", text, 50, Color::White(), 5);
 }
 

@@ -25,7 +25,7 @@ GameObject* BuildSpinItem(Transform* parent, S type) {
     auto* item = go->AddComponent<SpinItem>();
     PlayHud::Picture("icon", go->transform(), RewardUI::IconFor(type), {126, 126}, {0, 34});
     item->txtCountItem =
-        RewardUI::Text(go->transform(), "txtCountItem", "+0", 56, {190, 70}, {0, -62}, Color::White(), 4);
+        RewardUI::Text(go->transform(), "txtCountItem", "+0", 56, {190, 86}, {0, -62}, Color::White(), 4);
     return go;
 }
 

@@ -51,7 +51,7 @@ RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
     // The title runs up to the button (the daily gift's says when the next one comes).
     eng::Text* name = RewardUI::Text(t, "txtName", title, 40, {370, 56}, {-65, 38}, Color::Hex(0x8a6a4a));
     name->alignH = eng::TextAlignH::Left;
-    eng::Text* amount = RewardUI::Text(t, "txtCounItem", "", 66, {330, 80}, {-85, -26}, RewardUI::kInk);
+    eng::Text* amount = RewardUI::Text(t, "txtCounItem", "", 66, {330, 92}, {-85, -26}, RewardUI::kInk);
     amount->alignH = eng::TextAlignH::Left;
     const RewardUI::Face face = s.kind == Kind::Coins      ? RewardUI::kOrange
                                 : s.kind == Kind::FreeCoin ? RewardUI::kGreen

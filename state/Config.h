@@ -266,6 +266,18 @@ public:
     // Stored "fairDeals" (default 1) == 1.
     static bool GetFairDeals();
 
+    // "Reduce motion": decorations stand still, big flights are quick. Stores "reduceMotion" 1/0, saves
+    // and applies it.
+    static void SetReduceMotion(bool on);
+    // Stored "reduceMotion"; until it is stored, whether the system asks for less motion.
+    static bool GetReduceMotion();
+    // "Large text": every label one step larger. Stores "largeText" 1/0, saves and applies it.
+    static void SetLargeText(bool on);
+    // Stored "largeText" (default 0) == 1.
+    static bool GetLargeText();
+    // Hands both stored settings to the toolkit (the saved state is read).
+    static void ApplyComfort();
+
     // Rating.
     // Stores "rate" = 1 and saves.
     static void SetRate();

@@ -1,6 +1,7 @@
 #include "ui/TalUIView.h"
 
 #include "engine/game_object.h"
+#include "engine/motion.h"
 #include "engine/time.h"
 
 void TalUIView::Awake() {
@@ -27,7 +28,7 @@ void TalUIView::HideView() {
 }
 
 eng::Routine TalUIView::ShowRoutine() {
-    const eng::UIAnimation& a = ShowBehavior.Animation;
+    const eng::UIAnimation a = eng::Motion::Calmed(ShowBehavior.Animation);
     PlayShowOrHide(a); // stops the running show tweens first, completing them
     m_visibility = VisibilityState::Showing;
     const double startTime = eng::Time::realtimeSinceStartup();
@@ -49,7 +50,7 @@ eng::Routine TalUIView::ShowRoutine() {
 }
 
 eng::Routine TalUIView::HideRoutine() {
-    const eng::UIAnimation& a = HideBehavior.Animation;
+    const eng::UIAnimation a = eng::Motion::Calmed(HideBehavior.Animation);
     PlayShowOrHide(a);
     m_visibility = VisibilityState::Hiding;
     const double startTime = eng::Time::realtimeSinceStartup();

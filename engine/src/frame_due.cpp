@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/key_input.h"
 #include "engine/main_loop.h"
+#include "engine/motion.h"
 #include "engine/physics2d.h"
 #include "engine/pointer_input.h"
 #include "engine/screen.h"
@@ -47,9 +48,11 @@ double RoutineScheduler::SecondsUntilDue() const {
 
 double TweenSystemImpl::SecondsUntilDue() const {
     bool decorations = false;
+    const bool stillDecorations = Motion::Reduced();
     for (const Entry& e : active_) {
         const TweenData& d = slots_[e.index];
         if (d.generation != e.generation || d.nested || d.paused) continue;
+        if (d.decorative && stillDecorations) continue;
         if (!d.decorative || decorativeRate <= 0) return 0;
         decorations = true;
     }

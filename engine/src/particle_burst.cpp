@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/game_object.h"
+#include "engine/motion.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "sprite_quad.h"
@@ -46,7 +47,7 @@ void ParticleBurst::Play() {
         p.rotation = Draw(0.0f, 360.0f);
         p.spin = Draw(spinMin, spinMax);
         p.age = 0;
-        p.lifetime = std::max(0.01f, Draw(lifetimeMin, lifetimeMax));
+        p.lifetime = std::max(0.01f, Motion::Seconds(Draw(lifetimeMin, lifetimeMax)));
         particles_.push_back(p);
     }
 }

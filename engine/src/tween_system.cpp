@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/motion.h"
 #include "engine/time.h"
 #include "engine/transform.h"
 #include "world.h"
@@ -131,6 +132,7 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
     const std::size_t n = active_.size(); // tweens created by callbacks wait for the next frame
     // Decorations all move on the same frames, so together they cost no more shown frames than one.
     // Three quarters of the period, so a frame a little short of it does not hold them back again.
+    const bool stillDecorations = Motion::Reduced();
     bool decorationsDue = true;
     if (decorativeRate > 0) {
         decorativeClock_ += unscaledDeltaTime;
@@ -154,6 +156,7 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
                 d->aliveLinks = linkChanges_;
             }
         }
+        if (d->decorative && stillDecorations) continue; // "Reduce motion": they stand where they are
         double step = d->independent ? unscaledDeltaTime : deltaTime;
         if (d->decorative && decorativeRate > 0) {
             // Played at the lower rate: what the frames in between would show is held back.

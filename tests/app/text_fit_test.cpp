@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -217,8 +218,20 @@ struct TextMode {
 const std::vector<TextMode>& Modes() {
     static const std::vector<TextMode> modes = {
         {"plain", [](Options&) {}},
+        {"large", [](Options& o) { o.largeText = 1; }},
     };
     return modes;
+}
+
+// Readable names in gtest's messages.
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+void PrintTo(const ScreenSize& s, std::ostream* out) {
+    *out << s.width << "x" << s.height;
+}
+void PrintTo(const TextMode& m, std::ostream* out) {
+    *out << m.name;
 }
 
 bool Inside(const eng::Rect& inner, const eng::Rect& outer) {

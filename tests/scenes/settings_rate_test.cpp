@@ -9,9 +9,11 @@
 
 #include "board/ItemTile.h"
 #include "engine/assets.h"
+#include "engine/motion.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rounded_panel.h"
+#include "engine/ui/text_fit.h"
 #include "menu/MenuManager.h"
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
@@ -231,12 +233,14 @@ TEST_F(Settings, PersonalisedAdsSwitchesTheConsentChoice) {
 }
 
 // Every switch reads the same way at a glance: its picture stays what it switches, and its state is
-// the face's colour and the badge's mark, alike for all five (no switch off in its "on" colour).
+// the face's colour and the badge's mark, alike for all (no switch off in its "on" colour).
 TEST_F(Settings, EverySwitchShowsOnAndOffTheSameWay) {
     AdsGateway::SetNpa(0);
     Open();
-    SwitchLook* switches[] = {settings->switchSound, settings->switchMusic, settings->switchTheme,
-                              settings->switchAds, settings->switchFairDeals};
+    SwitchLook* switches[] = {settings->switchSound,     settings->switchMusic,
+                              settings->switchTheme,     settings->switchAds,
+                              settings->switchFairDeals, settings->switchReduceMotion,
+                              settings->switchLargeText};
     struct Look {
         std::string face, mark;
         eng::Color badge, rim, icon;
@@ -281,4 +285,49 @@ TEST_F(Settings, AlwaysWinnableDealsIsOnByDefaultAndTheSwitchStoresIt) {
     EXPECT_FALSE(settings->switchFairDeals->on());
     TapAndSettle(settings->btnFairDeals);
     EXPECT_TRUE(Config::GetFairDeals());
+}
+
+// "Reduce motion" and "Large text": the switch stores the choice and the toolkit applies it at once,
+// and the next start reads it back.
+TEST_F(Settings, ReduceMotionAndLargeTextAreStoredAndAppliedAtOnce) {
+    Open();
+    struct Row {
+        TalUIButton* button;
+        SwitchLook* look;
+        const char* key;
+        std::function<bool()> applied;
+    } rows[] = {
+        {settings->btnReduceMotion, settings->switchReduceMotion, "reduceMotion",
+         [] { return eng::Motion::Reduced(); }},
+        {settings->btnLargeText, settings->switchLargeText, "largeText",
+         [] { return eng::TextFit::SizeStep() == eng::TextFit::kLargeStep; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_FALSE(row.look->on());
+        EXPECT_FALSE(row.applied());
+        TapAndSettle(row.button);
+        EXPECT_TRUE(row.look->on());
+        EXPECT_EQ(eng::Store::Current().GetInt(row.key, -1), 1);
+        EXPECT_TRUE(row.applied());
+    }
+    // The saved state read again (a new start) applies both.
+    eng::Motion::SetReduced(false);
+    eng::TextFit::SetSizeStep(1);
+    Load("Menu");
+    for (const Row& row : rows)
+        EXPECT_TRUE(row.applied()) << row.key;
+}
+
+TEST_F(Settings, ReduceMotionFollowsTheSystemUntilThePlayerChooses) {
+    struct SystemWish { // process-wide: put back whatever happens
+        SystemWish() { eng::Motion::SetSystemPrefersReduced(true); }
+        ~SystemWish() { eng::Motion::SetSystemPrefersReduced(false); }
+    } wish;
+    Open();
+    EXPECT_TRUE(eng::Motion::Reduced());
+    EXPECT_TRUE(settings->switchReduceMotion->on());
+    TapAndSettle(settings->btnReduceMotion);
+    EXPECT_FALSE(Config::GetReduceMotion()) << "the player's choice wins";
+    EXPECT_FALSE(eng::Motion::Reduced());
 }

@@ -13,11 +13,12 @@ namespace {
 // Icons taken straight from one emoji.
 const std::map<std::string, const char*>& EmojiIcons() {
     static const std::map<std::string, const char*> table = {
-        {"star", "\u2B50"},         {"lock", "\U0001F512"},     {"bulb", "\U0001F4A1"},
-        {"gift", "\U0001F381"},     {"sound_on", "\U0001F50A"}, {"sound_off", "\U0001F507"},
-        {"music_on", "\U0001F3B5"}, {"hand", "\U0001F446"},     {"heart", "\u2764\uFE0F"},
-        {"home", "\U0001F3E0"},     {"video", "\U0001F3AC"},    {"trophy", "\U0001F3C6"},
-        {"party", "\U0001F389"},    {"sparkles", "\u2728"},     {"sad", "\U0001F622"},
+        {"star", "\u2B50"},         {"lock", "\U0001F512"},      {"bulb", "\U0001F4A1"},
+        {"gift", "\U0001F381"},     {"sound_on", "\U0001F50A"},  {"sound_off", "\U0001F507"},
+        {"music_on", "\U0001F3B5"}, {"hand", "\U0001F446"},      {"heart", "\u2764\uFE0F"},
+        {"home", "\U0001F3E0"},     {"video", "\U0001F3AC"},     {"trophy", "\U0001F3C6"},
+        {"party", "\U0001F389"},    {"sparkles", "\u2728"},      {"sad", "\U0001F622"},
+        {"snail", "\U0001F40C"},    {"magnifier", "\U0001F50D"},
     };
     return table;
 }

@@ -201,6 +201,9 @@ EM_JS(void, tt_watch_visibility, (), {
 // With "noopener" the page learns nothing of the tab (nor of a popup blocker).
 EM_JS(void, tt_open_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
+EM_JS(int, tt_prefers_reduced_motion, (),
+      { return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0; });
+
 // The saved files are in place (tt_mount_persistent).
 extern "C" EMSCRIPTEN_KEEPALIVE void tt_persistent_ready(int state) {
     KeyValueStore::SetFolderAccess(state == 2   ? KeyValueStore::FolderAccess::NotKept
@@ -236,6 +239,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tt_page_query(const char* question) 
 
 bool IsBrowser() {
     return true;
+}
+
+bool PrefersReducedMotion() {
+    return tt_prefers_reduced_motion() != 0;
 }
 
 void PreparePersistentFolder(const std::string& dir, std::function<void()> ready) {

@@ -13,6 +13,10 @@ bool IsBrowser() {
     return false;
 }
 
+bool PrefersReducedMotion() {
+    return false; // no desktop setting is read: the player turns it on in the game
+}
+
 void PreparePersistentFolder(const std::string&, std::function<void()> ready) {
     ready();
 }

@@ -11,6 +11,9 @@ namespace eng::platform {
 // True in the browser build.
 bool IsBrowser();
 
+// The system asks for less motion: the browser's prefers-reduced-motion: reduce; desktop: false.
+bool PrefersReducedMotion();
+
 // Makes dir keep its files across runs, then calls ready() once the files saved there are in place
 // (browser: later, from the page's event loop; desktop: at once).
 void PreparePersistentFolder(const std::string& dir, std::function<void()> ready);
