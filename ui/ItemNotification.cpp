@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/game_object.h"
+#include "engine/motion.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rounded_panel.h"
 #include "engine/ui/text.h"
@@ -25,8 +26,8 @@ void ItemNotification::ShowNotification(const std::string& content) {
     if (bg) sequence_.Insert(kDelay, FadeTo(bg, 0, kDuration).SetEase(eng::Ease::InExpo));
     if (auto* rt = gameObject()->GetComponent<eng::RectTransform>()) {
         sequence_.Insert(kDelay, eng::Tweens::To([rt] { return rt->anchoredPosition.y; },
-                                                 [rt](float y) { rt->anchoredPosition.y = y; }, kRise,
-                                                 kDuration, eng::TweenLink(rt))
+                                                 [rt](float y) { rt->anchoredPosition.y = y; },
+                                                 eng::Motion::Travel(kRise), kDuration, eng::TweenLink(rt))
                                      .SetRelative(true)
                                      .SetEase(eng::Ease::OutQuad));
     }

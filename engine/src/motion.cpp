@@ -33,6 +33,10 @@ float Seconds(float seconds) {
     return Reduced() ? std::min(seconds, kQuickSeconds) : seconds;
 }
 
+float Travel(float units) {
+    return Reduced() ? 0 : units;
+}
+
 UIAnimation Calmed(const UIAnimation& a) {
     if (!Reduced() || (a.type != UIAnimationType::Show && a.type != UIAnimationType::Hide) || !a.IsEnabled())
         return a;

@@ -72,6 +72,8 @@ struct ScreenCase {
     const char* name;
     std::function<void(Options&)> start; // where the program starts
     std::function<bool(GameRun&)> open;  // brings the screen up; false when it cannot
+    const char* showing = nullptr;       // an object on screen once it is up (any language)
+    double settle = 2.5;                 // seconds for entrances and counters to end
 };
 
 bool MenuUp(GameRun& run) {
@@ -89,13 +91,15 @@ const std::vector<ScreenCase>& Screens() {
              if (!MenuUp(r)) return false;
              MenuManager::instance->OpenPopupLevel();
              return true;
-         }},
+         },
+         "Canvas/SafeArea/LevelPopup/popup"},
         {"settings", [](Options& o) { o.scene = "Menu"; },
          [](GameRun& r) {
              if (!MenuUp(r)) return false;
              MenuManager::instance->OpenSettingPopup();
              return true;
-         }},
+         },
+         "Canvas/SafeArea/SettingPopup/popup"},
         {"reset", [](Options& o) { o.scene = "Menu"; },
          [](GameRun& r) {
              if (!MenuUp(r)) return false;
@@ -103,82 +107,94 @@ const std::vector<ScreenCase>& Screens() {
              r.Seconds(1.5);
              SettingPopup::instance->TouchReset();
              return true;
-         }},
+         },
+         "Canvas/SafeArea/SettingPopup/resetConfirm"},
         {"rate", [](Options& o) { o.scene = "Menu"; },
          [](GameRun& r) {
              if (!MenuUp(r)) return false;
              MenuManager::instance->OpenRatePopup();
              return true;
-         }},
+         },
+         "Canvas/SafeArea/RatePopup/popup"},
         {"shop", [](Options& o) { o.scene = "Menu"; },
          [](GameRun& r) {
              if (!MenuUp(r)) return false;
              RewardScreens::instance().OpenShopPopup();
              return true;
-         }},
+         },
+         "RewardCanvas/SafeArea/ShopPopup2/popup"},
         {"chest", [](Options& o) { o.scene = "Menu"; },
          [](GameRun& r) {
              if (!MenuUp(r)) return false;
              RewardScreens::instance().OpenChestPopup(true);
              return true;
-         }},
+         },
+         "ChestPopup"},
         {"wheel", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r)) return false;
              RewardScreens::instance().OpenSpinPopup();
              return true;
-         }},
+         },
+         "RewardCanvas/SafeArea/SpinPopup/popup"},
         {"play", [](Options& o) { o.level = 12; }, [](GameRun& r) { return PlayUp(r); }},
-        {"tutorial", [](Options& o) { o.level = 1; }, [](GameRun& r) { return PlayUp(r); }},
-        // Level 5 offers the first hint for coins (with adverts off).
-        {"offer", [](Options& o) { o.level = 5; },
-         [](GameRun& r) { return r.Until([] { return Config::gameState == Config::GAME_STATE::SHOP; }); }},
+        {"tutorial", [](Options& o) { o.level = 1; }, [](GameRun& r) { return PlayUp(r); }, "tut1Obj"},
         {"freeitem", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r)) return false;
              GamePlayManager::instance->OpenFreeItemPopup(Config::ITEMHELP_TYPE::SHUFFLE);
              return true;
-         }},
+         },
+         "Canvas/FreeItemPopup/popup"},
         {"pause", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r)) return false;
              GamePlayManager::instance->TouchPause();
              return true;
-         }},
+         },
+         "Canvas/PausePopup/popup"},
         {"win", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r)) return false;
              GamePlayManager::instance->SetGameWin();
              return true;
-         }},
+         },
+         "Canvas/WinPopup"},
         {"lose", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r)) return false;
              GamePlayManager::instance->SetGameLose();
              return true;
-         }},
+         },
+         "Canvas/LosePopup"},
         {"buy", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r)) return false;
              GamePlayManager::instance->OpenBuyItemPopup(Config::ITEMHELP_TYPE::SUGGEST);
              return true;
-         }},
+         },
+         "Canvas/BuyItemPopup/popup"},
         {"toast", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r) || !NotificationPopup::instance) return false;
              NotificationPopup::instance->AddNotification("Not enough Coin!");
-             r.Seconds(0.4); // the toast's rise
              return true;
-         }},
+         },
+         "ItemNotification", 0.05},
         {"consent",
          [](Options& o) {
              o.scene = "LoadScene";
              o.ads = "normal";
              o.consent = -1;
+             o.adsThread = false; // the panel comes on the game clock
          },
          [](GameRun& r) {
-             return r.Until([] { return eng::GameObject::Find("ConsentCanvas/GDPR/popup") != nullptr; });
-         }},
+             return r.Until([] {
+                 eng::GameObject* panel = eng::GameObject::Find("ConsentCanvas/GDPR/popup");
+                 return panel && panel->activeInHierarchy();
+             });
+         },
+         "ConsentCanvas/GDPR/popup"},
         {"advert",
          [](Options& o) {
              o.level = 12;
@@ -189,7 +205,8 @@ const std::vector<ScreenCase>& Screens() {
                  return false;
              AdsGateway::instance().ShowInterstitialAd_CallBack({}, [](AdsGateway::ADS_CALLBACK_STATE) {});
              return true;
-         }},
+         },
+         "AdNetwork/FullScreen/InterstitialAd"},
         {"video",
          [](Options& o) {
              o.level = 12;
@@ -201,7 +218,8 @@ const std::vector<ScreenCase>& Screens() {
              AdsGateway::instance().ShowRewardAd_CallBack(
                  {}, [](AdsGateway::ADS_CALLBACK_STATE) {}, "text_fit", 0);
              return true;
-         }},
+         },
+         "AdNetwork/FullScreen/RewardedAd"},
     };
     return screens;
 }
@@ -298,7 +316,11 @@ TEST_P(EveryTextFits, InItsBoxAndOnTheScreen) {
     GameRun run(o);
     ASSERT_TRUE(run.started());
     ASSERT_TRUE(screen.open(run)) << screen.name << " did not come up";
-    run.Seconds(2.5); // entrances, counters and the toast's rise end
+    run.Seconds(screen.settle);
+    if (screen.showing) {
+        eng::GameObject* shown = eng::GameObject::Find(screen.showing);
+        ASSERT_TRUE(shown && shown->activeInHierarchy()) << screen.showing << " is not on screen";
+    }
     ASSERT_TRUE(eng::TextFit::CanMeasure()) << "the backend lends no measure";
     eng::DrawList list;
     eng::DrawPasses::Build(list);

@@ -77,9 +77,11 @@ TEST_F(MotionTest, ShowAndHidePresetsPlayAsAQuickFadeAfterTheirDelays) {
     EXPECT_TRUE(Motion::Calmed(punch).scale.enabled);
 }
 
-TEST_F(MotionTest, BigFlightsAreShortOnlyWithTheSetting) {
+TEST_F(MotionTest, BigFlightsAreShortAndDriftsStayPutOnlyWithTheSetting) {
     EXPECT_EQ(Motion::Seconds(1.5f), 1.5f);
+    EXPECT_EQ(Motion::Travel(300), 300);
     Motion::SetReduced(true);
+    EXPECT_EQ(Motion::Travel(300), 0);
     EXPECT_EQ(Motion::Seconds(1.5f), Motion::kQuickSeconds);
     EXPECT_EQ(Motion::Seconds(0.1f), 0.1f);
 }

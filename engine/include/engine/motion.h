@@ -3,7 +3,8 @@
 //   - decorations (Tween::SetDecorative: a breathing button, a turning light, the idle hand's bob)
 //     stand still where they are;
 //   - a show or hide preset (a popup zooming in, a button sliding in) plays as a quick fade: Calmed;
-//   - a big flight (coins bursting out, a chest's light growing) takes at most kQuickSeconds: Seconds.
+//   - a big flight (coins bursting out, a chest's light growing) takes at most kQuickSeconds: Seconds;
+//   - a drift that only says "going" (a toast rising as it fades) stays put: Travel.
 // Timings the game's rules wait on (a tile's flight to the bar, the waits before a win or a loss) do
 // not ask, so they are the same either way.
 #include "engine/uianim/ui_animation.h"
@@ -23,6 +24,9 @@ bool SystemPrefersReduced();
 
 // A big flight's length: `seconds`, or at most kQuickSeconds with motion reduced.
 float Seconds(float seconds);
+
+// A drift's distance: `units`, or none with motion reduced (what fades with it still fades).
+float Travel(float units);
 
 // A Show or Hide preset as it plays: itself, or with motion reduced no move, turn or zoom, only a fade
 // (from nothing to the element's alpha, or back) of at most kQuickSeconds after the same delays.
