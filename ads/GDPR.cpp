@@ -2,6 +2,7 @@
 
 #include "ads/AdmobManager.h"
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/ui.h"
 #include "ui/PopupLook.h"
 #include "ui/TalCanvasScaler.h"
@@ -46,23 +47,24 @@ GDPR* GDPR::Build() {
     eng::ConstructionScope scope;
     eng::GameObject* canvas = eng::UI::CreateCanvas("ConsentCanvas", kCanvasOrder);
     canvas->AddComponent<TalCanvasScaler>();
-    PopupLook::Frame f = PopupLook::Build(canvas->transform(), "GDPR", "Your privacy", {940, 1140}, false);
+    PopupLook::Frame f =
+        PopupLook::Build(canvas->transform(), "GDPR", N_("Your privacy"), {940, 1140}, false);
     auto* gdpr = f.root->AddComponent<GDPR>();
     gdpr->lockGroup = f.lockGroup;
     gdpr->popup = f.panel;
     eng::Text* body = PopupLook::BodyText(
         f.content, "txtMessage",
-        "Adverts keep Tiletrio free. With your consent our advertising partner may use data from this "
-        "device to show adverts that suit you. Decline and you will still see adverts, just not "
-        "personalised ones.\n\nYou can change this at any time under Settings.",
+        N_("Adverts keep Tiletrio free. With your consent our advertising partner may use data from this "
+           "device to show adverts that suit you. Decline and you will still see adverts, just not "
+           "personalised ones.\n\nYou can change this at any time under Settings."),
         {0, 190}, {820, 440}, 42); // clear of the title band above and the buttons below
     body->wrap = true;
     gdpr->ShowPP = PopupLook::BigButton(f.content, "ShowPP", {0, -130}, PopupLook::Tone::Purple, "",
-                                        "Privacy policy", {520, 110});
+                                        N_("Privacy policy"), {520, 110});
     gdpr->Cancle = PopupLook::BigButton(f.content, "Cancle", {-210, -330}, PopupLook::Tone::Blue, "",
-                                        "Decline", {380, 140});
-    gdpr->Accept = PopupLook::BigButton(f.content, "Accept", {210, -330}, PopupLook::Tone::Green,
-                                        "Sprite/ui/check", "Accept", {380, 140});
+                                        N_("Decline"), {380, 140});
+    gdpr->Accept = PopupLook::BigButton(f.content, N_("Accept"), {210, -330}, PopupLook::Tone::Green,
+                                        "Sprite/ui/check", N_("Accept"), {380, 140});
     eng::DontDestroyOnLoad(canvas);
     return gdpr;
 }

@@ -17,6 +17,7 @@
 #include "engine/backend.h"
 #include "engine/engine.h"
 #include "engine/harness.h"
+#include "engine/lang.h"
 #include "engine/log.h"
 #include "engine/motion.h"
 #include "engine/named_values.h"
@@ -196,6 +197,9 @@ bool App::Start() {
     eng::Motion::SetSystemPrefersReduced(eng::platform::PrefersReducedMotion());
     ApplyAdOptions(o);
     ApplySettingOptions(o);
+    // The language: the run's, the stored choice or the system's (applied with the saved state).
+    Config::systemLanguage = eng::Lang::Match(eng::platform::LanguagePreferences());
+    Config::languageForRun = o.lang;
     RegisterGame();
     if (!o.levelFile.empty()) {
         std::string error;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsSettings.h"
 #include "app/Numbers.h"
+#include "engine/lang.h"
 
 #include <charconv>
 
@@ -29,6 +30,8 @@ std::string UsageText() {
            "  --fair-deals on|off   store the setting \"Always winnable deals\" (default on)\n"
            "  --reduce-motion on|off  store the setting \"Reduce motion\" (default: the system's wish)\n"
            "  --large-text on|off   store the setting \"Large text\" (default off)\n"
+           "  --lang CODE           show the game in this language for the run (en, es, pt_BR, fr, de,\n"
+           "                        it, id, vi, tr, pl; pseudo: accented English 40 % longer)\n"
            "  --ads-no-thread       start the advertising SDK without a thread of its own\n"
            "  --analytics           record the analytics hooks in the save file\n"
            "  --autoplay            the bot plays the game, level after level, as a demo\n"
@@ -136,6 +139,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 setting = 0;
             else
                 p.error = a + " takes on or off, not \"" + v + "\"";
+        } else if (a == "--lang") {
+            if (!need(i, a, v)) break;
+            bool known = v == eng::Lang::kPseudo;
+            for (const eng::Lang::Language& l : eng::Lang::Languages())
+                known = known || v == l.code;
+            if (known)
+                o.lang = v;
+            else
+                p.error = "--lang takes a language code (en, es, pt_BR, fr, de, it, id, vi, tr, pl) or "
+                          "pseudo, not \"" +
+                          v + "\"";
         } else if (a == "--ads-no-thread") {
             o.adsThread = false;
         } else if (a == "--analytics") {

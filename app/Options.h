@@ -25,6 +25,7 @@ struct Options {
     int fairDeals = -1;         // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
     int reduceMotion = -1;      // "Reduce motion" stored before the start: 1 on, 0 off, -1 as stored
     int largeText = -1;         // "Large text" stored before the start: 1 on, 0 off, -1 as stored
+    std::string lang;           // the language of the run (a code, or "pseudo"); empty: as chosen or the system's
     bool autoplay = false;      // the bot plays, level after level (a demo)
     int autoplayLevels = 0;     // > 0: end the run after this many games with a summary
     int autoplayCoins = -1;     // >= 0: the save's coins are set to this before the demo starts

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/transform.h"
 #include "engine/tween.h"
 #include "engine/ui/text.h"
@@ -15,7 +16,7 @@ void CoinGroup::ShowCoinOn(eng::Text* txtCoin, float fullSize) {
     if (!txtCoin) return;
     eng::Transform* t = txtCoin->transform();
     eng::Tweens::Kill(t);
-    FitText::Set(txtCoin, std::to_string(Config::currCoin), fullSize);
+    FitText::Set(txtCoin, eng::Lang::Number(Config::currCoin), fullSize);
     t->SetLocalScale({1, 1, 1});
     eng::DOPunchScale(t, {0.3f, 0.3f, 0.3f}, 0.2f, 10, 2)
         .SetEase(eng::Ease::InOutBack)

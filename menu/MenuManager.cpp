@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -48,7 +49,7 @@ void MenuManager::Start() {
     OnTap(btnShop, [this] { TouchShop(); });
     OnTap(btnPlay, [this] { TouchPlay(); });
     OnTap(btnLevel, [this] { TouchLevel(); });
-    if (txtLevel) txtLevel->text = "Level:" + std::to_string(Config::currLevel);
+    if (txtLevel) txtLevel->text = eng::Lang::Format("Level:%d", {Config::currLevel});
 
     eng::GameObject* coins = coinGroup ? coinGroup->gameObject() : nullptr;
     for (eng::GameObject* part : {lockGroup, ObjectOf(btnSetting), ObjectOf(btnShop), coins,

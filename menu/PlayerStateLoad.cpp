@@ -11,4 +11,5 @@ void LoadSavedPlayerState() {
     Config::GetLevelStar();
     Config::GetTheme();
     Config::ApplyComfort();
+    Config::ApplyLanguage();
 }

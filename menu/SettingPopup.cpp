@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
+#include "menu/LanguagePicker.h"
 #include "menu/MenuManager.h"
 #include "menu/MusicManager.h"
 #include "menu/ProgressReset.h"
@@ -41,6 +42,9 @@ void SettingPopup::Awake() {
     OnTap(btnReduceMotion, [this] { TouchReduceMotion(); });
     OnTap(btnLargeText, [this] { TouchLargeText(); });
     OnTap(btnPrivacy, [this] { TouchPrivacy(); });
+    OnTap(btnLanguage, [this] {
+        if (languagePicker) languagePicker->Open();
+    });
     OnTap(btnReset, [this] { TouchReset(); });
     OnTap(btnResetYes, [this] { TouchResetYes(); });
     OnTap(btnResetNo, [this] { TouchResetNo(); });
@@ -57,7 +61,10 @@ void SettingPopup::OnDestroy() {
 
 void SettingPopup::OpenSettingPopup() {
     if (SoundManager::instance) SoundManager::instance->PlaySound_Popup();
-    PopupTimeline& t = BeginOpen({popup ? popup->gameObject() : nullptr, ObjectOf(btnClose), resetConfirm});
+    eng::GameObject* picker = languagePicker ? languagePicker->gameObject() : nullptr;
+    PopupTimeline& t =
+        BeginOpen({popup ? popup->gameObject() : nullptr, ObjectOf(btnClose), resetConfirm, picker});
+    if (languagePicker) languagePicker->ShowCurrent();
     for (TalUIButton* b : {btnSound, btnMusic, btnRate})
         if (b) b->gameObject()->SetActive(true);
     ShowButtonSound();

@@ -1,7 +1,7 @@
 #pragma once
 // The menu's settings popup: sound and music switches, the rating popup, the "Clear pictures" theme
 // switch, the "Personalised ads" consent switch, "Reduce motion" and "Large text", the privacy policy
-// and "Reset progress" behind a confirmation.
+// and "Reset progress" behind a confirmation, and the language.
 #include "engine/current.h"
 #include <string>
 
@@ -11,6 +11,7 @@ namespace eng {
 class GameObject;
 class Image;
 } // namespace eng
+class LanguagePicker;
 class SwitchLook;
 class TalUIButton;
 
@@ -45,6 +46,9 @@ public:
     TalUIButton* btnLargeText = nullptr;
     SwitchLook* switchLargeText = nullptr;
     TalUIButton* btnPrivacy = nullptr;
+    // "Language": the list of languages, each in its own name.
+    TalUIButton* btnLanguage = nullptr;
+    LanguagePicker* languagePicker = nullptr;
     // "Reset progress" and its confirmation panel.
     TalUIButton* btnReset = nullptr;
     eng::GameObject* resetConfirm = nullptr;

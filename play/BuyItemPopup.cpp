@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/text.h"
 #include "play/GamePlayManager.h"
 #include "play/PopupParts.h"
@@ -31,9 +32,9 @@ void BuyItemPopup::OpenBuyItemPopup(Config::ITEMHELP_TYPE itemType) {
 void BuyItemPopup::TouchBuyItem() {
     if (Config::Spend(configItemShop.price, {configItemShop})) {
         if (GamePlayManager::instance) GamePlayManager::instance->SetFreeItem_Success();
-        PopupParts::Toast("Buy Success!");
+        PopupParts::Toast(N_("Buy Success!"));
     } else {
-        PopupParts::Toast("Not enough Coin!");
+        PopupParts::Toast(N_("Not enough Coin!"));
         RewardScreens::instance().OpenShopPopup(); // the coin shop, over this popup
     }
 }

@@ -1,4 +1,5 @@
 #include "play/GamePlayManager.h"
+#include "engine/lang.h"
 #include "play/MatchFeedback.h"
 
 #include "menu/RatePopup.h"
@@ -35,7 +36,7 @@ thread_local eng::Current<GamePlayManager> GamePlayManager::instance;
 namespace {
 constexpr const char* kLog = "play";
 constexpr float kBackToMenuSeconds = 2.0f;
-constexpr const char* kAllLevelsDone = "All levels done!";
+constexpr const char* kAllLevelsDone = N_("All levels done!");
 
 // The object that enters with the element's view: its own, or its parent's for a label inside a panel.
 eng::GameObject* ViewObject(eng::Component* element) {
@@ -103,7 +104,7 @@ void GamePlayManager::Start() {
     level = std::clamp(level, 1, LEVEL_MAX);
     const std::optional<WayRequest> way = WayRequests::Take(level);
     watchingWay = way && way->watch;
-    if (txtLevel) txtLevel->text = "Level: " + std::to_string(level);
+    if (txtLevel) txtLevel->text = eng::Lang::Format("Level: %d", {level});
     Config::gameState = Config::GAME_STATE::START;
     if (!LoadLevelGame()) return;
     if (way)
@@ -130,7 +131,7 @@ bool GamePlayManager::LoadLevelGame() {
     auto* board = levelGame ? levelGame->GetComponent<GameLevelManager>() : nullptr;
     if (!board) {
         // The file's own error is logged by the loader; the player only needs to know and get out.
-        const std::string message = "Level " + std::to_string(level) + " could not be loaded";
+        const std::string message = eng::Lang::Format("Level %d could not be loaded", {level});
         eng::Log::Error(kLog, message);
         eng::Engine::Get().ReportFailure(message);
         levelLoadFailed = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
@@ -14,11 +15,11 @@ namespace {
 const char* NameOf(Config::SHOPITEM item) {
     switch (item) {
     case Config::SHOPITEM::UNDO:
-        return "Undo";
+        return N_("Undo");
     case Config::SHOPITEM::SUGGEST:
-        return "Hint";
+        return N_("Hint");
     default:
-        return "Shuffle";
+        return N_("Shuffle");
     }
 }
 

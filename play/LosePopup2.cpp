@@ -2,6 +2,7 @@
 
 #include "board/GameLevelManager.h"
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
@@ -68,7 +69,7 @@ void LosePopup2::ShowLosePopup(int level_, bool isRevive_) {
 
 void LosePopup2::TouchContinue_Video() {
     // A failed video leaves the offer: the player may try again, pay coins or decline.
-    PopupParts::WatchVideoFor(this, lockGroup, "Revive Fail!", [this] {
+    PopupParts::WatchVideoFor(this, lockGroup, N_("Revive Fail!"), [this] {
         Revive();
         Config::SetDaily_FreeRevive();
     });

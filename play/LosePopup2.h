@@ -2,6 +2,7 @@
 // The lose popup: once per game it offers to go on (a rewarded video or 100 coins: the board takes
 // the bar's tiles back and mixes); declined, or after a revive, it offers a retry or the menu.
 #include "engine/current.h"
+#include "engine/lang.h"
 #include "ui/PopupBase.h"
 
 namespace eng {
@@ -31,7 +32,7 @@ public:
     TalUIButton* btnRestart = nullptr;
     TalUIButton* btnHome = nullptr;
     TalUIButton* btnShowWay = nullptr;
-    eng::Text* txtActionTitle = nullptr; // "Level Failed", or the way's end
+    eng::Text* txtActionTitle = nullptr; // N_("Level Failed"), or the way's end
     eng::Image* imgAction = nullptr;     // the end panel's picture
     // lockGroup comes from PopupBase; its `popup` is the revive panel.
     REWARD_ACTION rewardAction = REWARD_ACTION::CLOSE;
@@ -39,9 +40,9 @@ public:
     bool isRevive = false; // the game has used its revive
     bool wayEnd = false;   // the end of a watched way: Retry deals the same deal; no advert on the way out
 
-    static constexpr const char* WAY_TITLE = "That's the way!";
-    static constexpr const char* WAY_STOPPED_TITLE = "Your turn!";
-    static constexpr const char* LOST_TITLE = "Level Failed";
+    static constexpr const char* WAY_TITLE = N_("That's the way!");
+    static constexpr const char* WAY_STOPPED_TITLE = N_("Your turn!");
+    static constexpr const char* LOST_TITLE = N_("Level Failed");
     static constexpr const char* LOST_PICTURE = "Sprite/ui/sad";
     static constexpr const char* WAY_PICTURE = "Sprite/ui/party";
     static constexpr const char* WAY_STOPPED_PICTURE = "Sprite/ui/hand";

@@ -5,6 +5,7 @@
 
 #include "board/GameLevelManager.h"
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/particle_burst.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
@@ -65,7 +66,7 @@ void MatchFeedback::ShowCombo() {
     // The voice climbs with the combo; the cue names it.
     if (SoundManager::instance) SoundManager::instance->PlaySound_Combo(comboCount - 1);
     if (!comboCue) return;
-    if (txtCombo) txtCombo->text = "Combo x" + std::to_string(comboCount);
+    if (txtCombo) txtCombo->text = eng::Lang::Format("Combo x%d", {comboCount});
     eng::Transform* t = comboCue->transform();
     auto* group = comboCue->GetComponent<eng::CanvasGroup>();
     eng::Tweens::Kill(t);

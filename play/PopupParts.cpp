@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "state/AdsGateway.h"
 #include "ui/NotificationPopup.h"
 #include "ui/PopupTimeline.h"
@@ -52,7 +53,7 @@ void WatchVideoFor(eng::Component* owner, eng::GameObject* lockGroup, const char
     AdsGateway& ads = AdsGateway::instance();
     if (!ads.isRewardAds_Avaiable()) {
         SetActive(lockGroup, false);
-        Toast("No Video Available!");
+        Toast(N_("No Video Available!"));
         return;
     }
     ads.ShowRewardAd_CallBack(

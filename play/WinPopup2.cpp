@@ -1,5 +1,6 @@
 #include "play/WinPopup2.h"
 
+#include "engine/lang.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void WinPopup2::TouchClaimxReward_Start() {
 void WinPopup2::TouchClaimxReward() {
     StopSlider();
     // Nothing is paid for a failed video; both claims stay for another try.
-    PopupParts::WatchVideoFor(this, lockGroup, "Claim Reward Fail!", [this] {
+    PopupParts::WatchVideoFor(this, lockGroup, N_("Claim Reward Fail!"), [this] {
         Config::Earn(coinValue * xReward);
         StartCoroutine(Claim_Finished());
     });

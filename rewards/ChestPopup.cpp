@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/motion.h"
 #include "engine/random.h"
 #include "engine/single_instance.h"
@@ -70,7 +71,7 @@ void ChestPopup::Start() {
         // Greyed while no video is ready; a tap then says so, as the other video buttons do.
         btnWatchAds->OnPointerClickRefused.AddListener([] {
             if (!AdsGateway::AdvertsOff() && !AdsGateway::instance().isRewardAds_Avaiable())
-                RewardCalls::Toast("No Video Available!");
+                RewardCalls::Toast(N_("No Video Available!"));
         });
     }
     if (TalUIView* v = ViewOf(popup))
@@ -100,7 +101,7 @@ void ChestPopup::InitViews() {
     if (popup) popup->SetActive(false);
     // With adverts off no video can ever come: the claim pays the chest without one.
     const bool noVideo = AdsGateway::AdvertsOff();
-    if (txtCaption) txtCaption->text = noVideo ? "Claim your rewards!" : "Watch a video to claim!";
+    if (txtCaption) txtCaption->text = noVideo ? N_("Claim your rewards!") : N_("Watch a video to claim!");
     if (videoIcon) videoIcon->SetActive(!noVideo);
     if (claimLabel) claimLabel->anchoredPosition.x = noVideo ? 0 : claimLabelX_;
     if (btnWatchAds) btnWatchAds->gameObject()->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/lang.h"
 #include "engine/owner_link.h"
 #include "engine/ui/text.h"
 #include "state/Config.h"
@@ -24,5 +25,5 @@ void CoinLabel::OnDestroy() {
 }
 
 void CoinLabel::Show(int coin) {
-    FitText::Set(txtCoin, std::to_string(coin), txtCoinSize);
+    FitText::Set(txtCoin, eng::Lang::Number(coin), txtCoinSize);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/log.h"
 #include "engine/ui/text.h"
 #include "menu/SoundManager.h"
@@ -27,12 +28,12 @@ void ItemShop::Start() {
 
 void ItemShop::TouchBuy() {
     if (!Config::Spend(itemShopData.price, {itemShopData})) {
-        RewardCalls::Toast("Not enough Coin!");
-        eng::Log::Error("rewards", "Not enough Coin!");
+        RewardCalls::Toast(N_("Not enough Coin!"));
+        eng::Log::Error("rewards", N_("Not enough Coin!"));
         return;
     }
     Cash();
-    RewardCalls::Toast("Buy Success!");
+    RewardCalls::Toast(N_("Buy Success!"));
 }
 
 void ItemShop_FreeCoin::Start() {
@@ -48,12 +49,13 @@ void ItemShop_FreeCoin::Awake() {
 void ItemShop_FreeCoin::Init_ItemShop() {
     const bool free = Config::CheckDaily_FreeCoin();
     if (btnBuy) btnBuy->SetInteractable(free);
-    if (txtBuy) FitText::Set(txtBuy, free ? "Free" : "Claimed", buyFont_);
+    if (txtBuy) FitText::Set(txtBuy, free ? N_("Free") : N_("Claimed"), buyFont_);
     if (txtName)
-        FitText::Set(txtName,
-                     free ? "Daily gift"
-                          : "Next gift in " + NextDay::HoursAndMinutes(NextDay::SecondsUntil()),
-                     nameFont_);
+        FitText::Set(
+            txtName,
+            free ? N_("Daily gift")
+                 : eng::Lang::Format("Next gift in %s", {NextDay::HoursAndMinutes(NextDay::SecondsUntil())}),
+            nameFont_);
 }
 
 void ItemShop_FreeCoin::TouchBuy() {
@@ -84,7 +86,7 @@ void ItemShop_VideoCoin::TouchBuy() {
     AdsGateway& ads = AdsGateway::instance();
     if (!ads.isRewardAds_Avaiable()) {
         if (lockGroup) lockGroup->SetActive(false);
-        RewardCalls::Toast("No Video Available!");
+        RewardCalls::Toast(N_("No Video Available!"));
         return;
     }
     ads.ShowRewardAd_CallBack(
@@ -93,7 +95,7 @@ void ItemShop_VideoCoin::TouchBuy() {
         AdsGateway::FirstAnswerOnly([this](AdsGateway::ADS_CALLBACK_STATE state) {
             if (lockGroup) lockGroup->SetActive(false);
             if (state != AdsGateway::ADS_CALLBACK_STATE::SUCCESS) {
-                RewardCalls::Toast("Claim Reward Fail!");
+                RewardCalls::Toast(N_("Claim Reward Fail!"));
                 return;
             }
             // The day's claims were used up meanwhile (another video answered late): grant nothing.

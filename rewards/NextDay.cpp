@@ -1,5 +1,6 @@
 #include "rewards/NextDay.h"
 
+#include "engine/lang.h"
 #include "state/Config.h"
 
 namespace {
@@ -32,6 +33,5 @@ std::int64_t NextDay::SecondsUntil() {
 
 std::string NextDay::HoursAndMinutes(std::int64_t seconds) {
     const std::int64_t minutes = seconds <= 0 ? 1 : (seconds + 59) / 60;
-    if (minutes < 60) return std::to_string(minutes) + "m";
-    return std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m";
+    return eng::Lang::Duration(minutes * 60);
 }

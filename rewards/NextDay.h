@@ -7,6 +7,6 @@
 namespace NextDay {
 // Whole seconds from now until the local date changes (1 when it is about to).
 std::int64_t SecondsUntil();
-// "5h 12m", "12m", "1m": rounded up, so the last minute still shows.
+// "5 h 12 min", "12 min", "1 min" (eng::Lang::Duration): rounded up, so the last minute still shows.
 std::string HoursAndMinutes(std::int64_t seconds);
 } // namespace NextDay

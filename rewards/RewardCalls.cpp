@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "ui/NotificationPopup.h"
 #include "ui/RewardScreens.h"
 
@@ -21,7 +22,7 @@ void RewardCalls::WatchAdsForReward(eng::Component* owner, eng::GameObject* lock
     AdsGateway& ads = AdsGateway::instance();
     if (!ads.isRewardAds_Avaiable()) {
         if (lockGroup) lockGroup->SetActive(false);
-        Toast("No Video Available!");
+        Toast(N_("No Video Available!"));
         return;
     }
     eng::Ref<eng::GameObject> lock = lockGroup ? lockGroup->ref() : eng::Ref<eng::GameObject>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/single_instance.h"
@@ -154,7 +155,7 @@ void SpinPopup::TouchHub() {
 void SpinPopup::TouchSpinCoin() {
     if (isSpin) return;
     if (!Coins::CanPay(Config::currCoin, Config::SPIN_PRICE)) {
-        RewardCalls::Toast("Not enough Coin!");
+        RewardCalls::Toast(N_("Not enough Coin!"));
         RewardCalls::OpenShopPopup();
         return;
     }
@@ -170,7 +171,7 @@ void SpinPopup::TouchWatchAds() {
     auto noVideo = [this] {
         if (lockGroup) lockGroup->SetActive(false);
         if (btnWatchAds) btnWatchAds->SetInteractable(Config::CheckSpinAvaiable());
-        RewardCalls::Toast("No Video Available!");
+        RewardCalls::Toast(N_("No Video Available!"));
     };
     // Without a loaded video the advert manager would never answer: unlock now.
     if (!ads.isRewardAds_Avaiable()) {

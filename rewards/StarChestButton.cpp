@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
@@ -72,8 +73,8 @@ void StarChestButton::SetAnimation() {
 
 std::string StarChestButton::StarsStillNeeded(int count) {
     const int missing = Config::CHEST_STAR_MAX - count;
-    return "Collect " + std::to_string(missing) + (missing == 1 ? " more star" : " more stars") +
-           " to open the chest!";
+    return eng::Lang::Plural("Collect %d more star to open the chest!",
+                             "Collect %d more stars to open the chest!", missing, {missing});
 }
 
 void StarChestButton::TouchChest() {

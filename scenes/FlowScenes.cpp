@@ -4,6 +4,7 @@
 #include "ads/AdManagers.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/ui/ui.h"
@@ -58,7 +59,7 @@ void BuildLoadScene() {
     // Under the logo, not at the screen's foot: the consent panel, asked over this scene, then covers
     // it on a tall phone too.
     GameObject* label = PlayHud::Element("txtLoading", root, {0.5f, 0.5f}, {800, 100}, {0, -300});
-    PlayHud::Label(label->transform(), "Text", "Loading...", 60, Color::Hex(0x8a4b1c));
+    PlayHud::Label(label->transform(), "Text", N_("Loading..."), 60, Color::Hex(0x8a4b1c));
     GameObject::Create("LoadSceneManager")->AddComponent<LoadSceneManager>();
 }
 } // namespace

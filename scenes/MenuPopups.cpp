@@ -7,10 +7,12 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
+#include "engine/lang.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
 #include "menu/BasicGridAdapter.h"
 #include "menu/ItemLevel.h"
+#include "menu/LanguagePicker.h"
 #include "menu/LevelPopup.h"
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
@@ -78,23 +80,62 @@ GameObject* BuildResetConfirm(SettingPopup* sp, Transform* root) {
     auto* cp = UIBuild::Panel(card, kCream, 56, 30);
     cp->outlineWidth = 10;
     cp->outlineColor = Color::Hex(0xd93a3a);
-    PopupLook::BodyText(card->transform(), "Title", "Reset progress?", {0, 210}, {740, 100}, 70)->color =
+    PopupLook::BodyText(card->transform(), "Title", N_("Reset progress?"), {0, 210}, {740, 100}, 70)->color =
         Color::Hex(0xc23030);
     PopupLook::BodyText(card->transform(), "Text",
                         "Levels, stars, coins, power-ups and settings start again as on a new installation. "
                         "Your old save is kept aside.",
                         {0, 40}, {700, 220}, 44);
     sp->btnResetNo = PopupLook::BigButton(card->transform(), "btnResetNo", {-190, -190}, Tone::Green, "",
-                                          "Cancel", {330, 130});
+                                          N_("Cancel"), {330, 130});
     sp->btnResetYes = PopupLook::BigButton(card->transform(), "btnResetYes", {190, -190}, Tone::Red, "",
-                                           "Reset", {330, 130});
+                                           N_("Reset"), {330, 130});
     confirm->SetActive(false);
     return confirm;
+}
+// The language list: a card over the settings panel, two columns of languages in their own names.
+LanguagePicker* BuildLanguagePicker(Transform* root, TalUIButton* close, TalUIButton* languageButton) {
+    const auto& languages = eng::Lang::Languages();
+    const int rows = static_cast<int>(languages.size() + 1) / 2;
+    constexpr float kRow = 130, kTop = 140;
+    const float height = kTop + rows * kRow + 200;
+    GameObject* go = UIBuild::Element("languagePicker", root, {0.5f, 0.5f}, {860, height});
+    go->AddComponent<eng::CanvasGroup>();
+    auto* v = go->AddComponent<TalUIView>();
+    v->UseShowBehavior = true;
+    v->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
+    v->UseHideBehavior = true;
+    v->HideBehavior.uIAnimationData = eng::UIAnimationData::Load("PopOut");
+    UIBuild::Stretched("Dim", go->transform(), -4000)->AddComponent<eng::Image>()->color =
+        Color::Hex(0x000000, 0.55f);
+    GameObject* card = UIBuild::Stretched("Card", go->transform());
+    auto* cp = UIBuild::Panel(card, kCream, 56, 30);
+    cp->outlineWidth = 10;
+    cp->outlineColor = Color::Hex(0xf3b64a);
+    auto* picker = go->AddComponent<LanguagePicker>();
+    PopupLook::BodyText(card->transform(), "Title", N_("Language"), {0, height / 2 - 80}, {740, 90}, 64)
+        ->color = Color::Hex(0x8a4b1c);
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        const Vec2 at{i % 2 == 0 ? -200.0f : 200.0f,
+                      height / 2 - kTop - kRow / 2 - static_cast<float>(i / 2) * kRow};
+        TalUIButton* b = PopupLook::BigButton(card->transform(), std::string("lang_") + languages[i].code, at,
+                                              Tone::Blue, "", languages[i].name, {380, 112});
+        GameObject* tick =
+            UIBuild::Picture("tick", b->transform(), "Sprite/ui/check", {64, 64}, {160, 30})->gameObject();
+        picker->buttons.push_back(b);
+        picker->ticks.push_back(tick);
+    }
+    picker->btnBack = PopupLook::BigButton(card->transform(), "btnBack", {0, -height / 2 + 100}, Tone::Green,
+                                           "Sprite/ui/close", N_("Back"), {380, 112});
+    picker->hiddenWhileOpen = close ? close->gameObject() : nullptr;
+    picker->languageButton = languageButton ? languageButton->gameObject() : nullptr;
+    go->SetActive(false);
+    return picker;
 }
 } // namespace
 
 SettingPopup* BuildSettingPopup(Transform* parent) {
-    PopupLook::Frame f = PopupLook::Build(parent, "SettingPopup", "Settings", {880, 1700});
+    PopupLook::Frame f = PopupLook::Build(parent, "SettingPopup", N_("Settings"), {880, 1700});
     auto* sp = f.root->AddComponent<SettingPopup>();
     sp->popup = f.panel;
     sp->btnClose = f.btnClose;
@@ -103,24 +144,28 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
     SwitchGrid(
         body,
         {
-            {"btnSound", "Sound", Tone::Blue, "Sprite/ui/sound_on", &sp->switchSound, &sp->btnSound},
-            {"btnMusic", "Music", Tone::Purple, "Sprite/ui/music_on", &sp->switchMusic, &sp->btnMusic},
-            {"btnLargeText", "Large text", Tone::Blue, "Sprite/ui/magnifier", &sp->switchLargeText,
+            {"btnSound", N_("Sound"), Tone::Blue, "Sprite/ui/sound_on", &sp->switchSound, &sp->btnSound},
+            {"btnMusic", N_("Music"), Tone::Purple, "Sprite/ui/music_on", &sp->switchMusic, &sp->btnMusic},
+            {"btnLargeText", N_("Large text"), Tone::Blue, "Sprite/ui/magnifier", &sp->switchLargeText,
              &sp->btnLargeText},
-            {"btnReduceMotion", "Reduce motion", Tone::Purple, "Sprite/ui/snail", &sp->switchReduceMotion,
+            {"btnReduceMotion", N_("Reduce motion"), Tone::Purple, "Sprite/ui/snail", &sp->switchReduceMotion,
              &sp->btnReduceMotion},
-            {"btnTheme", "Clear pictures", Tone::Green, "Sprite/test/1", &sp->switchTheme, &sp->btnTheme},
-            {"btnFairDeals", "Always winnable deals", Tone::Green, "Sprite/ui/trophy", &sp->switchFairDeals,
+            {"btnTheme", N_("Clear pictures"), Tone::Green, "Sprite/test/1", &sp->switchTheme, &sp->btnTheme},
+            {"btnFairDeals", N_("Always winnable deals"), Tone::Green, "Sprite/ui/trophy", &sp->switchFairDeals,
              &sp->btnFairDeals},
-            {"btnAds", "Personalised ads", Tone::Orange, "Sprite/ui/video", &sp->switchAds, &sp->btnAds},
+            {"btnAds", N_("Personalised ads"), Tone::Orange, "Sprite/ui/video", &sp->switchAds, &sp->btnAds},
         });
-    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star", "Rate us",
+    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star", N_("Rate us"),
                                        {640, 150});
+    // Named in the language shown (LanguagePicker::ShowCurrent), with the globe for whoever cannot read it.
+    sp->btnLanguage = PopupLook::BigButton(body, "btnLanguage", {0, -485}, Tone::Purple, "Sprite/ui/globe",
+                                           "English", {640, 110});
     sp->btnPrivacy =
-        PopupLook::BigButton(body, "btnPrivacy", {0, -505}, Tone::Blue, "", "Privacy policy", {640, 120});
-    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -660}, Tone::Red, "Sprite/ui/retry",
-                                        "Reset progress", {640, 120});
+        PopupLook::BigButton(body, "btnPrivacy", {0, -610}, Tone::Blue, "", N_("Privacy policy"), {640, 110});
+    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -735}, Tone::Red, "Sprite/ui/retry",
+                                        N_("Reset progress"), {640, 110});
     sp->resetConfirm = BuildResetConfirm(sp, f.root->transform());
+    sp->languagePicker = BuildLanguagePicker(f.root->transform(), sp->btnClose, sp->btnLanguage);
     f.lockGroup->transform()->SetAsLastSibling();
     // Awake with the scene, so the popup is there to be opened; it closes itself at its start.
     f.root->SetActive(true);
@@ -128,18 +173,18 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
 }
 
 RatePopup* BuildRatePopup(Transform* parent) {
-    PopupLook::Frame f = PopupLook::Build(parent, "RatePopup", "Rate us", {860, 980});
+    PopupLook::Frame f = PopupLook::Build(parent, "RatePopup", N_("Rate us"), {860, 980});
     auto* rp = f.root->AddComponent<RatePopup>();
     rp->popup = f.panel;
     rp->btnClose = f.btnClose;
     rp->lockGroup = f.lockGroup;
     Transform* body = f.content;
-    PopupLook::BodyText(body, "Question", "Enjoying Tiletrio?", {0, 270}, {760, 110}, 72);
+    PopupLook::BodyText(body, "Question", N_("Enjoying Tiletrio?"), {0, 270}, {760, 110}, 72);
     GameObject* stars = UIBuild::Element("Stars", body, {0.5f, 0.5f}, {760, 150}, {0, 110});
     for (int i = 0; i < 5; ++i)
         UIBuild::Picture("star" + std::to_string(i + 1), stars->transform(), "Sprite/ui/star", {130, 130},
                          {(i - 2) * 145.0f, i == 2 ? 14.0f : 0.0f});
-    PopupLook::BodyText(body, "Text", "Give us five stars in the store. It helps us make more levels!",
+    PopupLook::BodyText(body, "Text", N_("Give us five stars in the store. It helps us make more levels!"),
                         {0, -50}, {720, 160}, 44);
     rp->btnLike =
         PopupLook::BigButton(body, "btnLike", {0, -250}, Tone::Green, "Sprite/ui/heart", "Rate", {520, 160});
@@ -186,7 +231,7 @@ GameObject* BuildLevelCell(Transform* content) {
 } // namespace
 
 LevelPopup* BuildLevelPopup(Transform* parent) {
-    PopupLook::Frame f = PopupLook::Build(parent, "LevelPopup", "Levels", {1000, 1720});
+    PopupLook::Frame f = PopupLook::Build(parent, "LevelPopup", N_("Levels"), {1000, 1720});
     auto* lp = f.root->AddComponent<LevelPopup>();
     lp->popup = f.panel;
     lp->btnClose = f.btnClose;

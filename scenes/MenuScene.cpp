@@ -4,6 +4,7 @@
 #include "ads/AdManagers.h"
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/named_values.h"
 #include "engine/scene.h"
 #include "engine/ui/ui.h"
@@ -98,7 +99,8 @@ void BuildPlayButton(MenuManager* menu, Transform* root) {
         if (auto* t = label->gameObject()->GetComponentInChildren<eng::Text>()) t->fontSize = 118;
     }
     GameObject* level = PlayHud::Element("txtLevel", bt, {0.5f, 0.5f}, {460, 80}, {60, -72});
-    menu->txtLevel = PlayHud::Label(level->transform(), "Text", "Level:1", 58, Color::Hex(0xfffbe0), 3);
+    menu->txtLevel = PlayHud::Label(level->transform(), "Text", eng::Lang::Format("Level:%d", {1}), 58,
+                                    Color::Hex(0xfffbe0), 3);
 }
 
 void RegisterValues() {
@@ -132,11 +134,11 @@ void BuildMenu() {
 
     menu->btnLevel =
         Tile("btnLevel", root, -320, Color::Hex(0xc39bff), Color::Hex(0x7b4fe0), "Sprite/ui/star");
-    Caption(menu->btnLevel->transform(), "Levels", {0, -80});
+    Caption(menu->btnLevel->transform(), N_("Levels"), {0, -80});
     menu->btnChest = Tile("btnChest", root, 0, Color::Hex(0xffc25c), Color::Hex(0xef7a1a), "Sprite/ui/chest");
     BuildChestButton(menu, menu->btnChest);
     menu->btnShop = Tile("btnShop", root, 320, Color::Hex(0xff8a7a), Color::Hex(0xdc3d3d), "Sprite/ui/shop");
-    Caption(menu->btnShop->transform(), "Shop", {0, -80});
+    Caption(menu->btnShop->transform(), N_("Shop"), {0, -80});
 
     // Popups over everything, then the toasts, then the touch blocker.
     menu->levelPopup = BuildLevelPopup(root);

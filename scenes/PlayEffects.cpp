@@ -6,6 +6,7 @@
 
 #include "engine/bitmap.h"
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/particle_burst.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
@@ -103,7 +104,8 @@ MatchFeedback* BuildMatchFeedback(eng::Transform* uiRoot, float comboY) {
 
     eng::GameObject* cue = UIBuild::Element("ComboCue", uiRoot, {0.5f, 0}, {720, 150}, {0, comboY - 75});
     cue->AddComponent<eng::CanvasGroup>()->blocksRaycasts = false; // a tap goes through to what is under it
-    fb->txtCombo = UIBuild::Label(cue->transform(), "txtCombo", "Combo x2", 96, Color::Hex(0xffe14d), 8);
+    fb->txtCombo = UIBuild::Label(cue->transform(), "txtCombo", eng::Lang::Format("Combo x%d", {2}), 96,
+                                  Color::Hex(0xffe14d), 8);
     fb->comboCue = cue;
     return fb;
 }

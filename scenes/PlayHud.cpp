@@ -1,6 +1,7 @@
 #include "scenes/PlayHud.h"
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
 #include "menu/CoinGroup.h"
@@ -98,7 +99,7 @@ eng::Text* LevelLabel(Transform* parent) {
     p->outlineWidth = 5;
     p->outlineColor = Color::Hex(0xffffff, 0.85f);
     p->raycastTarget = false;
-    eng::Text* t = Label(go->transform(), "Text", "Level: 1", 56, Color::White());
+    eng::Text* t = Label(go->transform(), "Text", eng::Lang::Format("Level: %d", {1}), 56, Color::White());
     AddView(go);
     return t;
 }
@@ -174,9 +175,9 @@ void ItemButtons(Transform* parent, GamePlayManager* gpm, float barAbove) {
     auto* sp = Panel(shelf, Color::Hex(0xffffff, 0.35f), 70, 0);
     sp->raycastTarget = false;
 
-    const ItemSpec specs[3] = {{"btnUndo", "Sprite/ui/undo", "Tap Undo to take a tile back!", -300},
-                               {"btnSuggest", "Sprite/ui/bulb", "Tap Hint to find a match!", 0},
-                               {"btnShuffle", "Sprite/ui/shuffle", "Tap Shuffle to mix the tiles!", 300}};
+    const ItemSpec specs[3] = {{"btnUndo", "Sprite/ui/undo", N_("Tap Undo to take a tile back!"), -300},
+                               {"btnSuggest", "Sprite/ui/bulb", N_("Tap Hint to find a match!"), 0},
+                               {"btnShuffle", "Sprite/ui/shuffle", N_("Tap Shuffle to mix the tiles!"), 300}};
     const Color faces[3][2] = {{Color::Hex(0x7ad3ff), Color::Hex(0x2f8fdc)},
                                {Color::Hex(0xffd66b), Color::Hex(0xf0a020)},
                                {Color::Hex(0xa8e67a), Color::Hex(0x4fb548)}};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/transform.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
@@ -92,9 +93,9 @@ TalUIView* ActionCard(const PopupLook::Frame& main, const std::string& title, co
                                   {660, withWay ? 150.0f : 170.0f});
     if (withWay)
         *way.button = PopupLook::BigButton(f.content, "btnShowWay", {0, -135}, Tone::Orange, "Sprite/ui/bulb",
-                                           "Show me the way", {660, 130});
+                                           N_("Show me the way"), {660, 130});
     *home = PopupLook::BigButton(f.content, "btnHome", {0, withWay ? -290.0f : -250.0f}, Tone::Blue,
-                                 "Sprite/ui/home", "Home", {480, withWay ? 120.0f : 130.0f});
+                                 "Sprite/ui/home", N_("Home"), {480, withWay ? 120.0f : 130.0f});
     return f.panel;
 }
 
@@ -154,7 +155,7 @@ eng::Slider* MultiplierBar(Transform* parent, Vec2 position) {
 }
 
 void BuildWin(Transform* canvas, GamePlayManager* gpm) {
-    PopupLook::Frame f = PopupLook::Build(canvas, "WinPopup", "Level Complete!", {940, 1240}, false);
+    PopupLook::Frame f = PopupLook::Build(canvas, "WinPopup", N_("Level Complete!"), {940, 1240}, false);
     auto* win = f.root->AddComponent<WinPopup2>();
     win->lockGroup = f.lockGroup;
     win->popupReward = f.panel;
@@ -175,7 +176,7 @@ void BuildWin(Transform* canvas, GamePlayManager* gpm) {
         pop->ShowBehavior.uIAnimationData = eng::UIAnimationData::Load("PopIn");
         win->listStars.push_back(go);
     }
-    win->txtHint = PopupLook::BodyText(c, "txtHint", "Stop the pointer to multiply your coins!", {0, 135},
+    win->txtHint = PopupLook::BodyText(c, "txtHint", N_("Stop the pointer to multiply your coins!"), {0, 135},
                                        {840, 70}, 44);
     win->sliderReward = MultiplierBar(c, {0, -40});
     const Vec2 claimX{720, 170}, claim{520, 140};
@@ -187,8 +188,8 @@ void BuildWin(Transform* canvas, GamePlayManager* gpm) {
     win->txtClaimCoin = LabelOf(win->btnClaim);
     CoinAtRight(win->btnClaim, claim);
 
-    win->popupAction = ActionCard(f, "Well Done!", "Sprite/ui/trophy", true, "btnNextLevel", "Sprite/ui/play",
-                                  "Next Level", &win->btnNextLevel, &win->btnHome);
+    win->popupAction = ActionCard(f, N_("Well Done!"), "Sprite/ui/trophy", true, "btnNextLevel",
+                                  "Sprite/ui/play", N_("Next Level"), &win->btnNextLevel, &win->btnHome);
     gpm->winPopup = win;
 }
 
@@ -209,16 +210,16 @@ TalUIButton* QuietButton(Transform* parent, const std::string& name, const std::
     return b;
 }
 
-// "You have" and the balance, under a price, so the player sees both together.
+// N_("You have") and the balance, under a price, so the player sees both together.
 void BalanceRow(Transform* parent, Vec2 position) {
-    eng::Text* caption =
-        PopupLook::BodyText(parent, "txtYouHave", "You have", {position.x - 110, position.y}, {220, 64}, 40);
+    eng::Text* caption = PopupLook::BodyText(parent, "txtYouHave", N_("You have"),
+                                             {position.x - 110, position.y}, {220, 64}, 40);
     caption->color = Color::Hex(0x8a6a4a);
     PlayHud::CoinPill(parent, "coinBalance", {0.5f, 0.5f}, {230, 68}, {position.x + 105, position.y});
 }
 
 void BuildLose(Transform* canvas, GamePlayManager* gpm) {
-    PopupLook::Frame f = PopupLook::Build(canvas, "LosePopup", "Out of Space!", {900, 1200}, false);
+    PopupLook::Frame f = PopupLook::Build(canvas, "LosePopup", N_("Out of Space!"), {900, 1200}, false);
     f.panel->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition = {0, 80};
     auto* lose = f.root->AddComponent<LosePopup2>();
     lose->lockGroup = f.lockGroup;
@@ -226,27 +227,27 @@ void BuildLose(Transform* canvas, GamePlayManager* gpm) {
     f.panel->gameObject()->name = "popupReward";
     Transform* c = f.content;
     UIBuild::Picture("heart", c, "Sprite/ui/heart", {200, 200}, {0, 300});
-    PopupLook::BodyText(c, "txtOffer", "Continue?", {0, 150}, {780, 90}, 66);
-    eng::Text* how = PopupLook::BodyText(c, "txtHow", "The bar is emptied and the tiles are mixed", {0, 80},
-                                         {800, 60}, 38);
+    PopupLook::BodyText(c, "txtOffer", N_("Continue?"), {0, 150}, {780, 90}, 66);
+    eng::Text* how = PopupLook::BodyText(c, "txtHow", N_("The bar is emptied and the tiles are mixed"),
+                                         {0, 80}, {800, 60}, 38);
     how->color = Color::Hex(0x8a6a4a);
     const Vec2 offer{700, 160};
     lose->btnContinue_Video =
-        PopupLook::BigButton(c, "btnContinue_Video", {0, -60}, Tone::Green, kVideo, "Free", offer);
+        PopupLook::BigButton(c, "btnContinue_Video", {0, -60}, Tone::Green, kVideo, N_("Free"), offer);
     lose->btnContinue_Coin = PopupLook::PriceButton(c, "btnContinue_Coin", {0, -240}, Tone::Orange,
                                                     LosePopup2::REVIVE_COIN_PRICE, offer);
     BalanceRow(c, {0, -355});
-    lose->btnNoThanks = QuietButton(c, "btnNoThanks", "No, thanks", {0, -475});
-    KeyShortcut::Back(lose->btnNoThanks->gameObject()); // back declines the revive, as "No, thanks"
+    lose->btnNoThanks = QuietButton(c, "btnNoThanks", N_("No, thanks"), {0, -475});
+    KeyShortcut::Back(lose->btnNoThanks->gameObject()); // back declines the revive, as N_("No, thanks")
 
     lose->popupAction = ActionCard(f, LosePopup2::LOST_TITLE, LosePopup2::LOST_PICTURE, false, "btnRestart",
-                                   "Sprite/ui/retry", "Retry", &lose->btnRestart, &lose->btnHome,
+                                   "Sprite/ui/retry", N_("Retry"), &lose->btnRestart, &lose->btnHome,
                                    {&lose->btnShowWay, &lose->txtActionTitle, &lose->imgAction});
     gpm->losePopup = lose;
 }
 
 void BuildPause(Transform* canvas, GamePlayManager* gpm) {
-    PopupLook::Frame f = PopupLook::Build(canvas, "PausePopup", "Paused", {860, 1000});
+    PopupLook::Frame f = PopupLook::Build(canvas, "PausePopup", N_("Paused"), {860, 1000});
     auto* pause = f.root->AddComponent<PausePopup2>();
     pause->lockGroup = f.lockGroup;
     pause->popup = f.panel;
@@ -267,24 +268,25 @@ void BuildPause(Transform* canvas, GamePlayManager* gpm) {
     pause->btnMusic = pause->switchMusic->gameObject()->GetComponent<TalUIButton>();
     pause->btnRate =
         PopupLook::RoundButton(c, "btnRate", {0.5f, 0.5f}, {240, 190}, 190, Tone::Orange, "Sprite/ui/star");
-    caption("btnRate", 240, "Rate");
+    caption("btnRate", 240, N_("Rate"));
     pause->btnRestart = PopupLook::BigButton(c, "btnRestart", {0, -110}, Tone::Orange, "Sprite/ui/retry",
-                                             "Restart", {640, 160});
+                                             N_("Restart"), {640, 160});
     pause->btnHome =
-        PopupLook::BigButton(c, "btnHome", {0, -290}, Tone::Blue, "Sprite/ui/home", "Home", {640, 160});
+        PopupLook::BigButton(c, "btnHome", {0, -290}, Tone::Blue, "Sprite/ui/home", N_("Home"), {640, 160});
     gpm->pausePopup = pause;
 }
 
 // The two item popups share their look; the free one pays with a video instead of coins.
 template <class Popup> Popup* BuildItemOffer(Transform* canvas, const std::string& name, bool byVideo) {
-    PopupLook::Frame f = PopupLook::Build(canvas, name, "Hint", {840, 960});
+    PopupLook::Frame f = PopupLook::Build(canvas, name, N_("Hint"), {840, 960});
     auto* offer = f.root->AddComponent<Popup>();
     offer->lockGroup = f.lockGroup;
     offer->popup = f.panel;
     offer->btnClose = f.btnClose;
     offer->txtTitle = f.title;
     Transform* c = f.content;
-    PopupLook::BodyText(c, "txtOffer", byVideo ? "Watch a video for a free one!" : "Out of it? Get one more!",
+    PopupLook::BodyText(c, "txtOffer",
+                        byVideo ? N_("Watch a video for a free one!") : N_("Out of it? Get one more!"),
                         {0, 290}, {760, 70}, 46);
     GameObject* disc = UIBuild::Element("IconDisc", c, {0.5f, 0.5f}, {360, 360}, {0, 50});
     auto* dp = UIBuild::Panel(disc, Color::Hex(0xffe7b0), 180, 10);
@@ -304,7 +306,7 @@ template <class Popup> Popup* BuildItemOffer(Transform* canvas, const std::strin
     const Vec2 size{600, 160};
     offer->btnWatchAds =
         byVideo
-            ? PopupLook::BigButton(c, "btnWatchAds", {0, -225}, Tone::Green, kVideo, "Free", size)
+            ? PopupLook::BigButton(c, "btnWatchAds", {0, -225}, Tone::Green, kVideo, N_("Free"), size)
             : PopupLook::PriceButton(c, "btnWatchAds", {0, -225}, Tone::Green, Config::COIN_PRICE_ITEM, size);
     if (!byVideo) BalanceRow(c, {0, -350});
     return offer;
@@ -330,13 +332,13 @@ void BuildWayBar(Transform* canvas, GamePlayManager* gpm) {
     }
     UIBuild::Panel(bar, Color::Hex(0xfff4e0), 70);
     GameObject* caption = UIBuild::Element("caption", bar->transform(), {0.5f, 1}, {900, 70}, {0, -14});
-    UIBuild::Label(caption->transform(), "txtWatching", "Watch the way!", 50, Color::Hex(0x7a4a2a), 0);
+    UIBuild::Label(caption->transform(), "txtWatching", N_("Watch the way!"), 50, Color::Hex(0x7a4a2a), 0);
     auto* way = safe->AddComponent<WayReplay>();
     way->bar = bar;
     way->btnSkip = PopupLook::BigButton(bar->transform(), "btnSkip", {-215, -42}, Tone::Orange,
-                                        "Sprite/ui/play", "Skip", {400, 130});
+                                        "Sprite/ui/play", N_("Skip"), {400, 130});
     way->btnStop = PopupLook::BigButton(bar->transform(), "btnStop", {215, -42}, Tone::Blue,
-                                        "Sprite/ui/close", "Stop", {400, 130});
+                                        "Sprite/ui/close", N_("Stop"), {400, 130});
     gpm->wayReplay = way;
 }
 

@@ -1,5 +1,6 @@
 // Scene content only: the star chest and the reward popup.
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/ui.h"
 #include "rewards/ChestPopup.h"
 #include "rewards/RewardPopup.h"
@@ -57,7 +58,7 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
     auto* chest = root->AddComponent<ChestPopup>();
     Transform* r = root->transform();
     constexpr float kChestY = 260;
-    RewardUI::Ribbon(r, "STAR CHEST", {0, 720});
+    RewardUI::Ribbon(r, N_("STAR CHEST"), {0, 720});
     chest->objLight = Light(r, 1100, {0, kChestY});
     chest->objChest2 =
         PlayHud::Picture("objChest2", r, "Sprite/ui/chest", {560, 560}, {0, kChestY})->gameObject();
@@ -93,18 +94,18 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
         RewardUI::Card("popup", r, {960, 400}, {0, -300}, Color::Hex(0xfff8ea), Color::Hex(0xf3dcb4));
     PopupLook::PopView(popup, true);
     chest->popup = popup;
-    chest->txtCaption = RewardUI::Text(popup->transform(), "Caption", "Watch a video to claim!", 48,
+    chest->txtCaption = RewardUI::Text(popup->transform(), "Caption", N_("Watch a video to claim!"), 48,
                                        {900, 70}, {0, 150}, RewardUI::kInk);
     chest->contentReward = Row(popup->transform(), {0, -30});
     SetTemplates(chest->templates);
 
     chest->btnWatchAds = RewardUI::Button("btnWatchAds", r, {560, 170}, {0, -640}, RewardUI::kGreen.top,
-                                          RewardUI::kGreen.bottom, "CLAIM", "Sprite/ui/video", 68);
+                                          RewardUI::kGreen.bottom, N_("CLAIM"), "Sprite/ui/video", 68);
     chest->videoIcon = chest->btnWatchAds->transform()->Find("icon")->gameObject();
     chest->claimLabel =
         chest->btnWatchAds->transform()->Find("Text")->gameObject()->GetComponent<eng::RectTransform>();
     chest->btnClose = RewardUI::Button("btnClose", r, {360, 100}, {0, -820}, Color::Hex(0x9a8fb0),
-                                       Color::Hex(0x6d6385), "No, thanks", "", 44);
+                                       Color::Hex(0x6d6385), N_("No, thanks"), "", 44);
     chest->lockGroup = RewardUI::LockGroup(r);
     root->SetActive(false);
     return chest;
@@ -120,16 +121,16 @@ RewardPopup* RewardBuild::Reward(Transform* parent) {
     reward->popup = popup;
     Transform* p = popup->transform();
     reward->objLight = Light(p, 1000, {0, 0});
-    RewardUI::Ribbon(p, "YOU WON!", {0, 420});
+    RewardUI::Ribbon(p, N_("YOU WON!"), {0, 420});
     reward->contentReward = Row(p, {0, 0});
     reward->contentReward->SetLocalScale({1.35f, 1.35f, 1});
-    reward->txtCollect = RewardUI::Text(p, "txtCollect", "Collect it, or watch a video for double!", 44,
+    reward->txtCollect = RewardUI::Text(p, "txtCollect", N_("Collect it, or watch a video for double!"), 44,
                                         {960, 70}, {0, -270}, Color::Hex(0xfff3d6), 2);
     SetTemplates(reward->templates);
     reward->btnClose = RewardUI::Button("btnClose", r, {520, 160}, {0, -400}, RewardUI::kGreen.top,
-                                        RewardUI::kGreen.bottom, "COLLECT");
+                                        RewardUI::kGreen.bottom, N_("COLLECT"));
     reward->btnWatchAds = RewardUI::Button("btnWatchAds", r, {520, 160}, {0, -590}, RewardUI::kOrange.top,
-                                           RewardUI::kOrange.bottom, "COLLECT x2", "Sprite/ui/video", 56);
+                                           RewardUI::kOrange.bottom, N_("COLLECT x2"), "Sprite/ui/video", 56);
     reward->lockGroup = RewardUI::LockGroup(r);
     root->SetActive(false);
     return reward;

@@ -1,4 +1,5 @@
 #include "scenes/RewardPopupParts.h"
+#include "engine/lang.h"
 #include "ui/PopupLook.h"
 
 #include "engine/game_object.h"
@@ -153,14 +154,14 @@ std::string IconFor(Config::SHOPITEM type) {
 std::string NameFor(Config::SHOPITEM type) {
     switch (type) {
     case Config::SHOPITEM::UNDO:
-        return "Undo";
+        return N_("Undo");
     case Config::SHOPITEM::SUGGEST:
-        return "Hint";
+        return N_("Hint");
     case Config::SHOPITEM::SHUFFLE:
-        return "Shuffle";
+        return N_("Shuffle");
     case Config::SHOPITEM::COIN:
         break;
     }
-    return "Coins";
+    return N_("Coins");
 }
 } // namespace RewardUI

@@ -1,5 +1,6 @@
 // Scene content only: the coin shop and its rows, from the shop's data file.
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/ui.h"
 #include "rewards/ItemShop.h"
 #include "rewards/RewardSettings.h"
@@ -40,8 +41,8 @@ struct RowParts {
 };
 
 RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
-    const std::string title = s.kind == Kind::FreeCoin    ? "Daily gift"
-                              : s.kind == Kind::VideoCoin ? "Coins for a video"
+    const std::string title = s.kind == Kind::FreeCoin    ? N_("Daily gift")
+                              : s.kind == Kind::VideoCoin ? N_("Coins for a video")
                                                           : RewardUI::NameFor(s.data.shopItemType);
     GameObject* row = RowCard("Row" + std::to_string(index), content);
     Transform* t = row->transform();
@@ -57,8 +58,8 @@ RowParts Row(Transform* content, const ShopRowSettings& s, int index) {
                                 : s.kind == Kind::FreeCoin ? RewardUI::kGreen
                                                            : RewardUI::kBlue;
     const std::string label = s.kind == Kind::Coins      ? std::to_string(s.data.price)
-                              : s.kind == Kind::FreeCoin ? "Free"
-                                                         : "Watch";
+                              : s.kind == Kind::FreeCoin ? N_("Free")
+                                                         : N_("Watch");
     const std::string buyIcon = s.kind == Kind::Coins       ? "Sprite/ui/coin"
                                 : s.kind == Kind::VideoCoin ? "Sprite/ui/video"
                                                             : "";
@@ -124,7 +125,7 @@ ShopPopup2* RewardBuild::Shop(Transform* parent) {
         RewardUI::Card("popup", r, {980, 1580}, {0, -40}, Color::Hex(0xfff8ea), Color::Hex(0xf3dcb4));
     shop->popup = PopupLook::PopView(panel, true);
     Transform* p = panel->transform();
-    RewardUI::Ribbon(p, "SHOP", {0, 770}, 560);
+    RewardUI::Ribbon(p, N_("SHOP"), {0, 770}, 560);
     RewardUI::CoinPill(p, {0, 610});
 
     GameObject* viewport = PlayHud::Element("scrollView", p, {0.5f, 0.5f}, {920, 1330}, {0, -120});
@@ -157,7 +158,7 @@ ShopPopup2* RewardBuild::Shop(Transform* parent) {
         more->transform()->SetSiblingIndex(at);
         shop->btnLoadMores = RewardUI::Button("btnLoadMores", more->transform(), {kRowWidth - 20, 120},
                                               {0, 0}, RewardUI::kPurple.top, RewardUI::kPurple.bottom,
-                                              "MORE OFFERS", "Sprite/ui/plus", 56);
+                                              N_("MORE OFFERS"), "Sprite/ui/plus", 56);
         shop->loadMoreObj = more;
     }
     shop->listLoadMore_ItemShops = hidden;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/ui/ui.h"
 #include "rewards/CountDownTimeGroup.h"
 #include "rewards/RewardSettings.h"
@@ -38,7 +39,7 @@ SpinPopup* RewardBuild::Spin(Transform* parent) {
     spin->popup = popup;
     Transform* p = popup->transform();
     RewardUI::CoinPill(p, {-330, kChromeY});
-    RewardUI::Ribbon(p, "LUCKY SPIN", {0, 700});
+    RewardUI::Ribbon(p, N_("LUCKY SPIN"), {0, 700});
 
     // The disc turns; the rim light and pointer stand still over it.
     GameObject* glow =
@@ -78,16 +79,16 @@ SpinPopup* RewardBuild::Spin(Transform* parent) {
     arrow->sprite = "Sprite/ui/wheel_pointer";
     arrow->raycastTarget = false;
     spin->btnHub = RewardUI::Button("btnHub", p, {230, 230}, {0, kWheelY}, RewardUI::kOrange.top,
-                                    RewardUI::kOrange.bottom, "SPIN", "", 60);
+                                    RewardUI::kOrange.bottom, N_("SPIN"), "", 60);
 
     Transform* r = root->transform();
     spin->btnWatchAds = RewardUI::Button("btnWatchAds", r, {440, 170}, {-245, -540}, RewardUI::kGreen.top,
-                                         RewardUI::kGreen.bottom, "FREE", "Sprite/ui/video");
+                                         RewardUI::kGreen.bottom, N_("FREE"), "Sprite/ui/video");
     spin->btnCoin =
         RewardUI::Button("btnCoin", r, {440, 170}, {245, -540}, RewardUI::kOrange.top,
                          RewardUI::kOrange.bottom, std::to_string(Config::SPIN_PRICE), "Sprite/ui/coin");
-    RewardUI::Text(p, "Hint", "A free spin every 24 hours", 40, {700, 56}, {0, kHintY}, Color::Hex(0xfff3d6),
-                   2);
+    RewardUI::Text(p, "Hint", N_("A free spin every 24 hours"), 40, {700, 56}, {0, kHintY},
+                   Color::Hex(0xfff3d6), 2);
     spin->btnClose = RewardUI::CloseButton(r, {455, kChromeY});
     spin->lockGroup = RewardUI::LockGroup(r);
     root->SetActive(false);

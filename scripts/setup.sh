@@ -9,6 +9,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libpng-dev
+  gettext # msgfmt compiles the catalogues of the languages; xgettext makes their template
   fonts-noto-color-emoji fonts-quicksand
 )
 [ "${1:-}" = "play" ] || PACKAGES+=(libgtest-dev libgmock-dev libbenchmark-dev)

@@ -55,6 +55,8 @@ void Config::ResetForTests() {
     currTheme = THEME_TYPE::fruits;
     listStartMoveType.clear();
     gameState = GAME_STATE::START;
+    systemLanguage = "en";
+    languageForRun.clear();
     OnChangeCoin.RemoveAllListeners();
     OnChangeCount_ItemHelp.RemoveAllListeners();
     currCoin = 0;

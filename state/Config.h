@@ -277,6 +277,15 @@ public:
     static bool GetLargeText();
     // Hands both stored settings to the toolkit (the saved state is read).
     static void ApplyComfort();
+    // The language (engine/lang.h). Stores "language" (a code of eng::Lang::Languages(); "" follows
+    // the system) and shows it at once.
+    static void SetLanguage(const std::string& code);
+    // The stored choice; "" when none, or when the stored value is not one of ours (logged).
+    static std::string GetLanguage();
+    // Shows the language of the run: languageForRun, else the stored choice, else the system's.
+    static void ApplyLanguage();
+    static thread_local std::string systemLanguage; // the platform's preference, set by the program
+    static thread_local std::string languageForRun; // --lang: wins over the stored choice this run
 
     // Rating.
     // Stores "rate" = 1 and saves.

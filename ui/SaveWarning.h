@@ -5,6 +5,7 @@
 // (a second browser tab) holds the save, a strip at the top says so for as long as it lasts. Lives on
 // the scene's toast host.
 #include "engine/component.h"
+#include "engine/lang.h"
 
 namespace eng {
 class GameObject;
@@ -12,15 +13,15 @@ class GameObject;
 
 class SaveWarning : public eng::Component {
 public:
-    static constexpr const char* kText = "Progress cannot be saved!";
+    static constexpr const char* kText = N_("Progress cannot be saved!");
     // A second copy of the game on the same save.
-    static constexpr const char* kInUseText = "Save in use by another copy: not saved!";
+    static constexpr const char* kInUseText = N_("Save in use by another copy: not saved!");
     // The lasting strip while that is so (a second tab or a second window: the same words fit both).
-    static constexpr const char* kInUseStripText = "Another copy has the save: not saving here";
+    static constexpr const char* kInUseStripText = N_("Another copy has the save: not saving here");
     // The other copy let go and this one saves now (TakeOverSave).
-    static constexpr const char* kTakenOverText = "Saving here now: the other copy closed";
+    static constexpr const char* kTakenOverText = N_("Saving here now: the other copy closed");
     // The save could not be read: the store moved it aside and started a fresh one.
-    static constexpr const char* kDamagedText = "Save damaged: started afresh, the old file kept aside";
+    static constexpr const char* kDamagedText = N_("Save damaged: started afresh, the old file kept aside");
 
     eng::GameObject* inUseStrip = nullptr; // shown while the save is in use elsewhere
 

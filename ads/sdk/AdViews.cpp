@@ -8,6 +8,7 @@
 #include "ads/AdUiParts.h"
 #include "engine/app_focus.h"
 #include "engine/game_object.h"
+#include "engine/lang.h"
 #include "engine/screen.h"
 #include "engine/time.h"
 #include "engine/ui/ui.h"
@@ -45,10 +46,10 @@ void FullScreenAdView::Refresh() {
     const int left = SecondsLeft();
     if (rewarded) {
         if (txtCountdown)
-            txtCountdown->text = earned ? "Reward earned!" : "Reward in " + std::to_string(left);
+            txtCountdown->text = earned ? N_("Reward earned!") : eng::Lang::Format("Reward in %d", {left});
         if (txtCaption)
-            txtCaption->text = earned ? "Close the video to collect your reward"
-                                      : "Watch to the end for your reward.\nClosing now earns nothing.";
+            txtCaption->text = earned ? N_("Close the video to collect your reward")
+                                      : N_("Watch to the end for your reward.\nClosing now earns nothing.");
         const float progress =
             videoSeconds > 0 ? static_cast<float>(std::min(1.0, elapsed / videoSeconds)) : 1;
         if (imgProgress) imgProgress->SetFillAmount(progress);
@@ -99,7 +100,7 @@ GameObject* Backdrop(const std::string& name, Transform* parent) {
 void AdBadge(Transform* parent) {
     GameObject* badge = Element("AdBadge", parent, {0, 1}, {104, 64}, {40, -48});
     Panel(badge, Color::Hex(0xffc93c), 14);
-    UIBuild::Label(badge->transform(), "Text", "Ad", 44, AdUi::kInk);
+    UIBuild::Label(badge->transform(), "Text", N_("Ad"), 44, AdUi::kInk);
 }
 
 // The round close button at the top right.
@@ -151,9 +152,9 @@ FullScreenAdView* AdViews::BuildInterstitial(Transform* parent, double closeAfte
     TileRow(body, {0, 0}, mid, 3, 170);
     TileRow(body, {0, -200}, bottom, 3, 170);
     UIBuild::Label(Element("Tagline", card->transform(), {0.5f, 0}, {820, 150}, {0, 250})->transform(),
-                   "Text", "Match three alike.\n1000 levels, free to play!", 56, AdUi::kInk);
+                   "Text", N_("Match three alike.\n1000 levels, free to play!"), 56, AdUi::kInk);
     AdUi::Pill("btnInstall", card->transform(), {560, 140}, {0, -530}, Color::Hex(0x8fd86a),
-               Color::Hex(0x3f9f3a), "Play now", 64);
+               Color::Hex(0x3f9f3a), N_("Play now"), 64);
 
     AdBadge(root->transform());
     view->btnCloseAd = CloseButton(root->transform(), view);
@@ -176,7 +177,8 @@ FullScreenAdView* AdViews::BuildRewarded(Transform* parent, double videoSeconds)
     auto* cp = Panel(count, Color::Hex(0x2a2140, 0.92f), 55, 10);
     cp->outlineWidth = 5;
     cp->outlineColor = Color::Hex(0xffc93c);
-    view->txtCountdown = UIBuild::Label(count->transform(), "Text", "Reward in 10", 56, Color::White());
+    view->txtCountdown = UIBuild::Label(count->transform(), "Text", eng::Lang::Format("Reward in %d", {10}),
+                                        56, Color::White());
 
     GameObject* screen = Element("Video", root->transform(), {0.5f, 0.5f}, {980, 1100}, {0, 40});
     auto* sp = Panel(screen, Color::Hex(0x2d2250), 48, 30);
@@ -186,7 +188,7 @@ FullScreenAdView* AdViews::BuildRewarded(Transform* parent, double videoSeconds)
     const int fruits[4] = {2, 2, 2, 11};
     view->videoTiles = TileRow(screen->transform(), {0, 30}, fruits, 4, 170);
     UIBuild::Label(Element("Tagline", screen->transform(), {0.5f, 0}, {900, 120}, {0, 150})->transform(),
-                   "Text", "Three alike vanish!", 64, Color::White(), 3);
+                   "Text", N_("Three alike vanish!"), 64, Color::White(), 3);
     Picture("icon", screen->transform(), "Sprite/ui/video", {110, 110}, {0, -170})->color =
         Color::Hex(0xffffff, 0.8f);
 
@@ -248,21 +250,21 @@ GameObject* AdViews::BuildBanner(Transform* parent) {
     Picture("fruit", icon->transform(), "Sprite/fruits/5", {80, 80});
     GameObject* title = Element("Title", go->transform(), {0, 0.5f}, {640, 60}, {152, 22});
     eng::Text* t =
-        UIBuild::Label(title->transform(), "Text", "Tiletrio: match three fruits!", 42, AdUi::kInk);
+        UIBuild::Label(title->transform(), "Text", N_("Tiletrio: match three fruits!"), 42, AdUi::kInk);
     t->alignH = eng::TextAlignH::Left;
     GameObject* sub = Element("Subtitle", go->transform(), {0, 0.5f}, {640, 50}, {152, -30});
-    eng::Text* s = UIBuild::Label(sub->transform(), "Text", "Test ad \xC2\xB7 1000 free levels", 34,
+    eng::Text* s = UIBuild::Label(sub->transform(), "Text", N_("Test ad \xC2\xB7 1000 free levels"), 34,
                                   Color::Hex(0x8a7fa6));
     s->alignH = eng::TextAlignH::Left;
     AdUi::Pill("btnOpen", go->transform(), {190, 86}, {0, 0}, Color::Hex(0x8fd86a), Color::Hex(0x3f9f3a),
-               "Play", 44);
+               N_("Play"), 44);
     auto* open = go->transform()->Find("btnOpen")->gameObject()->GetComponent<eng::RectTransform>();
     open->anchorMin = open->anchorMax = {1, 0.5f};
     open->pivot = {1, 0.5f};
     open->anchoredPosition = {-28, 0};
     GameObject* badge = Element("AdBadge", go->transform(), {0, 1}, {58, 34}, {0, 0});
     Panel(badge, Color::Hex(0xffc93c), 6);
-    UIBuild::Label(badge->transform(), "Text", "Ad", 26, AdUi::kInk);
+    UIBuild::Label(badge->transform(), "Text", N_("Ad"), 26, AdUi::kInk);
     go->AddComponent<BannerStrip>();
     return go;
 }

@@ -21,6 +21,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets.h"
@@ -28,6 +29,7 @@
 #include "engine/audio_device.h"
 #include "engine/draw_list.h"
 #include "engine/event.h"
+#include "engine/lang_catalogue.h"
 #include "engine/math.h"
 #include "engine/named_values.h"
 #include "engine/sprite.h"
@@ -118,6 +120,25 @@ struct ComfortState {
     bool reducedMotion = false;
 };
 
+// engine/lang.h: the language, its catalogue, and how each put-together English text was made.
+struct LangRecipe {
+    enum class Kind { Format, Plural, Number, Duration };
+    Kind kind = Kind::Format;
+    std::string one, many; // the format (Plural: its two English forms)
+    long long n = 0;
+    std::vector<std::string> args;
+};
+struct LangState {
+    std::string code = "en";
+    std::shared_ptr<const Catalogue> catalogue; // null: English, the pseudo-language or a bad file
+    std::shared_ptr<const Catalogue> english;   // the template's messages (Locale/en.mo)
+    bool englishTried = false;
+    std::set<std::string> reportedMissing;                 // logged once per run
+    std::unordered_map<std::string, LangRecipe> recipes;   // by English text
+    std::unordered_map<std::string, std::string> rendered; // English text -> the language's, this language
+    std::unordered_map<std::string, std::string> pseudo;
+};
+
 struct EngineContext {
     ClockState clock;
     ScreenState screen;
@@ -138,6 +159,7 @@ struct EngineContext {
     std::unique_ptr<KeyValueStore> store;
     FocusState focus;
     ComfortState comfort;
+    LangState lang;
 };
 
 // The context of this thread's current engine, or the thread's standby context when it has none.

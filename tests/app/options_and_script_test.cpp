@@ -5,7 +5,8 @@
 
 TEST(Options, ParsesEveryOption) {
     auto p = ParseOptions({"--headless", "--seed", "7", "--store", "/tmp/s.db", "--scene", "Menu", "--level",
-                           "12", "--quit-after", "2.5", "--fast", "--script", "-", "--size", "1080x1920"});
+                           "12", "--quit-after", "2.5", "--fast", "--script", "-", "--size", "1080x1920",
+                           "--lang", "pt_BR"});
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(*p.options.seed, 7u);
@@ -16,6 +17,8 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(p.options.fast);
     EXPECT_EQ(p.options.script, "-");
     EXPECT_EQ(p.options.width, 1080);
+    EXPECT_EQ(p.options.lang, "pt_BR");
+    EXPECT_EQ(ParseOptions({"--lang", "pseudo"}).options.lang, "pseudo");
 }
 
 TEST(Options, RejectsBadValuesWithAReason) {
@@ -30,6 +33,7 @@ TEST(Options, RejectsBadValuesWithAReason) {
                                            {{"--fast"}, "needs --headless"},
                                            {{"--size", "12"}, "WIDTHxHEIGHT"},
                                            {{"--bogus"}, "unknown option"},
+                                           {{"--lang", "pt"}, "language code"},
                                            // A run that never ends, or a number read the wrong way.
                                            {{"--quit-after", "nan"}, "up to 1000000"},
                                            {{"--quit-after", "inf"}, "up to 1000000"},

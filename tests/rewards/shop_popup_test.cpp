@@ -92,12 +92,12 @@ TEST_F(ShopTest, TheDailyGiftComesBackAfterLocalMidnight) {
     EXPECT_FALSE(gift->btnBuy->Interactable());
     // Greyed, it says why and when: ten seconds to local midnight show as the last minute.
     EXPECT_EQ(gift->txtBuy->text, "Claimed");
-    EXPECT_EQ(gift->txtName->text, "Next gift in 1m");
+    EXPECT_EQ(gift->txtName->text, "Next gift in 1 min");
     CloseShop();
     StandAt(kBeforeMidnight - 5 * 3600 - 10 * 60, 3600); // 18:49:50 local, as if it were then
     OpenShop();
     EXPECT_FALSE(gift->btnBuy->Interactable()) << "the same local day";
-    EXPECT_EQ(gift->txtName->text, "Next gift in 5h 11m");
+    EXPECT_EQ(gift->txtName->text, "Next gift in 5 h 11 min");
     CloseShop();
     StandAt(kBeforeMidnight + 20, 3600); // 00:00:10 local, still 10 March in UTC
     OpenShop();

@@ -19,6 +19,7 @@ const std::map<std::string, const char*>& EmojiIcons() {
         {"home", "\U0001F3E0"},     {"video", "\U0001F3AC"},     {"trophy", "\U0001F3C6"},
         {"party", "\U0001F389"},    {"sparkles", "\u2728"},      {"sad", "\U0001F622"},
         {"snail", "\U0001F40C"},    {"magnifier", "\U0001F50D"},
+        {"globe", "\U0001F310"}, // the Language button, for whoever cannot read the language shown
     };
     return table;
 }

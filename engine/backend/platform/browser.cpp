@@ -285,6 +285,27 @@ void OnFolderFreed(std::function<void()> freed) {
     Freed() = std::move(freed);
 }
 
+// navigator.languages, comma-separated ("de-DE,de,en-US"), into out; navigator.language without a list.
+EM_JS(void, tt_navigator_languages, (char* out, int size), {
+    const list =
+        navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    stringToUTF8(list.join(","), out, size);
+});
+
+std::vector<std::string> LanguagePreferences() {
+    char joined[512] = {0};
+    tt_navigator_languages(joined, static_cast<int>(sizeof joined));
+    const std::string all = joined;
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at <= all.size();) {
+        std::size_t end = all.find(',', at);
+        if (end == std::string::npos) end = all.size();
+        if (end > at) out.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
 void SetPageQuery(std::function<std::string(const std::string&)> answer) {
     Query() = std::move(answer);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/lang.h"
 #include "engine/platform.h"
 
 namespace eng::platform {
@@ -55,5 +56,10 @@ std::function<bool(const std::string&)> LinkOpener() {
 void OnFolderFreed(std::function<void()>) {}
 
 void SetPageQuery(std::function<std::string(const std::string&)>) {}
+
+std::vector<std::string> LanguagePreferences() {
+    return Lang::EnvironmentPreferences(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                        std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
 
 } // namespace eng::platform

@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "engine/lang.h"
 
 #include "engine/ui/text_fit.h"
 
@@ -19,7 +20,7 @@ void Text::Populate(const UIDrawContext& ctx) const {
     cmd.kind = DrawCommand::Kind::Text;
     cmd.dst = ScreenBounds(ctx.toScreen, ctx.rect);
     cmd.color = c;
-    cmd.text = text;
+    cmd.text = Lang::Shown(text); // the one place a label's words are translated
     cmd.font = font;
     const float step = TextFit::SizeStep();
     cmd.fontSize = fontSize * px * step;
@@ -54,6 +55,8 @@ void Text::Describe(nlohmann::json& entry) const {
     // A label often sits on a panel of its own object: its colour has its own names.
     DescribeGraphic(entry, "textColor", "textAlpha", "textRaycastTarget");
     entry["text"] = text;
+    // What the player reads, when the language changes it.
+    if (const std::string& shown = Lang::Shown(text); shown != text) entry["shown"] = shown;
 }
 
 } // namespace eng

@@ -5,6 +5,7 @@
 // One implementation per platform (engine/backend/platform/), picked by the build.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng::platform {
 
@@ -44,6 +45,10 @@ bool HasGraphicsCard();
 // The platform's own way to open a checked http(s) link, for eng::SetUrlOpener: a new tab in the
 // browser; empty on the desktop, where the engine starts the desktop's opener itself.
 std::function<bool(const std::string& url)> LinkOpener();
+
+// The languages the player prefers, most wanted first, as the system states them: the browser's
+// navigator.languages; the desktop's LANGUAGE, LC_ALL, LC_MESSAGES and LANG (eng::Lang::Match picks).
+std::vector<std::string> LanguagePreferences();
 
 // Answers the page's questions (the browser test reads the dump through it); desktop: unused.
 void SetPageQuery(std::function<std::string(const std::string& question)> answer);

@@ -10,7 +10,7 @@ namespace eng {
 
 class Text : public Graphic {
 public:
-    std::string text;    // UTF-8
+    std::string text;    // UTF-8; a message of the game is shown in the player's language (engine/lang.h)
     std::string font;    // asset path of a TTF, "" = the default font
     float fontSize = 48; // canvas units
     TextAlignH alignH = TextAlignH::Center;
