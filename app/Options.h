@@ -22,13 +22,13 @@ struct Options {
     int consent = -1;              // pre-answered consent: 0 accept, 1 decline, -1 ask as usual
     bool adsThread = true;         // the advertising SDK starts on a thread of its own
     bool analytics = false;        // record the analytics hooks in the store's event table
-    int fairDeals = -1;         // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
-    int reduceMotion = -1;      // "Reduce motion" stored before the start: 1 on, 0 off, -1 as stored
-    int largeText = -1;         // "Large text" stored before the start: 1 on, 0 off, -1 as stored
-    std::string lang;           // the language of the run (a code, or "pseudo"); empty: as chosen or the system's
-    bool autoplay = false;      // the bot plays, level after level (a demo)
-    int autoplayLevels = 0;     // > 0: end the run after this many games with a summary
-    int autoplayCoins = -1;     // >= 0: the save's coins are set to this before the demo starts
+    int fairDeals = -1;     // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
+    int reduceMotion = -1;  // "Reduce motion" stored before the start: 1 on, 0 off, -1 as stored
+    int largeText = -1;     // "Large text" stored before the start: 1 on, 0 off, -1 as stored
+    std::string lang;       // the language of the run (a code, or "pseudo"); empty: as chosen or the system's
+    bool autoplay = false;  // the bot plays, level after level (a demo)
+    int autoplayLevels = 0; // > 0: end the run after this many games with a summary
+    int autoplayCoins = -1; // >= 0: the save's coins are set to this before the demo starts
     bool autoplaySpins = false; // the demo pays for a spin of the wheel in each level
     int autoplayReport = 100;   // games between two progress lines (with the memory) of the demo
     std::string storeJournal;   // a file that gets a line per commit of the save (the kill test)

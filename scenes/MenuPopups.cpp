@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/game_object.h"
-#include "engine/ui/text.h"
 #include "engine/lang.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "engine/uianim/ui_animation_data.h"
 #include "menu/BasicGridAdapter.h"
@@ -151,12 +151,12 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
             {"btnReduceMotion", N_("Reduce motion"), Tone::Purple, "Sprite/ui/snail", &sp->switchReduceMotion,
              &sp->btnReduceMotion},
             {"btnTheme", N_("Clear pictures"), Tone::Green, "Sprite/test/1", &sp->switchTheme, &sp->btnTheme},
-            {"btnFairDeals", N_("Always winnable deals"), Tone::Green, "Sprite/ui/trophy", &sp->switchFairDeals,
-             &sp->btnFairDeals},
+            {"btnFairDeals", N_("Always winnable deals"), Tone::Green, "Sprite/ui/trophy",
+             &sp->switchFairDeals, &sp->btnFairDeals},
             {"btnAds", N_("Personalised ads"), Tone::Orange, "Sprite/ui/video", &sp->switchAds, &sp->btnAds},
         });
-    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star", N_("Rate us"),
-                                       {640, 150});
+    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star",
+                                       N_("Rate us"), {640, 150});
     // Named in the language shown (LanguagePicker::ShowCurrent), with the globe for whoever cannot read it.
     sp->btnLanguage = PopupLook::BigButton(body, "btnLanguage", {0, -485}, Tone::Purple, "Sprite/ui/globe",
                                            "English", {640, 110});
