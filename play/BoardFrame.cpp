@@ -5,9 +5,11 @@
 #include "board/BoardTemplates.h"
 #include "board/GameLevelManager.h"
 #include "engine/camera.h"
+#include "engine/game_object.h"
 #include "engine/screen.h"
 #include "engine/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "play/GamePlayManager.h"
 
 BoardFrame::Fit BoardFrame::FitBoard(eng::Rect board, eng::Rect area, float maxScale) {
     Fit fit;
@@ -35,7 +37,13 @@ bool BoardFrame::FrameIsIdle() const {
     const GameLevelManager* board = GameLevelManager::instance;
     if (!board || !band) return true;
     if (board != framed_ || board->listItemTileDatas.size() != seenTiles_) return false;
-    return eng::Screen::version() == seenScreen_ && band->ScreenRect() == seenBand_;
+    return eng::Screen::version() == seenScreen_ && band->ScreenRect() == seenBand_ &&
+           SlotPlace() == seenSlot_;
+}
+
+eng::Vec3 BoardFrame::SlotPlace() const {
+    const auto* gpm = gameObject()->GetComponent<GamePlayManager>();
+    return gpm ? gpm->SlotAnchor() : eng::Vec3{};
 }
 
 void BoardFrame::LateUpdate() {
@@ -49,6 +57,8 @@ void BoardFrame::Apply(GameLevelManager& board) {
     seenTiles_ = board.listItemTileDatas.size();
     seenScreen_ = eng::Screen::version();
     seenBand_ = band->ScreenRect();
+    seenSlot_ = SlotPlace();
+    if (gameObject()->GetComponent<GamePlayManager>()) board.InitSlotPosition(seenSlot_);
     eng::Transform* floors = board.FloorGroup();
     eng::Rect area;
     if (!floors || seenTiles_ == 0 || !BandIn(floors->parent(), area)) return;

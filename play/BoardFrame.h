@@ -2,6 +2,8 @@
 // Frames the level's board: as large as the band between the star meter and the slot bar allows
 // (up to a largest tile), centred in it, on every screen and with or without the banner. Only where
 // the floors are drawn changes; the board's rules never see it (cells, covers and taps scale together).
+// The slot bar, a world object, is stood again on its place in the layout whenever that moves (a phone
+// turned changes the camera's height and the canvas's scale), or it would sink behind the power-ups.
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -31,15 +33,18 @@ public:
     static Fit FitBoard(eng::Rect board, eng::Rect area, float maxScale = 1e9f);
 
     void LateUpdate() override;
-    bool FrameIsIdle() const override; // until the board, the screen or the band changes
+    bool FrameIsIdle() const override; // until the board, the screen, the band or the bar's place changes
 
 private:
     // The band in the floors' parent's space; false when it cannot be worked out yet.
     bool BandIn(const eng::Transform* space, eng::Rect& out) const;
     void Apply(GameLevelManager& board);
+    // Where the play controller beside this puts the slot bar, in the world; zero without one.
+    eng::Vec3 SlotPlace() const;
 
     const GameLevelManager* framed_ = nullptr;
     unsigned seenScreen_ = 0;
     eng::Rect seenBand_;
     std::size_t seenTiles_ = 0;
+    eng::Vec3 seenSlot_;
 };
