@@ -31,6 +31,9 @@ struct LevelBotOptions {
     double step = 1.0 / 60.0;   // fixed frame step, seconds
     double maxSeconds = 1800.0; // game time after which the bot gives the game up as lost
     bool skipIdleFrames = true; // PlayLevelBotGame's engine skips frames in which nothing happens
+    // PlayLevelBotGame's deal: the one a player gets ("Always winnable deals" on, as shipped), or with
+    // false the level's own draw. The model game always plays the level's own draw.
+    bool fairDeals = true;
 };
 
 struct LevelBotResult {

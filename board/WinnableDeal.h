@@ -1,6 +1,7 @@
 #pragma once
-// Deals built winnable: the kinds are given along a random order of taps that the cover relation allows,
-// keeping the bar within its seven slots, so the deal comes with its own winning line.
+// Deals built winnable: a drawn deal whose line is found as it goes, trading a few kinds where it would
+// stick, so the deal comes with its own winning line and stays as close to a drawn one as it can.
+#include <cstdint>
 #include <vector>
 
 #include "board/BoardModel.h"
@@ -8,18 +9,24 @@
 struct WinnableDeal {
     std::vector<int> kinds; // per tile
     std::vector<int> line;  // taps that clear the board, in order
+    int trades = 0;         // kinds moved off the draw to keep the line winning
 };
 
 struct WinnableDealOptions {
-    // How often the line goes on with a kind already in the bar rather than starting the next triple,
-    // percent: lower interleaves more kinds in the bar. On every fifth level from 500 to 1000 (10 deals
-    // each) the bot wins built deals least often from 25 down (0.73; 0.77 at 40, 0.81 at 70), drawn
-    // deals the solver proves winnable 0.58: built deals stay somewhat easier than drawn ones.
-    int joinPercent = 25;
+    // Between look-aheads, how often the line takes a tile in sight that joins a kind in the bar rather
+    // than any tile that fits, percent.
+    int joinPercent = 0;
+    // Solver budget of each look-ahead (every few taps: can the deal as it lies be won from here?).
+    // Without them the line trades a kind every few taps and the bot finds the deal far easier than a
+    // drawn one: every other level from 500 to 1000, 20 seeds each, the bot wins 95.7 % of such deals
+    // against 61.0 % of drawn deals the solver proves winnable; with 5000 nodes 63.0 %, with about two
+    // kinds traded a deal (tiletrio-levels hardness).
+    std::int64_t lookAheadNodes = 5000;
 };
 
-// Gives `board`'s tiles kinds, one triple of `triples[i]` at a time (every entry is one triple; the
-// order is kept where the bar allows, and no kind opens twice in the bar at once). `draw` picks the taps
-// and the choices. Empty when the triples do not cover the tiles exactly.
+// Gives `board`'s tiles kinds, three tiles of `triples[i]` for every entry: first dealt at random, then
+// a line is played on them (the solver's where it finds one from where the line stands, else taps that
+// fit the bar), and where no tile in sight fits, one trades kinds with a tile still to come. `draw`
+// picks the deal, the taps and the trades. Empty when the triples do not cover the tiles exactly.
 WinnableDeal BuildWinnableDeal(const BoardModel& board, std::vector<int> triples, const BoardDraw& draw,
                                const WinnableDealOptions& options = {});

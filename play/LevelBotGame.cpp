@@ -55,8 +55,7 @@ LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint
                                 DealVerdict* verdict) {
     LevelBotResult result;
     {
-        // The bot plays the board's own draw.
-        auto engine = StartLevelEngine(def, level, dealSeed, false, options);
+        auto engine = StartLevelEngine(def, level, dealSeed, options.fairDeals, options);
         GameLevelManager* board = GameLevelManager::instance;
         if (board && solveNodes > 0 && verdict) {
             DealSolverOptions solver;

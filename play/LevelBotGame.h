@@ -12,8 +12,8 @@
 // Plays `def` as level `level` with the deal drawn from `dealSeed`. Makes the thread's engine (with an
 // in-memory store) and resets Config's state, so it must not run while another engine lives on this
 // thread; other threads may play their own games meanwhile.
-// The bot plays the board's own draw (the setting "Always winnable deals" off); with `solveNodes` > 0
-// the deal is also solved at that budget and the verdict stored in `*verdict`.
+// The bot plays the deal a player gets (`options.fairDeals`: "Always winnable deals" on or off); with
+// `solveNodes` > 0 the deal it plays is also solved at that budget and the verdict stored in `*verdict`.
 LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint32_t dealSeed,
                                 const LevelBotOptions& options = {}, std::int64_t solveNodes = 0,
                                 DealVerdict* verdict = nullptr);

@@ -37,8 +37,11 @@ void BM_BotGameOnLargestLevel(benchmark::State& state) {
     std::uint32_t seed = 1;
     int wins = 0, moves = 0, games = 0;
     double gameSeconds = 0;
+    // The level's own draw, as the model game below plays it, so the two stay comparable.
+    LevelBotOptions options;
+    options.fairDeals = false;
     for (auto _ : state) {
-        const LevelBotResult r = PlayLevelBotGame(largest.def, largest.level, seed++);
+        const LevelBotResult r = PlayLevelBotGame(largest.def, largest.level, seed++, options);
         wins += r.won ? 1 : 0;
         moves += r.moves;
         gameSeconds += r.seconds;

@@ -36,19 +36,54 @@ TEST(LevelSolve, CountsWinnableUnwinnableAndGivenUpDeals) {
     EXPECT_EQ(SolveLevelDeals(Towers(), 5, 5, 1).gaveUp, 5);
 }
 
-TEST(LevelSolve, RateCountsWinnableDealsOfTheBotsOwnDealsAndKeepsThemInTheLine) {
+TEST(LevelSolve, RatePlaysTheDealsPlayersGetBesideTheLevelsOwnDrawAndCountsItsWinnableShare) {
+    // One tower of 21 tiles, four kinds: no tap is ever a choice, so without power-ups the bot wins a
+    // deal exactly when it can be won.
+    LevelDefinition tower;
+    for (int f = 0; f < 21; ++f) {
+        LevelFloor floor;
+        floor.cells.push_back({0, 0});
+        tower.floors.push_back(floor);
+    }
+    tower.kinds = {1, 2, 3, 4};
+    RateOptions o;
+    o.deals = 8;
+    o.seed = 3;
+    o.solveNodes = 200000;
+    o.bot.budget = {0, 0, 0};
+    o.alsoDrawn = true;
     eng::Log::SetEnabled(false);
-    LevelBotOptions noPowerUps;
-    noPowerUps.budget = {0, 0, 0};
-    const LevelRating r = RateLevelDefinition(Towers(), 7, 6, 3, noPowerUps, 200000);
+    const LevelRating both = RateLevelDefinition(tower, 7, o);
+    o.alsoDrawn = false;
+    const LevelRating fair = RateLevelDefinition(tower, 7, o);
+    o.bot.fairDeals = false;
+    const LevelRating own = RateLevelDefinition(tower, 7, o);
     eng::Log::SetEnabled(true);
-    EXPECT_EQ(r.deals, 6);
-    EXPECT_EQ(r.gaveUp, 0);
-    EXPECT_LE(r.wins, r.winnable); // without power-ups the bot wins no deal the solver could not
-    const LevelRating back = RatingFromLine(7, RatingToLine(r));
-    EXPECT_EQ(back.winnable, r.winnable);
-    EXPECT_EQ(back.gaveUp, r.gaveUp);
-    EXPECT_DOUBLE_EQ(back.WinnableShare(), r.WinnableShare());
+
+    EXPECT_TRUE(both.fairDeals);
+    EXPECT_EQ(both.deals, 8);
+    EXPECT_EQ(both.wins, 8) << "every deal a player gets can be won";
+    EXPECT_EQ(both.drawnDeals, 8);
+    EXPECT_EQ(both.gaveUp, 0);
+    EXPECT_GT(both.winnable, 0);
+    EXPECT_LT(both.winnable, 8) << "the seeds should include a deal nobody can win";
+    EXPECT_EQ(both.drawnWins, both.winnable);
+    // Fair deals alone still count the own draw's winnable deals; off, the bot plays that draw.
+    EXPECT_EQ(fair.wins, 8);
+    EXPECT_EQ(fair.drawnDeals, 0);
+    EXPECT_EQ(fair.winnable, both.winnable);
+    EXPECT_FALSE(own.fairDeals);
+    EXPECT_EQ(own.wins, both.winnable);
+    EXPECT_EQ(own.winnable, both.winnable);
+
+    const LevelRating back = RatingFromLine(7, RatingToLine(both));
+    EXPECT_EQ(back.winnable, both.winnable);
+    EXPECT_EQ(back.gaveUp, both.gaveUp);
+    EXPECT_EQ(back.drawnWins, both.drawnWins);
+    EXPECT_EQ(back.drawnDeals, both.drawnDeals);
+    EXPECT_TRUE(back.fairDeals);
+    EXPECT_FALSE(RatingFromLine(7, RatingToLine(own)).fairDeals);
+    EXPECT_DOUBLE_EQ(back.WinnableShare(), both.WinnableShare());
 }
 
 TEST(LevelSolve, PrintsTheWinningLineTapByTapOrThatNoneExists) {

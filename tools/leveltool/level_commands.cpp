@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "level_generator.h"
+#include "level_hardness.h"
 #include "level_plot.h"
 #include "level_rate.h"
 #include "level_report.h"
@@ -83,6 +85,13 @@ bool ParseBotOptions(const char* command, const std::vector<std::string>& args, 
         } else if (a == "--solve-nodes") {
             ok = ParseNumber(args, i, v) && v >= 0;
             o.rate.solveNodes = v;
+        } else if (a == "--fair-deals") {
+            // on: the deals players get (the default); off: the level's own draw; both (rate): on, and
+            // the same seeds on the level's own draw beside them.
+            std::string v2;
+            ok = text(v2) && (v2 == "on" || v2 == "off" || (v2 == "both" && std::string(command) == "rate"));
+            o.rate.bot.fairDeals = v2 != "off";
+            o.rate.alsoDrawn = v2 == "both";
         } else if (a == "--no-powerups") {
             o.rate.bot.budget = {0, 0, 0};
         } else if (a == "--csv") {
@@ -141,6 +150,7 @@ bool WriteOutputs(const BotCommandOptions& o, const std::vector<LevelRating>& ra
 int RunRate(const std::vector<std::string>& args) {
     BotCommandOptions o;
     o.rate.solveNodes = kRateSolveNodes;
+    o.rate.alsoDrawn = true; // both settings' curves unless one is asked for
     if (!ParseBotOptions("rate", args, o)) return 2;
     const auto start = std::chrono::steady_clock::now();
     RateProgress progress;
@@ -173,4 +183,70 @@ int RunTune(const std::vector<std::string>& args) {
                 summary.redrawn, summary.unchanged, summary.kept.size(), o.out.c_str(), LEVEL_VARIANTS_FILE);
     const bool ok = WriteOutputs(o, summary.ratings);
     return ok && summary.errors.empty() ? 0 : 1;
+}
+
+int RunHardness(const std::vector<std::string>& args) {
+    BotCommandOptions o;
+    int step = 5;
+    std::int64_t nodes = kRateSolveNodes;
+    WinnableDealOptions built;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        long v = 0;
+        const std::string& a = args[i];
+        if (a == "--step" || a == "--join" || a == "--solve-nodes" || a == "--ahead") {
+            if (!ParseNumber(args, i, v) || v < (a == "--step" ? 1 : 0) || (a == "--join" && v > 100)) {
+                std::fprintf(stderr, "hardness: bad value for %s\n", a.c_str());
+                return 2;
+            }
+            if (a == "--step") step = static_cast<int>(v);
+            if (a == "--join") built.joinPercent = static_cast<int>(v);
+            if (a == "--ahead") built.lookAheadNodes = v;
+
+            if (a == "--solve-nodes") nodes = v;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    if (!ParseBotOptions("hardness", rest, o)) return 2;
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<DealHardness> levels = CompareDealHardness(o.rate, step, built, nodes);
+    std::map<int, DealHardness> bands; // first level of the band of 100 -> its deals
+    DealHardness all;
+    bool ok = true;
+    for (const DealHardness& h : levels) {
+        if (!h.error.empty()) {
+            std::fprintf(stderr, "Level%d: %s\n", h.level, h.error.c_str());
+            ok = false;
+            continue;
+        }
+        for (DealHardness* sum : {&bands[(h.level - 1) / 100 * 100 + 1], &all}) {
+            sum->deals += h.deals;
+            sum->proved += h.proved;
+            sum->provedWins += h.provedWins;
+            sum->built += h.built;
+            sum->builtWins += h.builtWins;
+            sum->trades += h.trades;
+            sum->buildSeconds += h.buildSeconds;
+            sum->slowestBuild = std::max(sum->slowestBuild, h.slowestBuild);
+        }
+    }
+    auto line = [](const DealHardness& h) {
+        std::printf("drawn and proved winnable %5.1f%% won (%d of %d)   built winnable %5.1f%% won (%d of %d, "
+                    "%.1f kinds traded, %.2f ms, at most %.1f ms a deal)\n",
+                    h.proved ? 100.0 * h.provedWins / h.proved : 0.0, h.provedWins, h.proved,
+                    h.built ? 100.0 * h.builtWins / h.built : 0.0, h.builtWins, h.built,
+                    h.built ? static_cast<double>(h.trades) / h.built : 0.0,
+                    h.built ? 1000 * h.buildSeconds / h.built : 0.0, 1000 * h.slowestBuild);
+    };
+    std::printf("hardness: every %d-th level of %d-%d, %d seeds each; built with join %d%%\n", step,
+                o.rate.from, o.rate.to, o.rate.deals, built.joinPercent);
+    for (const auto& [first, h] : bands) {
+        std::printf("  %4d-%-4d ", first, first + 99);
+        line(h);
+    }
+    std::printf("  all       ");
+    line(all);
+    std::printf("wall time %.1f s with %d job%s\n", SecondsSince(start), o.rate.jobs, o.rate.jobs == 1 ? "" : "s");
+    return ok ? 0 : 1;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The bot-driven commands of tiletrio-levels: rate and tune.
+// The bot-driven commands of tiletrio-levels: rate, tune and hardness.
 #include <string>
 #include <vector>
 
@@ -7,3 +7,6 @@
 int RunRate(const std::vector<std::string>& args);
 // tiletrio-levels tune ...: regenerates levels until the bot's win rate follows a smooth curve.
 int RunTune(const std::vector<std::string>& args);
+// tiletrio-levels hardness ...: the bot's win rate on deals built winnable beside drawn deals proved
+// winnable, on the same levels and seeds.
+int RunHardness(const std::vector<std::string>& args);

@@ -33,6 +33,7 @@ const Rgb kTarget{240, 150, 30};
 const Rgb kText{30, 30, 40};
 const Rgb kPlayers{150, 40, 190};
 const Rgb kWinnable{0, 170, 205};
+const Rgb kOwnDraw{235, 90, 150};
 
 class Canvas {
 public:
@@ -154,6 +155,22 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
     for (std::size_t i = 1; i < ratings.size(); ++i)
         canvas.Line(px(ratings[i - 1].level), py(TargetWinRate(ratings[i - 1].level)), px(ratings[i].level),
                     py(TargetWinRate(ratings[i].level)), 2, kTarget);
+    // The same seeds on the level's own draw (fair deals off), where they were played: its moving average.
+    std::vector<LevelRating> ownDraw;
+    for (const LevelRating& r : ratings) {
+        LevelRating o = r;
+        o.deals = r.drawnDeals;
+        o.wins = r.drawnWins;
+        ownDraw.push_back(o);
+    }
+    const bool drawn = std::any_of(ratings.begin(), ratings.end(),
+                                   [](const LevelRating& r) { return r.drawnDeals > 0; });
+    if (drawn) {
+        const std::vector<double> own = MovingAverageWinRate(ownDraw, kAverageRadius);
+        for (std::size_t i = 1; i < ratings.size(); ++i)
+            canvas.Line(px(ratings[i - 1].level), py(own[i - 1]), px(ratings[i].level), py(own[i]), 2,
+                        kOwnDraw);
+    }
     // The moving average of ordinary levels.
     const std::vector<double> mean = MovingAverageWinRate(ratings, kAverageRadius);
     for (std::size_t i = 1; i < ratings.size(); ++i)
@@ -172,14 +189,16 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
 
     // Titles and legend.
     const int deals = ratings.front().deals;
+    const bool fair = ratings.front().fairDeals;
     const std::string title = players ? "Players' win rate beside the bot's (" : "Bot win rate by level (";
-    canvas.Text(title + std::to_string(deals) + " deals a level)", kWidth / 2, 18, Canvas::Align::Centre,
-                canvas.title(), kText);
+    canvas.Text(title + std::to_string(deals) + " deals a level, " +
+                    (fair ? "the deals players get: fair deals on)" : "the level's own draw: fair deals off)"),
+                kWidth / 2, 12, Canvas::Align::Centre, canvas.title(), kText);
     canvas.Text("level", kLeft + static_cast<int>(plotW) / 2, kHeight - 34, Canvas::Align::Centre,
                 canvas.font(), kText);
     canvas.Text("win rate", 12, kTop - 30, Canvas::Align::Left, canvas.font(), kText);
-    int lx = kWidth - kRight - (players ? 910 : 780);
-    const int ly = kTop - 30;
+    int lx = kWidth - kRight - (players ? 910 : 780) - (drawn ? 160 : 0);
+    const int ly = kTop - 28;
     auto legend = [&](Rgb c, int size, const std::string& label) {
         canvas.Fill(lx, ly + 9 - size / 2, size, size, c);
         canvas.Text(label, lx + size + 6, ly, Canvas::Align::Left, canvas.small(), kText);
@@ -199,6 +218,11 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
     canvas.Fill(lx, ly + 8, 18, 3, kAverage);
     canvas.Text("mean of " + std::to_string(2 * kAverageRadius + 1) + " levels", lx + 24, ly,
                 Canvas::Align::Left, canvas.small(), kText);
+    if (drawn) {
+        lx += 160;
+        canvas.Fill(lx, ly + 8, 18, 2, kOwnDraw);
+        canvas.Text("mean, fair deals off", lx + 24, ly, Canvas::Align::Left, canvas.small(), kText);
+    }
 
     if (IMG_SavePNG(canvas.surface(), path.c_str()) != 0) return fail(IMG_GetError());
     return true;

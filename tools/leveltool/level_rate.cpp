@@ -15,9 +15,10 @@ constexpr std::uint32_t SALT_DEAL = 0x5EED0000u;
 
 std::string RatingToLine(const LevelRating& r) {
     if (!r.error.empty()) return "!" + r.error;
-    char text[200];
-    std::snprintf(text, sizeof text, "%d %d %d %d %d %.6f %.6f %d %d", r.tiles, r.floors, r.kinds, r.deals,
-                  r.wins, r.meanMoves, r.cpuSeconds, r.winnable, r.gaveUp);
+    char text[240];
+    std::snprintf(text, sizeof text, "%d %d %d %d %d %.6f %.6f %d %d %d %d %d", r.tiles, r.floors, r.kinds,
+                  r.deals, r.wins, r.meanMoves, r.cpuSeconds, r.winnable, r.gaveUp, r.fairDeals ? 1 : 0,
+                  r.drawnDeals, r.drawnWins);
     return text;
 }
 
@@ -29,10 +30,15 @@ LevelRating RatingFromLine(int level, const std::string& line) {
         return r;
     }
     std::istringstream in(line);
+    int fair = 0;
     if (!(in >> r.tiles >> r.floors >> r.kinds >> r.deals >> r.wins >> r.meanMoves >> r.cpuSeconds))
         r.error = "unreadable result: " + line;
     else if (!(in >> r.winnable >> r.gaveUp))
         r.winnable = r.gaveUp = 0; // a line from before the solver
+    else if (!(in >> fair >> r.drawnDeals >> r.drawnWins))
+        r.fairDeals = false, r.drawnDeals = r.drawnWins = 0; // a line from before fair deals were rated
+    else
+        r.fairDeals = fair != 0;
     return r;
 }
 
@@ -41,26 +47,39 @@ std::uint32_t DealSeed(std::uint32_t seed, int level, int deal) {
         LevelRandom::For(seed, level, SALT_DEAL + static_cast<std::uint32_t>(deal)).Next() >> 32);
 }
 
-LevelRating RateLevelDefinition(const LevelDefinition& def, int level, int deals, std::uint32_t seed,
-                                const LevelBotOptions& bot, std::int64_t solveNodes) {
+LevelRating RateLevelDefinition(const LevelDefinition& def, int level, const RateOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     LevelRating r;
     r.level = level;
     r.tiles = def.CellCount();
     r.floors = static_cast<int>(def.floors.size());
     r.kinds = static_cast<int>(def.kinds.size());
+    r.fairDeals = options.bot.fairDeals;
+    LevelBotOptions drawn = options.bot;
+    drawn.fairDeals = false;
+    const bool playDrawn = options.bot.fairDeals && options.alsoDrawn;
     long moves = 0;
-    for (int k = 0; k < deals; ++k) {
+    for (int k = 0; k < options.deals; ++k) {
+        const std::uint32_t dealSeed = DealSeed(options.seed, level, k);
+        // The level's own draw of this seed: the first deal a level start draws, whatever the setting.
         DealVerdict verdict = DealVerdict::GaveUp;
-        const LevelBotResult game =
-            PlayLevelBotGame(def, level, DealSeed(seed, level, k), bot, solveNodes, &verdict);
-        if (solveNodes > 0) {
-            if (verdict == DealVerdict::Winnable) ++r.winnable;
-            if (verdict == DealVerdict::GaveUp) ++r.gaveUp;
-        }
+        const LevelBotResult game = PlayLevelBotGame(def, level, dealSeed, options.bot,
+                                                     r.fairDeals ? 0 : options.solveNodes, &verdict);
         ++r.deals;
         if (game.won) ++r.wins;
         moves += game.moves;
+        if (playDrawn) {
+            ++r.drawnDeals;
+            if (PlayLevelBotGame(def, level, dealSeed, drawn, options.solveNodes, &verdict).won) ++r.drawnWins;
+        } else if (r.fairDeals && options.solveNodes > 0) {
+            DealSolverOptions solver;
+            solver.maxNodes = options.solveNodes;
+            verdict = SolveDeal(DealLevel(def, level, dealSeed, false).board, solver).verdict;
+        }
+        if (options.solveNodes > 0) {
+            if (verdict == DealVerdict::Winnable) ++r.winnable;
+            if (verdict == DealVerdict::GaveUp) ++r.gaveUp;
+        }
     }
     r.meanMoves = r.deals > 0 ? static_cast<double>(moves) / r.deals : 0;
     r.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -80,8 +99,7 @@ std::vector<LevelRating> RateLevels(const RateOptions& options, const LevelSourc
             bad.error = file.error;
             return RatingToLine(bad);
         }
-        return RatingToLine(RateLevelDefinition(file.level, level, options.deals, options.seed, options.bot,
-                                                options.solveNodes));
+        return RatingToLine(RateLevelDefinition(file.level, level, options));
     };
     const std::vector<std::string> lines = RunInWorkers(levels, options.jobs, work, progress);
     std::vector<LevelRating> ratings;

@@ -94,8 +94,8 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
             for (int a = round * options.attempts + 1;
                  a <= (round + 1) * options.attempts && bestDistance > 0; ++a) {
                 const int variant = direction[i] * a;
-                const LevelRating r = RateLevelDefinition(GenerateLevel(level, rate.seed, variant), level,
-                                                          rate.deals, rate.seed, rate.bot);
+                const LevelRating r =
+                    RateLevelDefinition(GenerateLevel(level, rate.seed, variant), level, rate);
                 const double d = Distance(band, r);
                 if (d < bestDistance - 1e-9) {
                     bestDistance = d;

@@ -250,14 +250,22 @@ const Command kCommands[] = {
      "                                                          gets for seed S (1), or the proof of none",
      RunSolve},
     {"rate",
-     "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--csv FILE] [--plot FILE.png] [DIR]\n"
-     "                                                          play each level N times with the bot",
+     "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--fair-deals on|off|both] [--csv FILE]\n"
+     "     [--plot FILE.png] [DIR]                              play each level N times with the bot: on the\n"
+     "                                                          deals players get and (both, the default) on\n"
+     "                                                          the level's own draw, with its winnable share",
      RunRate},
     {"tune",
-     "tune [--deals N] [--seed S] [--from A --to B] [--jobs J] [--attempts K] [--csv FILE] [--plot "
-     "FILE.png]\n"
-     "     [--out DIR]                                          redraw levels off the bot's win-rate curve",
+     "tune [--deals N] [--seed S] [--from A --to B] [--jobs J] [--attempts K] [--fair-deals on|off]\n"
+     "     [--csv FILE] [--plot FILE.png] [--out DIR]           redraw levels off the bot's win-rate curve\n"
+     "                                                          (on the deals players get unless off) or\n"
+     "                                                          below half winnable on their own draw",
      RunTune},
+    {"hardness",
+     "hardness [--from A --to B] [--step S] [--deals N] [--seed S] [--jobs J] [--join P] [--dig P] [DIR]\n"
+     "                                                          the bot's win rate on deals built winnable\n"
+     "                                                          beside drawn deals proved winnable",
+     RunHardness},
     {"report",
      "report [--bot FILE.csv] [--plot FILE.png] STORE...         players' analytics per level beside the "
      "bot's\n"
