@@ -167,6 +167,8 @@ bool App::Start() {
         eng::SetUrlOpener(eng::platform::LinkOpener());
 
     engine_ = std::make_unique<eng::Engine>();
+    // A page cannot close itself: back on the menu asks nothing there.
+    engine_->SetQuitPossible(!eng::platform::IsBrowser());
     // In a window every frame a decoration moves is drawn and shown again: half the rate is smooth enough.
     if (!o.headless) eng::Tweens::SetDecorativeRate(30);
     if (!o.storeJournal.empty()) {

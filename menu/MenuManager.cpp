@@ -14,10 +14,12 @@
 #include "menu/LevelPopup.h"
 #include "menu/MusicManager.h"
 #include "menu/PlayerStateLoad.h"
+#include "menu/QuitPopup.h"
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
 #include "menu/SoundManager.h"
 #include "state/Config.h"
+#include "ui/KeyFocus.h"
 #include "ui/RewardScreens.h"
 #include "ui/TalUIButton.h"
 
@@ -49,6 +51,7 @@ void MenuManager::Start() {
     OnTap(btnShop, [this] { TouchShop(); });
     OnTap(btnPlay, [this] { TouchPlay(); });
     OnTap(btnLevel, [this] { TouchLevel(); });
+    KeyFocus::BackUnanswered().AddListener(this, [this] { AskToQuit(); });
     if (txtLevel) txtLevel->text = eng::Lang::Format("Level:%d", {Config::currLevel});
 
     eng::GameObject* coins = coinGroup ? coinGroup->gameObject() : nullptr;
@@ -73,6 +76,11 @@ void MenuManager::Start() {
         .Show(ObjectOf(btnPlay))
         .Wait(0.25f)
         .Call([this] { StartIdleAnimations(); });
+}
+
+void MenuManager::AskToQuit() {
+    // Only over the bare menu: Play takes taps only when nothing covers it.
+    if (quitPopup && btnPlay && KeyFocus::Reachable(btnPlay->gameObject())) quitPopup->OpenQuitPopup();
 }
 
 void MenuManager::StartIdleAnimations() {

@@ -17,6 +17,7 @@ class Menu_CoinGroup;
 class SettingPopup;
 class RatePopup;
 class LevelPopup;
+class QuitPopup;
 
 class MenuManager : public eng::Component {
 public:
@@ -34,6 +35,7 @@ public:
     SettingPopup* settingPopup = nullptr;
     RatePopup* ratePopup = nullptr;
     LevelPopup* levelPopup = nullptr;
+    QuitPopup* quitPopup = nullptr;
     // The chest button's idle animation (StarChestButton::SetAnimation, set by the scene).
     std::function<void()> chestIdleAnimation;
 
@@ -48,6 +50,8 @@ public:
     void OpenSettingPopup();
     void TouchSetting();
     void OpenRatePopup();
+    // Back on the menu with nothing over it: "Quit?" (never where the program cannot end itself).
+    void AskToQuit();
     void TouchShop();
     void OpenShopCoin();
     void OpenChestPopup(bool isFullStar);

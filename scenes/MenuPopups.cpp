@@ -14,9 +14,11 @@
 #include "menu/ItemLevel.h"
 #include "menu/LanguagePicker.h"
 #include "menu/LevelPopup.h"
+#include "menu/QuitPopup.h"
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
 #include "ui/GradientSprite.h"
+#include "ui/KeyShortcut.h"
 #include "ui/PopupLook.h"
 #include "ui/SwitchLook.h"
 #include "ui/TalUIButton.h"
@@ -190,6 +192,21 @@ RatePopup* BuildRatePopup(Transform* parent) {
         PopupLook::BigButton(body, "btnLike", {0, -250}, Tone::Green, "Sprite/ui/heart", "Rate", {520, 160});
     f.root->SetActive(true);
     return rp;
+}
+
+QuitPopup* BuildQuitPopup(Transform* parent) {
+    PopupLook::Frame f = PopupLook::Build(parent, "QuitPopup", N_("Quit?"), {820, 560});
+    auto* qp = f.root->AddComponent<QuitPopup>();
+    qp->popup = f.panel;
+    qp->btnClose = f.btnClose;
+    qp->lockGroup = f.lockGroup;
+    const Vec2 size{330, 160};
+    qp->btnYes = PopupLook::BigButton(f.content, "btnYes", {-185, -20}, Tone::Red, "", N_("Yes"), size);
+    qp->btnNo = PopupLook::BigButton(f.content, "btnNo", {185, -20}, Tone::Green, "", N_("No"), size);
+    KeyShortcut::Back(qp->btnNo->gameObject());
+    KeyShortcut::On(qp->btnNo->gameObject())->preferred = true;
+    f.root->SetActive(true);
+    return qp;
 }
 
 namespace {

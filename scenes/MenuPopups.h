@@ -7,7 +7,10 @@ class Transform;
 class SettingPopup;
 class RatePopup;
 class LevelPopup;
+class QuitPopup;
 
 SettingPopup* BuildSettingPopup(eng::Transform* parent);
 RatePopup* BuildRatePopup(eng::Transform* parent);
 LevelPopup* BuildLevelPopup(eng::Transform* parent);
+// "Quit?" with Yes and No, for back on the menu.
+QuitPopup* BuildQuitPopup(eng::Transform* parent);

@@ -144,6 +144,7 @@ void BuildMenu() {
     menu->levelPopup = BuildLevelPopup(root);
     menu->settingPopup = BuildSettingPopup(root);
     menu->ratePopup = BuildRatePopup(root);
+    menu->quitPopup = BuildQuitPopup(root);
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", root);
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();

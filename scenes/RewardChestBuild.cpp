@@ -9,6 +9,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/RewardPopupBuilders.h"
 #include "scenes/RewardPopupParts.h"
+#include "ui/KeyShortcut.h"
 #include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
 
@@ -106,6 +107,7 @@ ChestPopup* RewardBuild::Chest(Transform* parent) {
         chest->btnWatchAds->transform()->Find("Text")->gameObject()->GetComponent<eng::RectTransform>();
     chest->btnClose = RewardUI::Button("btnClose", r, {360, 100}, {0, -820}, Color::Hex(0x9a8fb0),
                                        Color::Hex(0x6d6385), N_("No, thanks"), "", 44);
+    KeyShortcut::Back(chest->btnClose->gameObject()); // the chest stays full for later, as for the tap
     chest->lockGroup = RewardUI::LockGroup(r);
     root->SetActive(false);
     return chest;
@@ -129,6 +131,7 @@ RewardPopup* RewardBuild::Reward(Transform* parent) {
     SetTemplates(reward->templates);
     reward->btnClose = RewardUI::Button("btnClose", r, {520, 160}, {0, -400}, RewardUI::kGreen.top,
                                         RewardUI::kGreen.bottom, N_("COLLECT"));
+    KeyShortcut::Back(reward->btnClose->gameObject()); // back collects: the prize is never lost
     reward->btnWatchAds = RewardUI::Button("btnWatchAds", r, {520, 160}, {0, -590}, RewardUI::kOrange.top,
                                            RewardUI::kOrange.bottom, N_("COLLECT x2"), "Sprite/ui/video", 56);
     reward->lockGroup = RewardUI::LockGroup(r);

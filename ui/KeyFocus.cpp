@@ -201,7 +201,13 @@ int KeyFocus::Revalidate(const std::vector<Target>& targets) {
             return static_cast<int>(i);
         }
     if (targets.empty()) return -1;
-    // From where the focus was; the first time, from the middle of the board or of the screen.
+    // A popup's own choice first (the safe answer to a question), the topmost.
+    for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+        if (it->shortcut && it->shortcut->preferred) {
+            FocusOn(*it);
+            return static_cast<int>(targets.rend() - it - 1);
+        }
+    // Else from where the focus was; the first time, from the middle of the board or of the screen.
     Vec2 from{eng::Screen::width() / 2.0f, eng::Screen::height() / 2.0f};
     if (hasRect_) {
         from = focusRect_.Center();

@@ -9,7 +9,8 @@ class KeyShortcut : public eng::Component {
 public:
     char letter = 0; // 'a'..'z', 0 for none
     eng::PadButton pad = eng::PadButton::None;
-    bool back = false; // Escape, the pad's B, the browser's or Android's back
+    bool back = false;      // Escape, the pad's B, the browser's or Android's back
+    bool preferred = false; // where the focus lands when its popup opens ("No" to "Quit?")
 
     // The button's shortcut, added when missing.
     static KeyShortcut* On(eng::GameObject* button);

@@ -13,6 +13,7 @@
 #include "engine/time.h"
 #include "engine/ui/ui.h"
 #include "ui/GradientSprite.h"
+#include "ui/KeyShortcut.h"
 #include "ui/UIBuild.h"
 
 using eng::Color;
@@ -158,6 +159,9 @@ FullScreenAdView* AdViews::BuildInterstitial(Transform* parent, double closeAfte
 
     AdBadge(root->transform());
     view->btnCloseAd = CloseButton(root->transform(), view);
+    // Back closes an interstitial once its close button shows; a rewarded video ignores it (closed
+    // early it would earn nothing).
+    KeyShortcut::Back(view->btnCloseAd);
     GameObject* timer = Element("closeTimer", root->transform(), {1, 1}, {124, 124}, {-36, -36});
     auto* tp = Panel(timer, Color::Hex(0x2a2140, 0.75f), 62);
     tp->outlineWidth = 5;
