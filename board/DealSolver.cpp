@@ -1,121 +1,442 @@
 #include "board/DealSolver.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <map>
 
+// A depth-first search over taps, with a table of lost positions. A position is the set of tiles taken
+// from the floors: the bar follows from it (a kind's count in the bar is its taken tiles modulo three),
+// so the set alone keys the table, stored whole so that two positions are never taken for one.
+//
+// What the search leaves out, and why nothing it leaves out could win where what it tries could not:
+// - A kind whose tiles left are all uncovered, with room in the bar to take them triple by triple: taking
+//   them now is the only move tried. Any winning line still wins with them first: its other taps find
+//   the same tiles uncovered and a bar without that kind.
+// - Of two uncovered tiles of one kind, the one that lies over fewer tiles (over a subset of what the
+//   other lies over) is not tried: swapping the two in any winning line keeps it winning, since the bar
+//   is the same and what the skipped tile uncovers stays covered by the other until then.
+// - A tile that lies over nothing opens no other tile, so in a winning line it can wait until right after
+//   the next tap of its kind. So it is tried only when it finishes a triple, or right after a tap of its
+//   kind that left a single in the bar.
+// - A position is lost at once when no kind can finish a triple before the bar fills: every kind needs
+//   more tiles taken (its missing ones and all that lie over them) than the bar has room for.
+// The search runs with a growing node limit, each run in another order of taps past the first: a run that
+// went the wrong way early gives up soon instead of proving a huge lost corner, and what it proved lost
+// stays in the table for the next run.
 namespace {
-// A depth-first search over the model's taps, each taken back with Retract. The bar follows from the
-// removed set (a kind's count in the bar is its removed tiles modulo three), so the model's removed-set
-// key alone keys the table of dead positions.
+
+constexpr int kLiveBar = BOARD_BAR_SLOTS - 1; // a tap that leaves seven without a triple loses
+// Nodes of the shortest run; run i may take Luby(i) times as many.
+constexpr std::int64_t kRestartNodes = 500;
+
+// 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ...
+std::int64_t Luby(int i) {
+    for (int k = 1;; ++k) {
+        if (i == (1 << k) - 1) return std::int64_t{1} << (k - 1);
+        if (i < (1 << k) - 1) return Luby(i - (1 << (k - 1)) + 1);
+    }
+}
+
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// Sets of taken tiles, whole: `words` 64-bit words a set, found by hash.
+class LostTable {
+public:
+    explicit LostTable(int words) : words_(static_cast<std::size_t>(words)) { slots_.assign(1u << 10, {}); }
+
+    bool Contains(std::uint64_t hash, const std::uint64_t* set) const {
+        for (std::size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.entry == 0) return false;
+            if (s.hash == hash && std::equal(set, set + words_, &sets_[(s.entry - 1) * words_])) return true;
+        }
+    }
+
+    void Insert(std::uint64_t hash, const std::uint64_t* set) {
+        if (2 * (count_ + 1) > slots_.size()) Grow();
+        sets_.insert(sets_.end(), set, set + words_);
+        Place({hash, ++count_});
+    }
+
+    std::int64_t Size() const { return static_cast<std::int64_t>(count_); }
+
+private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::size_t entry = 0; // 1-based index into sets_, 0 = empty
+    };
+    void Place(Slot slot) {
+        std::size_t i = slot.hash & (slots_.size() - 1);
+        while (slots_[i].entry != 0)
+            i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = slot;
+    }
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.entry != 0) Place(s);
+    }
+
+    std::size_t words_;
+    std::vector<Slot> slots_;
+    std::vector<std::uint64_t> sets_;
+    std::size_t count_ = 0;
+};
+
 class Search {
 public:
-    Search(const BoardModel& start, const DealSolverOptions& options)
-        : options_(options), board_(start), n_(start.TileCount()), lineStart_(start.Line().size()) {
-        int maxKind = 0;
+    Search(const BoardModel& board, const DealSolverOptions& options)
+        : options_(options), n_(board.TileCount()), words_(std::max(1, (n_ + 63) / 64)), lost_(words_) {
+        // Kinds numbered densely.
+        std::map<int, int> dense;
         for (int t = 0; t < n_; ++t)
-            maxKind = std::max(maxKind, board_.KindOf(t));
-        free_.assign(static_cast<std::size_t>(maxKind) + 1, 0);
-        leafKindSeen_.assign(free_.size(), 0);
+            dense.emplace(board.KindOf(t), 0);
+        int next = 0;
+        for (auto& [kind, index] : dense)
+            index = next++;
+        kinds_ = next;
+        kind_.resize(static_cast<std::size_t>(n_));
+        tilesOfKind_.assign(static_cast<std::size_t>(kinds_), {});
+        for (int t = 0; t < n_; ++t) {
+            kind_[t] = dense[board.KindOf(t)];
+            tilesOfKind_[kind_[t]].push_back(t);
+        }
+        below_.resize(static_cast<std::size_t>(n_));
+        above_.resize(static_cast<std::size_t>(n_));
+        key_.resize(static_cast<std::size_t>(n_));
+        for (int t = 0; t < n_; ++t) {
+            below_[t] = board.Below(t);
+            above_[t] = board.Above(t);
+            key_[t] = Mix(static_cast<std::uint64_t>(t) * 0x100000001b3ull + 11);
+        }
+        // Dominance within a kind: a over b when b lies over a subset of what a lies over (the lower
+        // index first among equals, so that one of them is always tried).
+        dominates_.assign(static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_), 0);
+        for (const std::vector<int>& same : tilesOfKind_)
+            for (int a : same)
+                for (int b : same) {
+                    if (a == b) continue;
+                    const std::vector<int>&ba = below_[a], &bb = below_[b];
+                    if (!std::includes(ba.begin(), ba.end(), bb.begin(), bb.end())) continue;
+                    if (ba.size() > bb.size() || a < b) dominates_[Pair(a, b)] = 1;
+                }
+        // The position as it stands.
+        onFloor_.assign(static_cast<std::size_t>(n_), 0);
+        cover_.assign(static_cast<std::size_t>(n_), 0);
+        taken_.assign(static_cast<std::size_t>(words_), 0);
+        freePos_.assign(static_cast<std::size_t>(n_), -1);
+        barCount_.assign(static_cast<std::size_t>(kinds_), 0);
+        floorCount_.assign(static_cast<std::size_t>(kinds_), 0);
+        freeCount_.assign(static_cast<std::size_t>(kinds_), 0);
+        mark_.assign(static_cast<std::size_t>(n_), 0);
+        std::vector<int> bar(static_cast<std::size_t>(kinds_), 0);
+        for (int t = 0; t < n_; ++t) {
+            if (board.OnFloor(t)) {
+                onFloor_[t] = 1;
+                ++floorCount_[kind_[t]];
+                ++onFloors_;
+            } else {
+                taken_[static_cast<std::size_t>(t / 64)] |= 1ull << (t % 64);
+                hash_ ^= key_[t];
+                if (board.PlaceOf(t) == BoardPlace::Bar) ++bar[kind_[t]];
+            }
+        }
+        for (int t = 0; t < n_; ++t)
+            if (onFloor_[t]) {
+                for (int j : below_[t])
+                    ++cover_[j];
+            }
+        for (int t = 0; t < n_; ++t)
+            if (onFloor_[t] && cover_[t] == 0) AddFree(t);
+        parityBroken_ = board.Lost();
+        for (int k = 0; k < kinds_; ++k) {
+            if ((bar[k] + floorCount_[k]) % 3 != 0) parityBroken_ = true;
+            barCount_[k] = bar[k] % 3;
+            barSize_ += barCount_[k];
+        }
+        startFloor_ = onFloors_;
+        movesAt_.resize(static_cast<std::size_t>(onFloors_) + 1);
     }
 
     DealSolution Run() {
         DealSolution s;
-        for (std::size_t k = 0; k < free_.size(); ++k)
-            if ((board_.FloorCount(static_cast<int>(k)) + board_.BarCount(static_cast<int>(k))) % 3 != 0) {
-                s.verdict = DealVerdict::Unwinnable;
-                return s;
-            }
-        const Result r = Dfs();
+        if (parityBroken_) {
+            s.verdict = DealVerdict::Unwinnable;
+            return s;
+        }
+        // Runs with a growing node limit, each in another order of taps (past the first): a run that
+        // went the wrong way early gives up soon instead of proving a huge lost corner, and what it did
+        // prove lost stays in the table for the next run.
+        Result r = Result::Budget;
+        for (int run = 0; r == Result::Budget && nodes_ < options_.maxNodes; ++run) {
+            run_ = run;
+            runLimit_ = nodes_ + kRestartNodes * Luby(run + 1);
+            r = Dfs(-1, 0);
+        }
         s.nodes = nodes_;
         s.verdict = r == Result::Win    ? DealVerdict::Winnable
                     : r == Result::Lose ? DealVerdict::Unwinnable
                                         : DealVerdict::GaveUp;
-        if (r == Result::Win)
-            s.taps.assign(board_.Line().begin() + static_cast<std::ptrdiff_t>(lineStart_),
-                          board_.Line().end());
+        if (r == Result::Win) {
+            s.taps = line_;
+        } else {
+            s.proof.deadPositions = lost_.Size();
+            s.proof.boundCuts = boundCuts_;
+            s.proof.mostCleared = mostCleared_;
+            s.proof.farthest = farthest_;
+        }
         return s;
     }
 
 private:
     enum class Result { Win, Lose, Budget };
-
     struct Move {
         int tile;
         int score;
     };
 
-    // Tiles that `t` alone still covers: taking it uncovers them.
-    int Frees(int t) const {
-        int f = 0;
-        for (int j : board_.Below(t))
-            if (board_.OnFloor(j) && board_.CoverCount(j) == 1) ++f;
-        return f;
+    std::size_t Pair(int a, int b) const {
+        return static_cast<std::size_t>(a) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(b);
     }
-    // A tile that covers no tile left on the board.
-    bool IsLeaf(int t) const {
-        for (int j : board_.Below(t))
-            if (board_.OnFloor(j)) return false;
+
+    void AddFree(int t) {
+        freePos_[t] = static_cast<int>(free_.size());
+        free_.push_back(t);
+        ++freeCount_[kind_[t]];
+    }
+    void RemoveFree(int t) {
+        const int at = freePos_[t];
+        const int last = free_.back();
+        free_[static_cast<std::size_t>(at)] = last;
+        freePos_[last] = at;
+        free_.pop_back();
+        freePos_[t] = -1;
+        --freeCount_[kind_[t]];
+    }
+
+    // A tap of the uncovered tile t, the bar by its counts.
+    void Take(int t) {
+        const int k = kind_[t];
+        RemoveFree(t);
+        onFloor_[t] = 0;
+        --floorCount_[k];
+        --onFloors_;
+        taken_[static_cast<std::size_t>(t / 64)] ^= 1ull << (t % 64);
+        hash_ ^= key_[t];
+        for (int j : below_[t])
+            if (--cover_[j] == 0) AddFree(j);
+        if (barCount_[k] == 2) {
+            barCount_[k] = 0;
+            barSize_ -= 2;
+        } else {
+            ++barCount_[k];
+            ++barSize_;
+        }
+        line_.push_back(t);
+    }
+    void Untake(int t) {
+        const int k = kind_[t];
+        line_.pop_back();
+        if (barCount_[k] == 0) {
+            barCount_[k] = 2;
+            barSize_ += 2;
+        } else {
+            --barCount_[k];
+            --barSize_;
+        }
+        for (auto j = below_[t].rbegin(); j != below_[t].rend(); ++j)
+            if (cover_[*j]++ == 0) RemoveFree(*j);
+        hash_ ^= key_[t];
+        taken_[static_cast<std::size_t>(t / 64)] ^= 1ull << (t % 64);
+        ++onFloors_;
+        ++floorCount_[k];
+        onFloor_[t] = 1;
+        AddFree(t);
+    }
+
+    // t and every tile on the floors that lies over it, directly or not, into `out` (sorted); false when
+    // they are more than `cap`.
+    bool Closure(int t, int cap, std::vector<int>& out) {
+        ++stamp_;
+        out.clear();
+        out.push_back(t);
+        mark_[t] = stamp_;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            for (int u : above_[out[i]])
+                if (onFloor_[u] && mark_[u] != stamp_) {
+                    if (static_cast<int>(out.size()) >= cap) return false;
+                    mark_[u] = stamp_;
+                    out.push_back(u);
+                }
+        std::sort(out.begin(), out.end());
         return true;
     }
 
-    Result Dfs() {
-        if (board_.FloorsEmpty()) return Result::Win;
-        if (dead_.count(board_.RemovedKey())) return Result::Lose;
-        std::vector<Move> moves;
-        // Uncovered tiles of one kind that cover nothing are interchangeable: try one of them.
-        std::fill(leafKindSeen_.begin(), leafKindSeen_.end(), 0);
-        std::fill(free_.begin(), free_.end(), 0);
-        const int barSize = board_.BarSize();
-        for (int t = 0; t < n_; ++t) {
-            if (!board_.IsFree(t)) continue;
-            const int k = board_.KindOf(t);
-            ++free_[k];
-            const int inBar = board_.BarCount(k);
-            const bool completes = inBar == 2;
-            if (!completes && barSize + 1 >= BOARD_BAR_SLOTS) continue; // fills the bar without a triple
-            if (IsLeaf(t)) {
-                if (leafKindSeen_[k]) continue;
-                leafKindSeen_[k] = 1;
-            }
-            // Complete a triple first, then build on pairs and singles, then open the board up.
-            const int score = (completes ? 1000000 : 0) + 10000 * inBar + 100 * Frees(t) +
-                              static_cast<int>(board_.Below(t).size());
-            moves.push_back({t, score});
+    static int UnionSize(const std::vector<int>& a, const std::vector<int>& b) {
+        int n = 0;
+        std::size_t i = 0, j = 0;
+        while (i < a.size() || j < b.size()) {
+            if (j == b.size() || (i < a.size() && a[i] < b[j]))
+                ++i;
+            else if (i == a.size() || b[j] < a[i])
+                ++j;
+            else
+                ++i, ++j;
+            ++n;
         }
-        // A kind whose tiles left are all uncovered, with room to take them triple by triple: taking
-        // them now never hurts (its slots are free for good and nothing gets covered), so it is the only
-        // move worth trying.
-        for (const Move& m : moves) {
-            const int k = board_.KindOf(m.tile);
-            const int inBar = board_.BarCount(k), left = board_.FloorCount(k);
-            if (free_[k] == left && barSize + (3 - inBar) - 1 < BOARD_BAR_SLOTS && (inBar + left) % 3 == 0) {
-                const Move forced = m;
-                moves.assign(1, forced);
-                break;
-            }
+        return n;
+    }
+
+    // Whether some kind can finish a triple before the bar fills: its missing tiles and every tile over
+    // them, taken in turn, leave the bar within seven.
+    bool TripleWithinReach() {
+        const int room = BOARD_BAR_SLOTS - barSize_; // taps until the bar is full, the finishing one counted
+        for (int k = 0; k < kinds_; ++k) {
+            const int need = 3 - barCount_[k];
+            if (floorCount_[k] > 0 && need <= room && freeCount_[k] >= need) return true;
         }
-        std::stable_sort(moves.begin(), moves.end(),
-                         [](const Move& a, const Move& b) { return a.score > b.score; });
-        for (const Move& m : moves) {
-            if (++nodes_ > options_.maxNodes) return Result::Budget;
-            board_.Tap(m.tile);
-            const Result r = Dfs();
+        std::vector<std::vector<int>>& sets = closures_;
+        for (int k = 0; k < kinds_; ++k) {
+            const int need = 3 - barCount_[k];
+            if (floorCount_[k] == 0 || need > room) continue;
+            int found = 0;
+            for (int t : tilesOfKind_[k]) {
+                if (!onFloor_[t]) continue;
+                if (sets.size() <= static_cast<std::size_t>(found)) sets.emplace_back();
+                if (Closure(t, room, sets[found])) ++found;
+            }
+            if (found < need) continue;
+            if (need == 1) return true;
+            for (int a = 0; a < found; ++a)
+                for (int b = a + 1; b < found; ++b) {
+                    if (need == 2) {
+                        if (UnionSize(sets[a], sets[b]) <= room) return true;
+                        continue;
+                    }
+                    merged_.clear();
+                    std::set_union(sets[a].begin(), sets[a].end(), sets[b].begin(), sets[b].end(),
+                                   std::back_inserter(merged_));
+                    if (static_cast<int>(merged_.size()) > room) continue;
+                    for (int c = b + 1; c < found; ++c)
+                        if (UnionSize(merged_, sets[c]) <= room) return true;
+                }
+        }
+        return false;
+    }
+
+    // Tiles of a whole kind left on the floors, all uncovered, with room to take them: one of them.
+    int ForcedTap() const {
+        for (int t : free_) {
+            const int k = kind_[t];
+            if (freeCount_[k] == floorCount_[k] && barSize_ + 2 - barCount_[k] <= kLiveBar) return t;
+        }
+        return -1;
+    }
+
+    bool Dominated(int t) const {
+        for (int a : free_)
+            if (a != t && kind_[a] == kind_[t] && dominates_[Pair(a, t)]) return true;
+        return false;
+    }
+
+    // Tiles that t alone still covers: taking it uncovers them.
+    int Opens(int t) const {
+        int f = 0;
+        for (int j : below_[t])
+            if (cover_[j] == 1) ++f;
+        return f;
+    }
+
+    Result Dfs(int lastKind, std::size_t depth) {
+        if (onFloors_ == 0) return Result::Win;
+        if (lost_.Contains(hash_, taken_.data())) return Result::Lose;
+        if (startFloor_ - onFloors_ > mostCleared_) {
+            mostCleared_ = startFloor_ - onFloors_;
+            farthest_ = line_;
+        }
+        if (!TripleWithinReach()) {
+            ++boundCuts_;
+            lost_.Insert(hash_, taken_.data());
+            return Result::Lose;
+        }
+        std::vector<Move>& moves = movesAt_[depth]; // one list a depth, kept between nodes
+        moves.clear();
+        const int forced = ForcedTap();
+        if (forced >= 0) {
+            moves.push_back({forced, 0});
+        } else {
+            for (int t : free_) {
+                const int k = kind_[t];
+                const int inBar = barCount_[k];
+                const bool finishes = inBar == 2;
+                if (!finishes && barSize_ + 1 > kLiveBar) continue;
+                if (below_[t].empty() && !finishes && !(inBar == 1 && lastKind == k)) continue;
+                if (Dominated(t)) continue;
+                // Finish a triple first, then build on pairs and singles, then open the board up; later
+                // runs shuffle the taps that are alike by those measures.
+                int score = (finishes ? 100000000 : 0) + 1000000 * inBar +
+                            1000 * (100 * Opens(t) + static_cast<int>(below_[t].size()));
+                if (run_ > 0)
+                    score += static_cast<int>(Mix(key_[t] + static_cast<std::uint64_t>(run_)) % 300000);
+                moves.push_back({t, score});
+            }
+            std::sort(moves.begin(), moves.end(), [](const Move& a, const Move& b) {
+                return a.score != b.score ? a.score > b.score : a.tile < b.tile;
+            });
+        }
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (nodes_ >= options_.maxNodes || nodes_ >= runLimit_) return Result::Budget;
+            ++nodes_;
+            const int t = moves[i].tile;
+            Take(t);
+            const Result r = Dfs(kind_[t], depth + 1);
             if (r == Result::Win) return r;
-            board_.Retract();
+            Untake(t);
             if (r == Result::Budget) return r;
         }
-        dead_.insert(board_.RemovedKey());
+        lost_.Insert(hash_, taken_.data());
         return Result::Lose;
     }
 
     DealSolverOptions options_;
-    BoardModel board_;
     int n_;
-    std::size_t lineStart_; // taps made before the search
-    std::vector<int> free_; // uncovered tiles per kind (this node)
-    std::vector<char> leafKindSeen_;
+    int words_;
+    int kinds_ = 0;
+    // Layout.
+    std::vector<int> kind_;
+    std::vector<std::vector<int>> tilesOfKind_, below_, above_;
+    std::vector<std::uint64_t> key_;
+    std::vector<char> dominates_;
+    // Position.
+    std::vector<char> onFloor_;
+    std::vector<int> cover_;
+    std::vector<std::uint64_t> taken_;
+    std::uint64_t hash_ = 0;
+    std::vector<int> free_, freePos_;
+    std::vector<int> barCount_, floorCount_, freeCount_;
+    int barSize_ = 0;
+    int onFloors_ = 0;
+    int startFloor_ = 0;
+    bool parityBroken_ = false;
+    std::vector<int> line_;
+    // Search.
+    LostTable lost_;
     std::int64_t nodes_ = 0;
-    std::unordered_set<std::uint64_t> dead_;
+    std::int64_t runLimit_ = 0;
+    int run_ = 0;
+    std::int64_t boundCuts_ = 0;
+    int mostCleared_ = 0;
+    std::vector<int> farthest_;
+    std::vector<std::vector<Move>> movesAt_;
+    std::vector<int> mark_;
+    int stamp_ = 0;
+    std::vector<std::vector<int>> closures_;
+    std::vector<int> merged_;
 };
 } // namespace
 

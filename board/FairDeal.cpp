@@ -1,6 +1,7 @@
 #include "board/FairDeal.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "board/GameLevelManager.h"
@@ -67,6 +68,7 @@ std::vector<int> DrawLevelKinds(const LevelDefinition& level, std::mt19937& rand
 }
 
 FairDealReport RedealWhileUnwinnable(GameLevelManager& board, const FairDealOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
     FairDealReport report;
     DealSolverOptions solver;
     solver.maxNodes = options.nodesPerDeal;
@@ -84,6 +86,8 @@ FairDealReport RedealWhileUnwinnable(GameLevelManager& board, const FairDealOpti
         report.line = BuildWinnableBoardDeal(board);
         report.built = !report.line.empty();
     }
+    report.micros =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     if (report.provenUnwinnable > 0 || report.built)
         eng::Log::Info("board", "fair deals: " + std::to_string(report.provenUnwinnable) +
                                     " unwinnable deal(s) drawn again; the last draw was " +

@@ -24,6 +24,7 @@ struct FairDealReport {
     DealVerdict last = DealVerdict::GaveUp; // the solver's verdict on the last draw
     bool built = false;                     // the deal kept was built winnable, not drawn
     std::vector<int> line;                  // taps that win the deal kept (record indices)
+    double micros = 0;                      // wall time of the decision: solves, draws, the built deal
 };
 
 // The board's deal as the solver sees it: floors' offsets from the board's floor transforms.

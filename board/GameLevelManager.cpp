@@ -129,13 +129,17 @@ void GameLevelManager::GenerateItemData() {
         return;
     }
     dealWinningLine.clear();
+    fairDealReport = {};
     // A deal handed over to be dealt again (to watch its line, or to try it once more) is not drawn.
     if (dealToRepeat && RepeatDeal(*this, *dealToRepeat)) {
         dealWinningLine = dealToRepeat->line;
     } else {
         DrawDeal();
         // Deliberate addition: no deal that nobody could win (the setting "Always winnable deals").
-        if (Config::GetFairDeals()) dealWinningLine = RedealWhileUnwinnable(*this).line;
+        if (Config::GetFairDeals()) {
+            fairDealReport = RedealWhileUnwinnable(*this);
+            dealWinningLine = fairDealReport.line;
+        }
     }
     dealAsDealt = RecordDeal(*this, BoardHost::instance ? BoardHost::instance->level : 0, dealWinningLine);
     if (BoardHost::instance && BoardHost::instance->level == 1 && !listItemDataOnMaps.empty()) {

@@ -8,6 +8,7 @@
 
 #include "board/BoardModel.h"
 #include "board/DealRecord.h"
+#include "board/FairDeal.h"
 #include "board/ItemTileDictionary.h"
 #include "engine/assets.h"
 #include "engine/component.h"
@@ -51,6 +52,8 @@ public:
     BoardModel boardModel;
     // Taps (tiles of boardModel) that win the deal as dealt; known with "Always winnable deals" on.
     std::vector<int> dealWinningLine;
+    // How the last fair deal was decided (draws, verdicts, its cost); empty with the setting off.
+    FairDealReport fairDealReport;
     // The deal as dealt, before any move or power-up (the first level's guide tiles left out).
     DealRecord dealAsDealt;
     // Set before Start: the deal to deal again instead of a draw.

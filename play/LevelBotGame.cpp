@@ -83,6 +83,8 @@ LevelDeal DealLevel(const LevelDefinition& def, int level, std::uint32_t dealSee
         if (const GameLevelManager* board = GameLevelManager::instance) {
             deal.board = board->boardModel;
             deal.records = board->listItemTileDatas;
+            deal.line = board->dealWinningLine;
+            deal.fairDeal = board->fairDealReport;
         }
     }
     Config::ResetForTests();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/DealSolver.h"
+#include "board/FairDeal.h"
 #include "board/LevelBot.h"
 #include "board/LevelFile.h"
 #include "state/ItemTileData.h"
@@ -24,5 +25,7 @@ LevelBotResult PlayLevelBotGame(const LevelDefinition& def, int level, std::uint
 struct LevelDeal {
     BoardModel board;                  // every tile on its floor
     std::vector<ItemTileData> records; // per model tile: floor and cell
+    std::vector<int> line;             // taps that win it, as the board knows them (fair deals on)
+    FairDealReport fairDeal;           // how the start decided it (with the setting on)
 };
 LevelDeal DealLevel(const LevelDefinition& def, int level, std::uint32_t dealSeed, bool fairDeals);

@@ -32,27 +32,51 @@ LevelSolveCount SolveLevelDeals(const LevelDefinition& def, int deals, std::uint
     return count;
 }
 
+namespace {
+void PrintTaps(std::FILE* out, const LevelDeal& deal, const std::vector<int>& taps) {
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        const int t = taps[i];
+        const ItemTileData* r = static_cast<std::size_t>(t) < deal.records.size()
+                                    ? &deal.records[static_cast<std::size_t>(t)]
+                                    : nullptr;
+        std::fprintf(out, "%4zu. tile %d: floor %d, cell (%d, %d), kind %d\n", i + 1, t,
+                     deal.board.Tile(t).floor, r ? r->posTile.x : 0, r ? r->posTile.y : 0,
+                     deal.board.KindOf(t));
+    }
+}
+} // namespace
+
 void PrintLevelSolution(std::FILE* out, const LevelDeal& deal, const DealSolution& solution) {
     const long long nodes = static_cast<long long>(solution.nodes);
+    const DealProof& proof = solution.proof;
     switch (solution.verdict) {
     case DealVerdict::Winnable:
         std::fprintf(out, "winnable: %zu taps (%lld taps tried)\n", solution.taps.size(), nodes);
-        for (std::size_t i = 0; i < solution.taps.size(); ++i) {
-            const int t = solution.taps[i];
-            const ItemTileData* r = static_cast<std::size_t>(t) < deal.records.size()
-                                        ? &deal.records[static_cast<std::size_t>(t)]
-                                        : nullptr;
-            std::fprintf(out, "%4zu. tile %d: floor %d, cell (%d, %d), kind %d\n", i + 1, t,
-                         deal.board.Tile(t).floor, r ? r->posTile.x : 0, r ? r->posTile.y : 0,
-                         deal.board.KindOf(t));
-        }
+        PrintTaps(out, deal, solution.taps);
         return;
-    case DealVerdict::Unwinnable:
+    case DealVerdict::Unwinnable: {
         std::fprintf(out,
                      "unwinnable: every order of taps fills the bar before the board is clear (all %lld "
-                     "taps tried)\n",
-                     nodes);
+                     "taps tried; %lld positions proved lost, %lld of them because no triple could be "
+                     "finished before the bar filled)\n",
+                     nodes, static_cast<long long>(proof.deadPositions),
+                     static_cast<long long>(proof.boundCuts));
+        if (proof.deadPositions == 0) {
+            std::fprintf(out, "some kind's tiles are no multiple of three (or the bar is full already)\n");
+            return;
+        }
+        std::fprintf(out, "the farthest any order gets: %d of %d tiles taken, by these taps:\n",
+                     proof.mostCleared, deal.board.TilesOnFloors());
+        PrintTaps(out, deal, proof.farthest);
+        BoardModel end = deal.board;
+        for (int t : proof.farthest)
+            end.Tap(t);
+        std::fprintf(out, "then the bar holds kinds");
+        for (int t : end.Bar())
+            std::fprintf(out, " %d", end.KindOf(t));
+        std::fprintf(out, ", and every way on from there fills it\n");
         return;
+    }
     case DealVerdict::GaveUp:
         std::fprintf(out, "undecided: the solver gave up after %lld taps tried (raise --nodes)\n", nodes);
         return;

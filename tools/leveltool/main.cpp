@@ -1,4 +1,5 @@
 // tiletrio-levels: writes and checks the game's level files. Run without arguments for the commands.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "level_plot.h"
 #include "level_set.h"
 #include "level_solve.h"
+#include "level_sweep.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ using Args = std::vector<std::string>;
 const std::string kDefaultDir = std::string(TT_ASSET_DIR) + "/NewLevel";
 // Solver budget per deal of check --solve.
 constexpr std::int64_t kCheckSolveNodes = 200000;
+// Solver budget per deal of sweep and solve.
+constexpr std::int64_t kSweepNodes = 20000000;
 
 // Reads the value after an option; false (with a message) when it is missing or not a whole number.
 bool NumberAfter(const Args& args, std::size_t& i, long& out) {
@@ -144,7 +148,7 @@ int RunCheck(const Args& args) {
 
 int RunSolve(const Args& args) {
     std::string dir = kDefaultDir;
-    long level = 0, seed = 1, nodes = 2000000;
+    long level = 0, seed = 1, nodes = kSweepNodes;
     bool fair = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -188,6 +192,52 @@ int RunSolve(const Args& args) {
                 deal.board.TileCount());
     PrintLevelSolution(stdout, deal, solution);
     return solution.verdict == DealVerdict::GaveUp ? 1 : 0;
+}
+
+int RunSweepCommand(const Args& args) {
+    SweepOptions o;
+    o.dir = kDefaultDir;
+    o.to = LEVEL_COUNT;
+    o.nodes = kSweepNodes;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        long v = 0;
+        if (a == "--seeds" || a == "--jobs" || a == "--from" || a == "--to" || a == "--nodes") {
+            if (!NumberAfter(args, i, v)) return 2;
+            if (v < 1) {
+                std::fprintf(stderr, "sweep: %s must be 1 or more\n", a.c_str());
+                return 2;
+            }
+            if (a == "--seeds") o.seeds = static_cast<int>(v);
+            if (a == "--jobs") o.jobs = static_cast<int>(v);
+            if (a == "--from") o.from = static_cast<int>(v);
+            if (a == "--to") o.to = static_cast<int>(v);
+            if (a == "--nodes") o.nodes = v;
+        } else if (a == "--fair" && i + 1 < args.size() && (args[i + 1] == "on" || args[i + 1] == "off")) {
+            o.fairDeals = args[++i] == "on";
+        } else if ((a == "--dir" || a == "--csv") && i + 1 < args.size()) {
+            (a == "--dir" ? o.dir : o.csv) = args[++i];
+        } else {
+            std::fprintf(stderr, "sweep: unexpected argument %s\n", a.c_str());
+            return 2;
+        }
+    }
+    if (o.to < o.from) {
+        std::fprintf(stderr, "sweep: the range must satisfy from <= to\n");
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const SweepResult r = RunSweep(o);
+    PrintSweep(stdout, o, r, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    bool ok = r.errors.empty();
+    if (!o.csv.empty() && !WriteSweepCsv(o.csv, r)) {
+        std::fprintf(stderr, "sweep: cannot write %s\n", o.csv.c_str());
+        ok = false;
+    }
+    for (const SweepDeal& d : r.deals)
+        if (d.verdict == DealVerdict::GaveUp || (o.fairDeals && d.verdict != DealVerdict::Winnable))
+            ok = false;
+    return ok ? 0 : 1;
 }
 
 int RunReport(const Args& args) {
@@ -249,6 +299,15 @@ const Command kCommands[] = {
      "                                                          the winning line of the deal a level start\n"
      "                                                          gets for seed S (1), or the proof of none",
      RunSolve},
+    {"sweep",
+     "sweep [--seeds N] [--fair on|off] [--jobs J] [--from A --to B] [--nodes N] [--csv FILE] [--dir DIR]\n"
+     "                                                          decide every level's deals for seeds 1..N "
+     "(100)\n"
+     "                                                          as a level start deals them; fails on an "
+     "undecided\n"
+     "                                                          deal, or with fair deals on an unwinnable "
+     "one",
+     RunSweepCommand},
     {"rate",
      "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--fair-deals on|off|both] [--csv FILE]\n"
      "     [--plot FILE.png] [DIR]                              play each level N times with the bot: on the\n"
