@@ -156,7 +156,12 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
                 d->aliveLinks = linkChanges_;
             }
         }
-        if (d->decorative && stillDecorations) continue; // "Reduce motion": they stand where they are
+        if (d->decorative && stillDecorations) {
+            // "Reduce motion": an endless decoration stands where it is; one with an end (a shake, a
+            // punch) is at its end at once, so none is left waiting for ever.
+            if (d->loops >= 0) Kill(e.index, true);
+            continue;
+        }
         double step = d->independent ? unscaledDeltaTime : deltaTime;
         if (d->decorative && decorativeRate > 0) {
             // Played at the lower rate: what the frames in between would show is held back.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/motion.h"
 #include "engine/tween.h"
 
@@ -56,6 +57,17 @@ TEST_F(MotionTest, DecorationsStandStillAndLeaveTheFramesIdleWhileOtherTweensPla
     Motion::SetReduced(false);
     engine.AdvanceSeconds(0.25, 1.0 / 60);
     EXPECT_GT(breath, 0) << "and breathes again when motion is back";
+}
+
+TEST_F(MotionTest, ADecorationWithAnEndIsAtItsEndAtOnce) {
+    Motion::SetReduced(true);
+    GameObject* box = GameObject::Create("box");
+    bool done = false;
+    DOPunchRotation(box->transform(), {0, 0, 20}, 2).SetDecorative().OnComplete([&] { done = true; });
+    engine.StepFrames(2);
+    EXPECT_TRUE(done) << "no shake left running for ever";
+    EXPECT_EQ(box->transform()->localEulerAngles().z, 0) << "a punch ends at rest";
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 TEST_F(MotionTest, ShowAndHidePresetsPlayAsAQuickFadeAfterTheirDelays) {

@@ -1,7 +1,7 @@
 #pragma once
 // How much the screen moves: the player's "Reduce motion", decided here and nowhere else.
 //   - decorations (Tween::SetDecorative: a breathing button, a turning light, the idle hand's bob)
-//     stand still where they are;
+//     stand still where they are; one that would end (a chest's shake) is at its end at once;
 //   - a show or hide preset (a popup zooming in, a button sliding in) plays as a quick fade: Calmed;
 //   - a big flight (coins bursting out, a chest's light growing) takes at most kQuickSeconds: Seconds;
 //   - a drift that only says "going" (a toast rising as it fades) stays put: Travel.
