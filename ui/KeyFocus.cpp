@@ -368,7 +368,7 @@ void KeyFocus::BuildRing() {
 
 void KeyFocus::PlaceRing(const Rect& r) {
     const float unit = std::max(1.0f, std::min(eng::Screen::width(), eng::Screen::height()) / 540.0f);
-    const float line = 4 * unit, edge = 1.5f * unit;
+    const float line = 5 * unit, edge = 2 * unit;
     const float gap = std::max(2 * unit, std::min(r.w, r.h) * 0.04f);
     for (int layer = 0; layer < 2; ++layer) {
         // The dark edge is the bright line grown by `edge` on every side.
