@@ -14,9 +14,9 @@
 // - Of two uncovered tiles of one kind, the one that lies over fewer tiles (over a subset of what the
 //   other lies over) is not tried: swapping the two in any winning line keeps it winning, since the bar
 //   is the same and what the skipped tile uncovers stays covered by the other until then.
-// - A tile that lies over nothing opens no other tile, so in a winning line it can wait until right after
-//   the next tap of its kind. So it is tried only when it finishes a triple, or right after a tap of its
-//   kind that left a single in the bar.
+// - A tile that lies over nothing opens no other tile, so in a winning line it can wait until the last
+//   taps of its triple (the bar holds one tile of its kind less meanwhile). So it is tried only when its
+//   kind's uncovered tiles can finish the triple now.
 // - A position is lost at once when no kind can finish a triple before the bar fills: every kind needs
 //   more tiles taken (its missing ones and all that lie over them) than the bar has room for.
 // The search runs with a growing node limit, each run in another order of taps past the first: a run that
@@ -116,14 +116,14 @@ public:
         }
         // Dominance within a kind: a over b when b lies over a subset of what a lies over (the lower
         // index first among equals, so that one of them is always tried).
-        dominates_.assign(static_cast<std::size_t>(n_) * static_cast<std::size_t>(n_), 0);
+        dominators_.assign(static_cast<std::size_t>(n_), {});
         for (const std::vector<int>& same : tilesOfKind_)
             for (int a : same)
                 for (int b : same) {
                     if (a == b) continue;
                     const std::vector<int>&ba = below_[a], &bb = below_[b];
                     if (!std::includes(ba.begin(), ba.end(), bb.begin(), bb.end())) continue;
-                    if (ba.size() > bb.size() || a < b) dominates_[Pair(a, b)] = 1;
+                    if (ba.size() > bb.size() || a < b) dominators_[b].push_back(a);
                 }
         // The position as it stands.
         onFloor_.assign(static_cast<std::size_t>(n_), 0);
@@ -176,7 +176,7 @@ public:
         for (int run = 0; r == Result::Budget && nodes_ < options_.maxNodes; ++run) {
             run_ = run;
             runLimit_ = nodes_ + kRestartNodes * Luby(run + 1);
-            r = Dfs(-1, 0);
+            r = Dfs(0);
         }
         s.nodes = nodes_;
         s.verdict = r == Result::Win    ? DealVerdict::Winnable
@@ -199,10 +199,6 @@ private:
         int tile;
         int score;
     };
-
-    std::size_t Pair(int a, int b) const {
-        return static_cast<std::size_t>(a) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(b);
-    }
 
     void AddFree(int t) {
         freePos_[t] = static_cast<int>(free_.size());
@@ -339,8 +335,8 @@ private:
     }
 
     bool Dominated(int t) const {
-        for (int a : free_)
-            if (a != t && kind_[a] == kind_[t] && dominates_[Pair(a, t)]) return true;
+        for (int a : dominators_[t])
+            if (onFloor_[a] && cover_[a] == 0) return true;
         return false;
     }
 
@@ -352,7 +348,7 @@ private:
         return f;
     }
 
-    Result Dfs(int lastKind, std::size_t depth) {
+    Result Dfs(std::size_t depth) {
         if (onFloors_ == 0) return Result::Win;
         if (lost_.Contains(hash_, taken_.data())) return Result::Lose;
         if (startFloor_ - onFloors_ > mostCleared_) {
@@ -375,8 +371,8 @@ private:
                 const int inBar = barCount_[k];
                 const bool finishes = inBar == 2;
                 if (!finishes && barSize_ + 1 > kLiveBar) continue;
-                if (below_[t].empty() && !finishes && !(inBar == 1 && lastKind == k)) continue;
-                if (Dominated(t)) continue;
+                if (below_[t].empty() && !finishes && freeCount_[k] < 3 - inBar) continue;
+                if (freeCount_[k] > 1 && Dominated(t)) continue;
                 // Finish a triple first, then build on pairs and singles, then open the board up; later
                 // runs shuffle the taps that are alike by those measures.
                 int score = (finishes ? 100000000 : 0) + 1000000 * inBar +
@@ -394,7 +390,7 @@ private:
             ++nodes_;
             const int t = moves[i].tile;
             Take(t);
-            const Result r = Dfs(kind_[t], depth + 1);
+            const Result r = Dfs(depth + 1);
             if (r == Result::Win) return r;
             Untake(t);
             if (r == Result::Budget) return r;
@@ -411,7 +407,7 @@ private:
     std::vector<int> kind_;
     std::vector<std::vector<int>> tilesOfKind_, below_, above_;
     std::vector<std::uint64_t> key_;
-    std::vector<char> dominates_;
+    std::vector<std::vector<int>> dominators_; // per tile: the tiles of its kind that dominate it
     // Position.
     std::vector<char> onFloor_;
     std::vector<int> cover_;

@@ -92,14 +92,30 @@ TEST(DealSolverTest, VerdictsOnHandMadeBoards) {
     }
 }
 
+TEST(DealSolverTest, FinishesAPairWithTilesOverNothingWhenTheBarNeedsIt) {
+    // One 1 in the bar, two more lying free over nothing, and a tower that needs six free slots with the
+    // last three 1s at its foot: only finishing the 1s first wins.
+    const std::vector<BoardTile> tiles = Columns({{1}, {1}, {1}, {2, 3, 4, 2, 3, 4, 2, 3, 4, 1, 1, 1}});
+    BoardModel board(tiles);
+    ASSERT_TRUE(board.Tap(0));
+    std::map<unsigned, bool> memo;
+    ASSERT_TRUE(WinnableByExhaustion(tiles, 1u, memo));
+    const DealSolution s = SolveDeal(board);
+    ASSERT_EQ(s.verdict, DealVerdict::Winnable);
+    EXPECT_TRUE(DealTapsWin(board, s.taps));
+}
+
 TEST(DealSolverTest, AgreesWithAnExhaustiveSearchOnRandomSmallBoards) {
-    // Up to 21 tiles stacked over two cells on up to seven floors, half-tile offsets on odd floors,
-    // four to seven kinds: deep enough that some deals fill the bar.
+    // Up to 21 tiles stacked over two or three cells on up to seven floors, half-tile offsets on odd
+    // floors, four to seven kinds: deep enough that some deals fill the bar. Each deal is solved from the
+    // start and from a few random taps in.
     std::mt19937 rng(17);
-    int unwinnable = 0;
-    for (int round = 0; round < 200; ++round) {
+    int unwinnable = 0, positions = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         const int triples = 4 + static_cast<int>(rng() % 4);
         const int kinds = 4 + static_cast<int>(rng() % 4);
+        const unsigned cells = 2 + rng() % 2;
         std::vector<int> pool;
         for (int t = 0; t < triples; ++t)
             pool.insert(pool.end(), 3, 1 + t % kinds);
@@ -108,19 +124,37 @@ TEST(DealSolverTest, AgreesWithAnExhaustiveSearchOnRandomSmallBoards) {
         for (int kind : pool) {
             const int floor = static_cast<int>(rng() % 7);
             const float off = floor % 2 ? 0.6f : 0;
-            tiles.push_back({floor, 1.2f * static_cast<float>(rng() % 2) + off, off, kind});
+            tiles.push_back({floor, 1.2f * static_cast<float>(rng() % cells) + off, off, kind});
         }
-        std::map<unsigned, bool> memo;
-        const bool expected = WinnableByExhaustion(tiles, 0, memo);
-        const DealSolution s = SolveDeal(tiles);
-        ASSERT_NE(s.verdict, DealVerdict::GaveUp) << "round " << round;
-        EXPECT_EQ(s.verdict == DealVerdict::Winnable, expected) << "round " << round;
-        if (expected) {
-            EXPECT_TRUE(DealTapsWin(BoardModel(tiles), s.taps)) << "round " << round;
+        BoardModel board(tiles);
+        unsigned removed = 0;
+        const int taps = static_cast<int>(rng() % 4);
+        for (int i = 0; i < taps && !board.Lost(); ++i) {
+            std::vector<int> free;
+            for (int t = 0; t < board.TileCount(); ++t)
+                if (board.CanTap(t)) free.push_back(t);
+            if (free.empty()) break;
+            const int t = free[rng() % free.size()];
+            board.Tap(t);
+            removed |= 1u << t;
         }
-        unwinnable += expected ? 0 : 1;
+        for (const bool fromStart : {true, false}) {
+            if (!fromStart && removed == 0) continue;
+            const BoardModel at = fromStart ? BoardModel(tiles) : board;
+            std::map<unsigned, bool> memo;
+            const bool expected = !at.Lost() && WinnableByExhaustion(tiles, fromStart ? 0 : removed, memo);
+            const DealSolution s = SolveDeal(at);
+            ASSERT_NE(s.verdict, DealVerdict::GaveUp) << (fromStart ? "from the start" : "taps in");
+            EXPECT_EQ(s.verdict == DealVerdict::Winnable, expected)
+                << (fromStart ? "from the start" : "taps in");
+            if (expected) {
+                EXPECT_TRUE(DealTapsWin(at, s.taps));
+            }
+            unwinnable += expected ? 0 : 1;
+            ++positions;
+        }
     }
-    EXPECT_GT(unwinnable, 0); // the boards are hard enough to include losing deals
+    EXPECT_GT(unwinnable, positions / 20); // the boards are hard enough to include many losing deals
 }
 
 TEST(DealSolverTest, GivesUpAtItsNodeBudget) {

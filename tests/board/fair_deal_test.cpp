@@ -124,7 +124,7 @@ TEST_F(FairDealTest, TheSolvedLineOfADeepLevelsDealWinsTheRealBoard) {
 }
 
 TEST_F(FairDealTest, EveryFairDealComesWithAWinningLineThatWinsTheRealBoard) {
-    // Level 589's first draws for seed 1 are beyond the solver's level-start budget, so its deal is built
+    // Level 589's draws for seed 1 are unwinnable (or beyond the level start's budget), so its deal is built
     // winnable; level 1, for a new player, puts its guided tiles first in the line.
     struct Case {
         int level;
