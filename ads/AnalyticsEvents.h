@@ -10,4 +10,9 @@ constexpr const char* SHOW_REWARD = "show_reward";
 constexpr const char* REWARDED = "rewarded";
 constexpr const char* USE_POWERUP = "use_powerup";
 constexpr const char* SHOW_WAY = "show_way"; // a lost deal's winning line watched
+// The daily challenge: the argument is the day ("2027-01-05"; a catch-up adds " video" or " coins").
+constexpr const char* DAILY_START = "daily_start";
+constexpr const char* DAILY_WIN = "daily_win";
+constexpr const char* DAILY_LOSE = "daily_lose";
+constexpr const char* DAILY_CATCH_UP = "daily_catchup";
 } // namespace AnalyticsEvents

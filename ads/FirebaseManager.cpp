@@ -58,3 +58,15 @@ void FirebaseManager::LogUsePowerUp(const std::string& type, int curentLevel) {
 void FirebaseManager::LogShowTheWay(int level) {
     Record(AnalyticsEvents::SHOW_WAY, level);
 }
+void FirebaseManager::LogDailyStart(const std::string& date, int level) {
+    Record(AnalyticsEvents::DAILY_START, level, date);
+}
+void FirebaseManager::LogDailyWin(const std::string& date, int level) {
+    Record(AnalyticsEvents::DAILY_WIN, level, date);
+}
+void FirebaseManager::LogDailyLose(const std::string& date, int level) {
+    Record(AnalyticsEvents::DAILY_LOSE, level, date);
+}
+void FirebaseManager::LogDailyCatchUp(const std::string& date, int level, const std::string& paidWith) {
+    Record(AnalyticsEvents::DAILY_CATCH_UP, level, date + " " + paidWith);
+}

@@ -21,6 +21,10 @@ public:
     void LogRewarded() override;
     void LogUsePowerUp(const std::string& type, int curentLevel) override;
     void LogShowTheWay(int level) override;
+    void LogDailyStart(const std::string& date, int level) override;
+    void LogDailyWin(const std::string& date, int level) override;
+    void LogDailyLose(const std::string& date, int level) override;
+    void LogDailyCatchUp(const std::string& date, int level, const std::string& paidWith) override;
 
     void Awake() override;
     void Start() override { InitializeFirebase(); }

@@ -32,6 +32,7 @@
 #include "menu/SaveTakeOver.h"
 #include "scenes/GameSetup.h"
 #include "state/AdsGateway.h"
+#include "state/CivilDate.h"
 #include "state/Config.h"
 
 namespace {
@@ -63,6 +64,10 @@ void ApplySettingOptions(const Options& o) {
     if (o.fairDeals >= 0) Config::SetFairDeals(o.fairDeals == 1);
     if (o.reduceMotion >= 0) Config::SetReduceMotion(o.reduceMotion == 1);
     if (o.largeText >= 0) Config::SetLargeText(o.largeText == 1);
+    // The clock stands still at noon of the day, in a zone at UTC, so the day is the same everywhere.
+    if (const std::optional<CivilDate> date = Civil::ParseIso(o.date))
+        Config::wallClock =
+            WallClock::Fixed(static_cast<std::int64_t>(Civil::DayNumber(*date)) * 86400 + 12 * 3600, 0);
     if (o.autoplayCoins >= 0) Config::SetCoin(o.autoplayCoins);
 }
 

@@ -3,6 +3,7 @@
 #include "ads/AdsSettings.h"
 #include "app/Numbers.h"
 #include "engine/lang.h"
+#include "state/CivilDate.h"
 
 #include <charconv>
 
@@ -32,6 +33,7 @@ std::string UsageText() {
            "  --large-text on|off   store the setting \"Large text\" (default off)\n"
            "  --lang CODE           show the game in this language for the run (en, es, pt_BR, fr, de,\n"
            "                        it, id, vi, tr, pl; pseudo: accented English 40 % longer)\n"
+           "  --date YYYY-MM-DD     the game's calendar stands at noon of this day (daily challenge)\n"
            "  --ads-no-thread       start the advertising SDK without a thread of its own\n"
            "  --analytics           record the analytics hooks in the save file\n"
            "  --autoplay            the bot plays the game, level after level, as a demo\n"
@@ -150,6 +152,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 p.error = "--lang takes a language code (en, es, pt_BR, fr, de, it, id, vi, tr, pl) or "
                           "pseudo, not \"" +
                           v + "\"";
+        } else if (a == "--date") {
+            if (!need(i, a, v)) break;
+            if (Civil::ParseIso(v))
+                o.date = v;
+            else
+                p.error = "--date takes a day as YYYY-MM-DD (from 1970), not \"" + v + "\"";
         } else if (a == "--ads-no-thread") {
             o.adsThread = false;
         } else if (a == "--analytics") {

@@ -22,7 +22,8 @@ struct Options {
     int consent = -1;              // pre-answered consent: 0 accept, 1 decline, -1 ask as usual
     bool adsThread = true;         // the advertising SDK starts on a thread of its own
     bool analytics = false;        // record the analytics hooks in the store's event table
-    int fairDeals = -1;     // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
+    std::string date;   // "YYYY-MM-DD": the game's calendar stands at noon of this day (tests, screenshots)
+    int fairDeals = -1; // "Always winnable deals" stored before the start: 1 on, 0 off, -1 as stored
     int reduceMotion = -1;  // "Reduce motion" stored before the start: 1 on, 0 off, -1 as stored
     int largeText = -1;     // "Large text" stored before the start: 1 on, 0 off, -1 as stored
     std::string lang;       // the language of the run (a code, or "pseudo"); empty: as chosen or the system's

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/CoinGroup.h"
+#include "menu/DailyPopup.h"
 #include "menu/LevelPopup.h"
 #include "menu/MusicManager.h"
 #include "menu/PlayerStateLoad.h"
@@ -52,11 +53,17 @@ void MenuManager::Start() {
     OnTap(btnPlay, [this] { TouchPlay(); });
     OnTap(btnLevel, [this] { TouchLevel(); });
     KeyFocus::BackUnanswered().AddListener(this, [this] { AskToQuit(); });
+    OnTap(btnDaily, [this] { TouchDaily(); });
     if (txtLevel) txtLevel->text = eng::Lang::Format("Level:%d", {Config::currLevel});
+    if (txtDailyStreak) txtDailyStreak->text = std::to_string(Config::GetDailyCalendar().Streak());
+    // Back from a daily game: its calendar again, once the menu is in.
+    const bool openCalendar = DailyPopup::openAtMenuStart;
+    DailyPopup::openAtMenuStart = false;
 
     eng::GameObject* coins = coinGroup ? coinGroup->gameObject() : nullptr;
-    for (eng::GameObject* part : {lockGroup, ObjectOf(btnSetting), ObjectOf(btnShop), coins,
-                                  ObjectOf(btnPlay), ObjectOf(btnLevel), ObjectOf(btnChest), logo})
+    for (eng::GameObject* part :
+         {lockGroup, ObjectOf(btnSetting), ObjectOf(btnShop), coins, ObjectOf(btnPlay), ObjectOf(btnLevel),
+          ObjectOf(btnChest), ObjectOf(btnDaily), logo})
         if (part) part->SetActive(false);
     timeline_.Restart(this);
     timeline_.Wait(0.1f)
@@ -74,8 +81,13 @@ void MenuManager::Start() {
         .Show(ObjectOf(btnLevel))
         .Wait(0.25f)
         .Show(ObjectOf(btnPlay))
-        .Wait(0.25f)
-        .Call([this] { StartIdleAnimations(); });
+        .Wait(0.1f)
+        .Show(ObjectOf(btnDaily))
+        .Wait(0.15f)
+        .Call([this, openCalendar] {
+            StartIdleAnimations();
+            if (openCalendar) TouchDaily();
+        });
 }
 
 void MenuManager::AskToQuit() {
@@ -136,6 +148,15 @@ void MenuManager::TouchPlay() {
 
 void MenuManager::SelectLevel(int level) {
     Config::RequestLevel(level, LevelFrom::LevelList);
+    HideView();
+}
+
+void MenuManager::TouchDaily() {
+    if (dailyPopup && !dailyPopup->IsOpen()) dailyPopup->OpenDailyPopup();
+}
+
+void MenuManager::PlayDaily(int day) {
+    Config::RequestDaily(day);
     HideView();
 }
 

@@ -18,6 +18,7 @@ class SettingPopup;
 class RatePopup;
 class LevelPopup;
 class QuitPopup;
+class DailyPopup;
 
 class MenuManager : public eng::Component {
 public:
@@ -28,7 +29,9 @@ public:
     TalUIButton* btnPlay = nullptr;
     TalUIButton* btnLevel = nullptr;
     TalUIButton* btnChest = nullptr;
+    TalUIButton* btnDaily = nullptr;
     eng::Text* txtLevel = nullptr;
+    eng::Text* txtDailyStreak = nullptr; // the running streak, on the Daily button
     Menu_CoinGroup* coinGroup = nullptr;
     eng::GameObject* logo = nullptr;
     eng::GameObject* lockGroup = nullptr;
@@ -36,6 +39,7 @@ public:
     RatePopup* ratePopup = nullptr;
     LevelPopup* levelPopup = nullptr;
     QuitPopup* quitPopup = nullptr;
+    DailyPopup* dailyPopup = nullptr;
     // The chest button's idle animation (StarChestButton::SetAnimation, set by the scene).
     std::function<void()> chestIdleAnimation;
 
@@ -58,6 +62,9 @@ public:
     void TouchLevel();
     void TouchPlay();
     void SelectLevel(int level);
+    // The daily calendar; a day picked there is played.
+    void TouchDaily();
+    void PlayDaily(int day);
     void HideView();
     void TouchResetScene();
     void SetRewardPpopup_Finished();

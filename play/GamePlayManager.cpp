@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/DailyDeal.h"
 #include "board/FairDeal.h"
 #include "board/GameLevelManager.h"
 #include "engine/app_focus.h"
@@ -19,9 +20,11 @@
 #include "engine/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "menu/DailyPopup.h"
 #include "menu/SoundManager.h"
 #include "play/LosePopup2.h"
 #include "play/PausePopup2.h"
+#include "play/PlayExit.h"
 #include "play/ShowTheWay.h"
 #include "play/StarGroup.h"
 #include "play/WinPopup2.h"
@@ -37,6 +40,10 @@ namespace {
 constexpr const char* kLog = "play";
 constexpr float kBackToMenuSeconds = 2.0f;
 constexpr const char* kAllLevelsDone = N_("All levels done!");
+
+std::string DailyDate(int day) {
+    return Civil::IsoText(Civil::DateOf(day));
+}
 
 // The object that enters with the element's view: its own, or its parent's for a label inside a panel.
 eng::GameObject* ViewObject(eng::Component* element) {
@@ -100,17 +107,37 @@ void GamePlayManager::Start() {
         const LevelRequest request = Config::TakeLevelRequest();
         level = request.level;
         levelFrom = request.from;
+        daily = request.from == LevelFrom::Daily;
+        dailyDay = request.day;
     }
+    if (daily) level = DailyRules::LevelOfDay(dailyDay);
     level = std::clamp(level, 1, LEVEL_MAX);
+    // Back on the menu after a daily game (home, a loss given up, the win's Calendar) the calendar opens.
+    DailyPopup::openAtMenuStart = daily;
     const std::optional<WayRequest> way = WayRequests::Take(level);
     watchingWay = way && way->watch;
-    if (txtLevel) txtLevel->text = eng::Lang::Format("Level: %d", {level});
+    if (txtLevel) {
+        const CivilDate date = Civil::DateOf(dailyDay);
+        txtLevel->text = daily ? eng::Lang::Format("Daily: %s %d", {Civil::MonthName(date.month), date.day})
+                               : eng::Lang::Format("Level: %d", {level});
+    }
     Config::gameState = Config::GAME_STATE::START;
     if (!LoadLevelGame()) return;
-    if (way)
-        if (auto* board = levelGame->GetComponent<GameLevelManager>()) board->dealToRepeat = way->deal;
+    if (auto* board = levelGame->GetComponent<GameLevelManager>()) {
+        if (way) {
+            board->dealToRepeat = way->deal;
+        } else if (daily) {
+            // The day's deal, the same for every player on this date, with its winning line.
+            DailyDeal deal = DealOfDay(dailyDay);
+            if (deal.error.empty()) board->dealToRepeat = std::move(deal.deal);
+        }
+    }
     InitViews();
-    if (!watchingWay) AnalyticsGateway::instance().LogLevelStart(level);
+    if (watchingWay) return;
+    if (daily)
+        AnalyticsGateway::instance().LogDailyStart(DailyDate(dailyDay), level);
+    else
+        AnalyticsGateway::instance().LogLevelStart(level);
 }
 
 eng::Vec3 GamePlayManager::SlotAnchor() const {
@@ -227,6 +254,19 @@ void GamePlayManager::SetGameWin() {
         if (losePopup) losePopup->ShowWayEnd(level, true);
         return;
     }
+    if (daily) {
+        AnalyticsGateway::instance().LogDailyWin(DailyDate(dailyDay), level);
+        SetFinishedGame();
+        Config::gameState = Config::GAME_STATE::WIN;
+        const int stars = starGroup ? starGroup->currStar : 0;
+        eng::Log::Info(kLog, "SetGameWin daily " + DailyDate(dailyDay) + " stars " + std::to_string(stars));
+        // The popup pays the day (its stars, coins and streak bonus: one commit) as it opens.
+        if (winPopup)
+            winPopup->ShowDailyWin(dailyDay, stars);
+        else
+            Config::WinDaily(dailyDay, stars);
+        return;
+    }
     AnalyticsGateway::instance().LogLevelWin(level);
     SetFinishedGame();
     Config::gameState = Config::GAME_STATE::WIN;
@@ -257,7 +297,10 @@ void GamePlayManager::SetGameLose() {
         StopWatchingWay();
         return;
     }
-    AnalyticsGateway::instance().LogLevelLose(level);
+    if (daily)
+        AnalyticsGateway::instance().LogDailyLose(DailyDate(dailyDay), level);
+    else
+        AnalyticsGateway::instance().LogLevelLose(level);
     SetFinishedGame();
     Config::gameState = Config::GAME_STATE::LOSE;
     eng::Log::Info(kLog, "SetGameLose level " + std::to_string(level) +
@@ -284,12 +327,24 @@ void GamePlayManager::SetRevive_Success() {
 }
 
 void GamePlayManager::SetNextGame() {
+    if (daily) {
+        PlayExit::LoadMenu();
+        return;
+    }
     eng::SceneManager::LoadScene("Play");
 }
 
+// The game being played once more: the level, also one picked in the list (the game after it goes back
+// to the stored one), or the same day.
+static void RequestAgain(const GamePlayManager& game) {
+    if (game.daily)
+        Config::RequestDaily(game.dailyDay);
+    else
+        Config::RequestLevel(game.level, LevelFrom::Replay);
+}
+
 void GamePlayManager::SetReplayGame() {
-    // The level being played, also one picked in the list; the game after it goes back to the stored one.
-    Config::RequestLevel(level, LevelFrom::Replay);
+    RequestAgain(*this);
     eng::SceneManager::LoadScene("Play");
 }
 
@@ -307,7 +362,7 @@ const DealRecord& GamePlayManager::WayOfDeal() {
 
 void GamePlayManager::ReloadWithDeal(bool watch) {
     WayRequests::Request({WayOfDeal(), watch});
-    Config::RequestLevel(level, LevelFrom::Replay);
+    RequestAgain(*this);
     eng::SceneManager::LoadScene("Play");
 }
 

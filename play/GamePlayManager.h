@@ -41,6 +41,11 @@ public:
     // `level` (1..1000) and `isPlayTest` come from BoardHost, which the board reads.
     bool isTest = false;                           // play `level` as set instead of the player's level
     LevelFrom levelFrom = LevelFrom::CurrentLevel; // where the level to play came from
+    // A day of the daily challenge (a Daily request, or set by a test before Start): the day's level
+    // and deal come from the date; its win pays through Config::WinDaily and changes no saved level,
+    // level stars or star chest. Power-ups, revive and "show me the way" are the same.
+    bool daily = false;
+    int dailyDay = 0; // the day played (state/CivilDate.h)
 
     // Heads-up display, set by the scene.
     TalUIButton* btnPause = nullptr;
@@ -111,7 +116,8 @@ public:
     void SetFinishedGame();
     // The lose popup revived the player: play resumes, buttons take taps again.
     void SetRevive_Success();
-    // Loads "Play" afresh (the next level is already stored).
+    // Loads "Play" afresh (the next level is already stored); after a daily game, the menu and its
+    // calendar.
     void SetNextGame();
     // Loads "Play" afresh on the level being played (Retry, Restart), even one picked in the list.
     void SetReplayGame();

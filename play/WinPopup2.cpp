@@ -87,6 +87,26 @@ void WinPopup2::ShowWinPopup(int level_, int countStar_, int /*coinValue: the ta
     ShowViews();
 }
 
+std::string WinPopup2::DailyNote(const DailyPay& pay) {
+    if (!pay.firstWin) return N_("Day already done: no coins this time");
+    if (pay.bonus > 0) return eng::Lang::Format("%d-day streak! +%d bonus", {pay.streak, pay.bonus});
+    if (pay.streak > 1)
+        return eng::Lang::Plural("Streak: %d day", "Streak: %d days", pay.streak, {pay.streak});
+    return N_("Come back tomorrow for a streak!");
+}
+
+void WinPopup2::ShowDailyWin(int day, int countStar_) {
+    daily = true;
+    countStar = std::clamp(countStar_, 0, 3);
+    coinValue = 0; // nothing to multiply: the day is paid as it opens
+    const DailyPay pay = Config::WinDaily(day, countStar);
+    if (txtTitle) txtTitle->text = N_("Daily Complete!");
+    if (txtNextLevel) txtNextLevel->text = N_("Calendar");
+    if (txtHint) txtHint->text = DailyNote(pay);
+    if (txtClaimCoin) txtClaimCoin->text = Plus(pay.total());
+    ShowViews();
+}
+
 void WinPopup2::ShowViews() {
     auto part = [](eng::Component* c) { return c ? c->gameObject() : nullptr; };
     StopSlider();
@@ -107,7 +127,7 @@ void WinPopup2::ShowViews() {
     // A win without stars pays nothing, so no video and no multiplier are offered for it.
     const bool videoPays = coinValue > 0;
     if (sliderReward) sliderReward->gameObject()->SetActive(videoPays);
-    if (txtHint) txtHint->gameObject()->SetActive(videoPays);
+    if (txtHint) txtHint->gameObject()->SetActive(videoPays || daily);
     if (videoPays) t.Show(part(btnClaimxReward));
     // Without the video row the plain claim takes its place, so no hole opens under the stars.
     if (btnClaim && btnClaimxReward) {
@@ -163,7 +183,7 @@ void WinPopup2::TouchClaimxReward() {
 
 void WinPopup2::TouchClaim() {
     SetLock(true);
-    Config::Earn(coinValue);
+    if (!daily) Config::Earn(coinValue);
     StopSlider();
     StartCoroutine(Claim_Finished());
 }

@@ -37,6 +37,14 @@ void RegisterBoardValues() {
                 order.push_back(TileIdOf(entry));
         return order;
     });
+    // Tile ids that win the deal as dealt, from the start; empty when no line is known.
+    eng::NamedValues::Register("play.winningLine", [] {
+        nlohmann::json ids = nlohmann::json::array();
+        if (const GameLevelManager* board = GameLevelManager::instance)
+            for (int tile : board->dealWinningLine)
+                ids.push_back(tile);
+        return ids;
+    });
     eng::NamedValues::Register("play.guidedTiles", [] {
         nlohmann::json ids = nlohmann::json::array();
         const GameLevelManager* board = GameLevelManager::instance;

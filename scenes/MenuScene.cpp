@@ -14,6 +14,7 @@
 #include "menu/RatePopup.h"
 #include "menu/SettingPopup.h"
 #include "rewards/StarChestButton.h"
+#include "scenes/DailyPopups.h"
 #include "scenes/FlowScenes.h"
 #include "scenes/MenuPopups.h"
 #include "scenes/MenuWidgets.h"
@@ -45,7 +46,8 @@ TalUIButton* Tile(const std::string& name, Transform* root, float x, Color top, 
 // A caption under a round button.
 void Caption(Transform* parent, const std::string& text, Vec2 position) {
     // Room above and below the line, so a larger text has somewhere to grow.
-    GameObject* cap = PlayHud::Element("Caption", parent, {0.5f, 0}, {300, 96}, {position.x, position.y - 13});
+    GameObject* cap =
+        PlayHud::Element("Caption", parent, {0.5f, 0}, {300, 96}, {position.x, position.y - 13});
     PlayHud::Label(cap->transform(), "Text", text, 50, Color::White(), 5);
 }
 
@@ -103,6 +105,19 @@ void BuildPlayButton(MenuManager* menu, Transform* root) {
                                     Color::Hex(0xfffbe0), 3);
 }
 
+// The daily challenge's button under Play, with the running streak on a flame badge on its corner.
+void BuildDailyButton(MenuManager* menu, Transform* root) {
+    menu->btnDaily = PopupLook::BigButton(root, "btnDaily", {0, -375}, Tone::Orange, "Sprite/ui/calendar",
+                                          N_("Daily"), {520, 120});
+    // On the button's top right corner, clear of its label.
+    GameObject* badge = PlayHud::Element("streak", menu->btnDaily->transform(), {1, 1}, {150, 90}, {40, 36});
+    auto* pill = PlayHud::Panel(badge, Color::Hex(0x5b3a22, 0.9f), 48, 6);
+    pill->raycastTarget = false;
+    PlayHud::Picture("flame", badge->transform(), "Sprite/ui/flame", {70, 70}, {-36, 4});
+    GameObject* count = PlayHud::Element("txtStreak", badge->transform(), {0.5f, 0.5f}, {70, 80}, {34, 0});
+    menu->txtDailyStreak = PlayHud::Label(count->transform(), "Text", "0", 52, Color::White(), 3);
+}
+
 void RegisterValues() {
     eng::NamedValues::Register("menu.txtLevel", [] {
         return MenuManager::instance && MenuManager::instance->txtLevel
@@ -131,6 +146,7 @@ void BuildMenu() {
     menu->logo = logo;
 
     BuildPlayButton(menu, root);
+    BuildDailyButton(menu, root);
 
     menu->btnLevel =
         Tile("btnLevel", root, -320, Color::Hex(0xc39bff), Color::Hex(0x7b4fe0), "Sprite/ui/star");
@@ -145,6 +161,7 @@ void BuildMenu() {
     menu->settingPopup = BuildSettingPopup(root);
     menu->ratePopup = BuildRatePopup(root);
     menu->quitPopup = BuildQuitPopup(root);
+    menu->dailyPopup = BuildDailyPopup(root);
     GameObject* toasts = eng::UI::CreateElement("NotificationPopup", root);
     toasts->GetComponent<eng::RectTransform>()->StretchToParent();
     toasts->AddComponent<NotificationPopup>();

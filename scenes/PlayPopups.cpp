@@ -190,6 +190,8 @@ void BuildWin(Transform* canvas, GamePlayManager* gpm) {
 
     win->popupAction = ActionCard(f, N_("Well Done!"), "Sprite/ui/trophy", true, "btnNextLevel",
                                   "Sprite/ui/play", N_("Next Level"), &win->btnNextLevel, &win->btnHome);
+    win->txtTitle = f.title;
+    win->txtNextLevel = LabelOf(win->btnNextLevel);
     gpm->winPopup = win;
 }
 

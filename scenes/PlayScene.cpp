@@ -22,6 +22,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/PlayPopups.h"
 #include "scenes/RewardPopups.h"
+#include "state/CivilDate.h"
 #include "ui/BackgroundFitAll.h"
 #include "ui/KeyFocus.h"
 #include "ui/KeyShortcut.h"
@@ -94,6 +95,11 @@ void RegisterValues() {
                                          : nlohmann::json();
     });
     eng::NamedValues::Register("play.gameState", [] { return eng::NamedValues::Read("config.gameState"); });
+    // The day of a daily game ("2027-01-05"), null for a level.
+    eng::NamedValues::Register("play.daily", [] {
+        auto* g = GamePlayManager::instance.get();
+        return g && g->daily ? nlohmann::json(Civil::IsoText(Civil::DateOf(g->dailyDay))) : nlohmann::json();
+    });
     eng::NamedValues::Register("play.stars", [] {
         auto* g = GamePlayManager::instance.get();
         return g && g->starGroup ? nlohmann::json(g->starGroup->currStar) : nlohmann::json();

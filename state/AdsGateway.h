@@ -69,6 +69,13 @@ public:
     virtual void LogUsePowerUp(const std::string& type, int curentLevel) = 0;
     // "Show me the way": the player watches the winning line of the deal just lost.
     virtual void LogShowTheWay(int /*level*/) {}
+    // The daily challenge: a day's game started, won or lost, and a missed day caught up (`paidWith`
+    // "video" or "coins"); `date` is the day played ("2027-01-05"), `level` its level.
+    virtual void LogDailyStart(const std::string& /*date*/, int /*level*/) {}
+    virtual void LogDailyWin(const std::string& /*date*/, int /*level*/) {}
+    virtual void LogDailyLose(const std::string& /*date*/, int /*level*/) {}
+    virtual void LogDailyCatchUp(const std::string& /*date*/, int /*level*/,
+                                 const std::string& /*paidWith*/) {}
 
     // The live hooks, or a stand-in that records nothing. Never null.
     static AnalyticsGateway& instance();

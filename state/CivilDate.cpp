@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/lang.h"
+
 namespace Civil {
 
 bool IsLeapYear(int year) {
@@ -73,9 +75,9 @@ std::optional<CivilDate> ParseIso(const std::string& text) {
 }
 
 const char* MonthName(int month) {
-    static constexpr const char* kNames[12] = {"January",   "February", "March",    "April",
-                                               "May",       "June",     "July",     "August",
-                                               "September", "October",  "November", "December"};
+    static const char* const kNames[12] = {N_("January"),   N_("February"), N_("March"),    N_("April"),
+                                           N_("May"),       N_("June"),     N_("July"),     N_("August"),
+                                           N_("September"), N_("October"),  N_("November"), N_("December")};
     return month >= 1 && month <= 12 ? kNames[month - 1] : "";
 }
 

@@ -25,6 +25,6 @@ int Weekday(int dayNumber);
 // "2028-02-29"; ParseIso takes exactly that form (years 1970..9999) and refuses a day the month lacks.
 std::string IsoText(const CivilDate& date);
 std::optional<CivilDate> ParseIso(const std::string& text);
-// The month's name in English ("February").
+// The month's name in English ("February"), one of the game's messages: a label shows it translated.
 const char* MonthName(int month);
 } // namespace Civil

@@ -39,6 +39,7 @@ thread_local LevelStarTable Config::currDic_LevelStars;
 thread_local bool Config::isSelectLevel = false;
 thread_local int Config::currSelectLevel = 1;
 thread_local LevelFrom Config::selectLevelFrom = LevelFrom::CurrentLevel;
+thread_local int Config::selectDailyDay = 0;
 thread_local int Config::currLevel = 1;
 thread_local bool Config::isShowTut2 = false;
 thread_local bool Config::isShowTut3 = false;
@@ -69,6 +70,7 @@ void Config::ResetForTests() {
     isSelectLevel = false;
     currSelectLevel = 1;
     selectLevelFrom = LevelFrom::CurrentLevel;
+    selectDailyDay = 0;
     currLevel = 1;
     isShowTut2 = false;
     isShowTut3 = false;
@@ -193,12 +195,18 @@ void Config::RequestLevel(int level, LevelFrom from) {
     isSelectLevel = true;
     currSelectLevel = level;
     selectLevelFrom = from;
+    selectDailyDay = 0;
+}
+
+void Config::RequestDaily(int day) {
+    RequestLevel(DailyRules::LevelOfDay(day), LevelFrom::Daily);
+    selectDailyDay = day;
 }
 
 LevelRequest Config::TakeLevelRequest() {
     LevelRequest request{1, LevelFrom::CurrentLevel};
     if (isSelectLevel) {
-        request = {currSelectLevel, selectLevelFrom};
+        request = {currSelectLevel, selectLevelFrom, selectDailyDay};
     } else {
         GetCurrLevel(); // as stored: the play scene does not reload the saved state
         request.level = currLevel;
@@ -211,6 +219,7 @@ LevelRequest Config::TakeLevelRequest() {
 void Config::ClearLevelRequest() {
     isSelectLevel = false;
     selectLevelFrom = LevelFrom::CurrentLevel;
+    selectDailyDay = 0;
 }
 
 // Current level.

@@ -101,6 +101,7 @@ public:
     static thread_local bool isSelectLevel;
     static thread_local int currSelectLevel;
     static thread_local LevelFrom selectLevelFrom;
+    static thread_local int selectDailyDay; // the day of a Daily request
     static thread_local int currLevel;
     // The game's levels are 1 to LEVEL_COUNT.
     static constexpr int LEVEL_COUNT = 1000;
@@ -224,6 +225,8 @@ public:
     // scene, once) returns it, within 1..LEVEL_COUNT, and clears it; without one, the stored current
     // level (GetCurrLevel).
     static void RequestLevel(int level, LevelFrom from);
+    // A day of the daily challenge: its level (DailyRules::LevelOfDay), from Daily, with the day.
+    static void RequestDaily(int day);
     static LevelRequest TakeLevelRequest();
     static void ClearLevelRequest();
 
@@ -320,8 +323,9 @@ public:
     static DailyBook GetDailyBook();
     // The book as of today; won days after today (a clock set back) are logged once and left out.
     static DailyCalendar GetDailyCalendar();
-    // Stores today as "install_day" when none is stored: a save from before the daily challenge starts
-    // its calendar on the first day this version runs.
+    // Stores today as "install_day" when none is stored (with the first win, daily game or opening of
+    // the calendar): a save from before the daily challenge starts its calendar on the first day it is
+    // played with this version. Until then the install day reads as today.
     static void EnsureInstallDay();
     // Intents. A won daily game: the day's stars (the better of old and new) and, on its first win, the
     // coins by stars and the streak bonus, in one commit. Nothing for a day that is not playable.

@@ -114,6 +114,7 @@ void Config::OpenChest(const std::vector<ConfigItemShopData>& rewards) {
 
 int Config::WinLevel(int level, int stars) {
     OneCommit one("win");
+    EnsureInstallDay();
     const int gained = stars - LevelStar(level);
     SetLevelStar(level, stars);
     SetChestCountStar(std::max(0, Coins::Add(GetChestCountStar(), gained)));
@@ -156,6 +157,7 @@ DailyPay Config::WinDaily(int day, int stars) {
     if (!calendar.Playable(day)) return {};
     const DailyPay pay = calendar.PayFor(day, stars);
     OneCommit one("daily win");
+    EnsureInstallDay();
     // The book as stored, days after today included: a clock set back loses none of them.
     DailyBook book = GetDailyBook();
     auto [entry, added] = book.wonStars.emplace(day, stars);
@@ -168,6 +170,7 @@ DailyPay Config::WinDaily(int day, int stars) {
 bool Config::CatchUpDaily(int day, int price) {
     if (!GetDailyCalendar().CanCatchUp(day) || !Coins::CanPay(currCoin, price)) return false;
     OneCommit one("daily catch-up");
+    EnsureInstallDay();
     DailyBook book = GetDailyBook();
     book.catchUps.insert(day);
     WriteDailyBook(book);

@@ -32,6 +32,24 @@ void Config::RegisterNamedValues() {
         return stars;
     });
     NamedValues::Register("config.countStars", [] { return json(GetCountStars()); });
+    // The daily calendar as of today: won days with their stars, catch-ups, the streak, trophies.
+    NamedValues::Register("config.dailyChallenge", [] {
+        const DailyCalendar calendar = GetDailyCalendar();
+        json won = json::object(), catchUps = json::array(), trophies = json::array();
+        for (const auto& [day, stars] : calendar.book().wonStars)
+            won[Civil::IsoText(Civil::DateOf(day))] = stars;
+        for (int day : calendar.book().catchUps)
+            catchUps.push_back(Civil::IsoText(Civil::DateOf(day)));
+        for (const CivilDate& month : calendar.Trophies())
+            trophies.push_back(Civil::IsoText(month));
+        return json{{"today", Civil::IsoText(Civil::DateOf(calendar.today()))},
+                    {"streak", calendar.Streak()},
+                    {"won", won},
+                    {"catchUps", catchUps},
+                    {"catchUpsLeft", calendar.CatchUpsLeft()},
+                    {"installDay", Civil::IsoText(Civil::DateOf(calendar.book().installDay))},
+                    {"trophies", trophies}};
+    });
 
     // From the store.
     NamedValues::Register("config.count", [] {

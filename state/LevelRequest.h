@@ -7,9 +7,11 @@ enum class LevelFrom : int {
     LevelList = 1,    // picked in the menu's level list
     Replay = 2,       // the level just played, again (retry, restart)
     Start = 3,        // asked for at start (--level, tests)
+    Daily = 4,        // a day of the daily challenge (its level and deal come from the date)
 };
 
 struct LevelRequest {
     int level = 1;
     LevelFrom from = LevelFrom::CurrentLevel;
+    int day = 0; // Daily: the day played (a day number, state/CivilDate.h)
 };

@@ -37,7 +37,7 @@ const std::vector<std::string>& IconNames() {
         "heart",   "home",        "close",    "chest",        "chest_open",  "video",         "light_rays",
         "trophy",  "party",       "sparkles", "check",        "retry",       "plus",          "sad",
         "tile",    "tile_shadow", "slot_bar", "button_green", "button_blue", "button_orange", "panel",
-        "snail",   "magnifier", "globe",
+        "snail",   "magnifier",   "globe",    "calendar",     "flame",
     };
     return list;
 }

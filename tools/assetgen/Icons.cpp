@@ -13,13 +13,26 @@ namespace {
 // Icons taken straight from one emoji.
 const std::map<std::string, const char*>& EmojiIcons() {
     static const std::map<std::string, const char*> table = {
-        {"star", "\u2B50"},         {"lock", "\U0001F512"},      {"bulb", "\U0001F4A1"},
-        {"gift", "\U0001F381"},     {"sound_on", "\U0001F50A"},  {"sound_off", "\U0001F507"},
-        {"music_on", "\U0001F3B5"}, {"hand", "\U0001F446"},      {"heart", "\u2764\uFE0F"},
-        {"home", "\U0001F3E0"},     {"video", "\U0001F3AC"},     {"trophy", "\U0001F3C6"},
-        {"party", "\U0001F389"},    {"sparkles", "\u2728"},      {"sad", "\U0001F622"},
-        {"snail", "\U0001F40C"},    {"magnifier", "\U0001F50D"},
+        {"star", "\u2B50"},
+        {"lock", "\U0001F512"},
+        {"bulb", "\U0001F4A1"},
+        {"gift", "\U0001F381"},
+        {"sound_on", "\U0001F50A"},
+        {"sound_off", "\U0001F507"},
+        {"music_on", "\U0001F3B5"},
+        {"hand", "\U0001F446"},
+        {"heart", "\u2764\uFE0F"},
+        {"home", "\U0001F3E0"},
+        {"video", "\U0001F3AC"},
+        {"trophy", "\U0001F3C6"},
+        {"party", "\U0001F389"},
+        {"sparkles", "\u2728"},
+        {"sad", "\U0001F622"},
+        {"snail", "\U0001F40C"},
+        {"magnifier", "\U0001F50D"},
         {"globe", "\U0001F310"}, // the Language button, for whoever cannot read the language shown
+        {"calendar", "\U0001F4C5"},
+        {"flame", "\U0001F525"},
     };
     return table;
 }

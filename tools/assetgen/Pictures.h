@@ -15,6 +15,8 @@ bool WriteFruits(Fonts& fonts, const std::string& outDir);
 bool WriteTestPictures(Fonts& fonts, const std::string& outDir);
 // Every interface picture of the catalogue into Sprite/ui/.
 bool WriteIcons(Fonts& fonts, const std::string& outDir);
+// Sprite/trophies/1..12.png: the daily challenge's monthly trophies, January first.
+bool WriteTrophies(Fonts& fonts, const std::string& outDir);
 // The page's home-screen icons, AppIcon/icon-192.png and icon-512.png (after WriteFruits).
 bool WriteAppIcons(const std::string& outDir);
 // Sprite/bg/play_bg.png, Sprite/bg/menu_bg.png and Sprite/logo.png.

@@ -101,6 +101,8 @@ bool Verify(const std::string& outDir) {
         PictureSize s = IconSize(name);
         c.Picture("Sprite/ui/" + name + ".png", s.w, s.h);
     }
+    for (int m = 1; m <= 12; ++m)
+        c.Picture("Sprite/trophies/" + std::to_string(m) + ".png", kIconSize, kIconSize);
     c.Picture("Sprite/bg/play_bg.png", kBackgroundWidth, kBackgroundHeight, true);
     c.Picture("Sprite/bg/menu_bg.png", kBackgroundWidth, kBackgroundHeight, true);
     c.Picture("Sprite/logo.png", 0, 0);

@@ -41,8 +41,8 @@ bool CopyFonts(const std::string& fontDir, const std::string& outDir) {
 }
 
 int Generate(const std::string& outDir, const std::string& emojiFont, const std::string& fontDir) {
-    for (const char* sub :
-         {"Sprite/fruits", "Sprite/test", "Sprite/ui", "Sprite/bg", "Font", "Sound", "Music"})
+    for (const char* sub : {"Sprite/fruits", "Sprite/test", "Sprite/ui", "Sprite/trophies", "Sprite/bg",
+                            "Font", "Sound", "Music"})
         fs::create_directories(fs::path(outDir) / sub);
     bool ok = CopyFonts(fontDir, outDir);
     assetgen::Fonts fonts;
@@ -53,6 +53,7 @@ int Generate(const std::string& outDir, const std::string& emojiFont, const std:
     ok = assetgen::WriteFruits(fonts, outDir) && ok;
     ok = assetgen::WriteTestPictures(fonts, outDir) && ok;
     ok = assetgen::WriteIcons(fonts, outDir) && ok;
+    ok = assetgen::WriteTrophies(fonts, outDir) && ok;
     ok = assetgen::WriteAppIcons(outDir) && ok;
     ok = assetgen::WriteBackdrops(fonts, outDir) && ok;
     ok = assetgen::WriteSmallerCopies(outDir) && ok;
