@@ -21,6 +21,7 @@
 #include "engine/scene.h"
 #include "engine/store.h"
 #include "engine/ui/text_fit.h"
+#include "menu/DailyPopup.h"
 #include "menu/LevelPopup.h"
 #include "menu/MenuManager.h"
 #include "menu/SettingPopup.h"
@@ -130,6 +131,31 @@ const std::vector<ScreenCase>& Screens() {
              return true;
          },
          "ChestPopup"},
+        {"daily", [](Options& o) { o.scene = "Menu"; },
+         [](GameRun& r) {
+             if (!MenuUp(r)) return false;
+             MenuManager::instance->TouchDaily();
+             return true;
+         },
+         "Canvas/SafeArea/DailyPopup/popup"},
+        {"catchup", [](Options& o) { o.scene = "Menu"; },
+         [](GameRun& r) {
+             if (!MenuUp(r)) return false;
+             MenuManager::instance->TouchDaily();
+             r.Seconds(1.0);
+             DailyPopup::instance->OpenCatchUp(Config::GetToday() - 1);
+             return true;
+         },
+         "Canvas/SafeArea/DailyPopup/catchUpCard"},
+        {"trophies", [](Options& o) { o.scene = "Menu"; },
+         [](GameRun& r) {
+             if (!MenuUp(r)) return false;
+             MenuManager::instance->TouchDaily();
+             r.Seconds(1.0);
+             DailyPopup::instance->TouchTrophies();
+             return true;
+         },
+         "Canvas/SafeArea/TrophyRoom/popup"},
         {"wheel", [](Options& o) { o.level = 12; },
          [](GameRun& r) {
              if (!PlayUp(r)) return false;

@@ -179,5 +179,28 @@ INSTANTIATE_TEST_SUITE_P(
                                      GamePlayManager::instance->starGroup->currStar = 3;
                                      GamePlayManager::instance->SetGameWin();
                                      t.Advance(0.5);
+                                 }},
+                      // The day, its coins and the streak's third-day bonus.
+                      ActionCase{"WonDailyDay",
+                                 [](PurchaseKillTest&) {
+                                     Config::wallClock = WallClock::Fixed(1799150400, 0); // 2027-01-05 noon
+                                     eng::Store::Current().SetString("daily_won",
+                                                                     R"({"2027-01-03":1,"2027-01-04":1})");
+                                     GamePlayManager::instance->daily = true;
+                                     GamePlayManager::instance->dailyDay = Config::GetToday();
+                                 },
+                                 [](PurchaseKillTest& t) {
+                                     GamePlayManager::instance->starGroup->currStar = 2;
+                                     GamePlayManager::instance->SetGameWin();
+                                     t.Advance(0.5);
+                                     ASSERT_EQ(Config::GetCoin(), 1000 + 30 + 50);
+                                 }},
+                      ActionCase{"DailyCatchUpForCoins",
+                                 [](PurchaseKillTest&) {
+                                     Config::wallClock = WallClock::Fixed(1799150400, 0);
+                                     eng::Store::Current().SetString("install_day", "2027-01-01");
+                                 },
+                                 [](PurchaseKillTest&) {
+                                     ASSERT_TRUE(Config::CatchUpDaily(Config::GetToday() - 1, 100));
                                  }}),
     [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.name); });
