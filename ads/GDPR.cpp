@@ -9,6 +9,18 @@
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
 
+namespace {
+// A reference, not a pointer cleared in OnDestroy: a panel never shown may go without waking.
+eng::Ref<GDPR>& Built() {
+    static eng::Ref<GDPR> built;
+    return built;
+}
+} // namespace
+
+GDPR* GDPR::Existing() {
+    return Built().get();
+}
+
 void GDPR::Start() {
     struct Wire {
         TalUIButton* button;
@@ -66,5 +78,6 @@ GDPR* GDPR::Build() {
     gdpr->Accept = PopupLook::BigButton(f.content, N_("Accept"), {210, -330}, PopupLook::Tone::Green,
                                         "Sprite/ui/check", N_("Accept"), {380, 140});
     eng::DontDestroyOnLoad(canvas);
+    Built() = gdpr->ref<GDPR>();
     return gdpr;
 }

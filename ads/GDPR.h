@@ -23,4 +23,6 @@ public:
 
     // The panel on a canvas of its own above the game (surviving scene loads), closed until opened.
     static GDPR* Build();
+    // The panel built and not destroyed yet (nullptr: none).
+    static GDPR* Existing();
 };

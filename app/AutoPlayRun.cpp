@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "ads/GDPR.h"
 #include "engine/game_object.h"
 #include "engine/time.h"
 #include "play/AutoPlayer.h"
@@ -41,8 +42,8 @@ std::string AutoPlayRun::Summary() const {
 
 bool AutoPlayRun::Check(bool headless, bool* failed) {
     if (!player_) return true;
-    const eng::GameObject* consent = eng::GameObject::Find("ConsentCanvas/GDPR");
-    if (headless && consent && consent->activeInHierarchy()) {
+    const GDPR* consent = headless ? GDPR::Existing() : nullptr;
+    if (consent && consent->gameObject()->activeInHierarchy()) {
         std::cerr << "tiletrio: autoplay does not answer the consent question; pass --consent accept|decline "
                      "or --ads off\n";
         *failed = true;

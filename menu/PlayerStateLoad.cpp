@@ -12,4 +12,5 @@ void LoadSavedPlayerState() {
     Config::GetTheme();
     Config::ApplyComfort();
     Config::ApplyLanguage();
+    Config::OnChangeChestCount.Invoke(); // a count read from another save
 }

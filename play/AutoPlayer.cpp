@@ -35,9 +35,11 @@ constexpr int kFinger = 7;
 constexpr const char* kClosedPopups[] = {"RatePopup", "PausePopup", "RewardPopup",
                                          "SpinPopup", "ChestPopup", "ShopPopup2"};
 static_assert(std::size(kClosedPopups) == AutoPlayer::kClosedPopupCount);
-// Where the advert network shows its full-screen adverts (its canvas lives across scenes).
-constexpr const char* kInterstitialPath = "AdNetwork/FullScreen/InterstitialAd";
-constexpr const char* kRewardedPath = "AdNetwork/FullScreen/RewardedAd";
+// Where the advert network shows its full-screen adverts (its canvas lives across scenes), and their
+// names in it.
+constexpr const char* kFullScreenAdsPath = "AdNetwork/FullScreen";
+constexpr const char* kInterstitial = "InterstitialAd";
+constexpr const char* kRewarded = "RewardedAd";
 
 // The video's countdown once the reward is earned.
 constexpr const char* kVideoEarned = "Reward earned!";
@@ -158,6 +160,20 @@ eng::GameObject* AutoPlayer::Named(std::size_t index) {
     return popup;
 }
 
+eng::GameObject* AutoPlayer::FullScreenAd(const char* name) {
+    eng::GameObject* layer = adLayer_.get();
+    // Kept once found (the network makes it with its first advert and keeps it across scenes): a path
+    // search from the roots at every step was a tenth of a fast run.
+    if (!layer) {
+        layer = eng::GameObject::Find(kFullScreenAdsPath);
+        if (layer) adLayer_ = layer->ref();
+    }
+    if (!layer) return nullptr;
+    for (eng::Transform* child : layer->transform()->children())
+        if (child->gameObject()->name == name) return child->gameObject();
+    return nullptr;
+}
+
 eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
     auto button = [](TalUIButton* b) {
         return b && Shown(b->gameObject()) && b->Interactable() ? b->gameObject() : nullptr;
@@ -165,10 +181,9 @@ eng::GameObject* AutoPlayer::PopupTap(bool& shown) {
     shown = true;
     // An interstitial over everything: its close button comes after a few seconds. The network builds
     // its adverts on its own layer when they show, so only that layer is looked at.
-    if (eng::GameObject* ad = eng::GameObject::Find(kInterstitialPath); Shown(ad))
-        return Descendant(ad, "btnCloseAd");
+    if (eng::GameObject* ad = FullScreenAd(kInterstitial); Shown(ad)) return Descendant(ad, "btnCloseAd");
     // A video is watched to its end (closed early it earns nothing).
-    if (eng::GameObject* ad = eng::GameObject::Find(kRewardedPath); Shown(ad)) {
+    if (eng::GameObject* ad = FullScreenAd(kRewarded); Shown(ad)) {
         eng::GameObject* countdown = Descendant(ad, "Countdown");
         eng::GameObject* label = countdown ? Descendant(countdown, "Text") : nullptr;
         auto* text = label ? label->GetComponent<eng::Text>() : nullptr;

@@ -52,6 +52,8 @@ private:
     eng::GameObject* PopupTap(bool& shown);
     // The scene's popup the demo only closes, by its index in the list; found once per scene.
     eng::GameObject* Named(std::size_t index);
+    // The full-screen advert of this name the network shows (nullptr: none).
+    eng::GameObject* FullScreenAd(const char* name);
     bool ActInPlay(GamePlayManager& gpm, GameLevelManager& board);
     bool UsePowerUp(GamePlayManager& gpm, GameLevelManager& board);
     // Presses at the object's place on screen when it is shown (and its button takes taps).
@@ -62,6 +64,8 @@ private:
 
     eng::Ref<eng::GameObject> closedPopups_[kClosedPopupCount];
     int searchedScene_[kClosedPopupCount] = {}; // the scene each was last looked for in
+    eng::Ref<eng::GameObject> adLayer_;         // the network's full-screen layer
+    int adLayerScene_ = -1;                     // the scene it was last looked for in, when missing
     LevelBot bot_;
     AutoPlayStats stats_;
     eng::Ref<GamePlayManager> counted_; // the game already counted

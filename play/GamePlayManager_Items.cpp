@@ -10,6 +10,7 @@
 #include "play/FreeItemPopup.h"
 #include "play/GamePlayManager.h"
 #include "state/AdsGateway.h"
+#include "state/ConfigStore.h"
 #include "ui/CountBadge.h"
 #include "ui/TalUIButton.h"
 
@@ -85,6 +86,8 @@ void GamePlayManager::TouchUndo() {
     if (!PowerUpsUsable(*this) && !UndoRescuesFullBar(board)) return;
     const int n = Config::GetCount_ItemHelp(H::UNDO);
     if (board && board->CheckUndoAvaiable() && n >= 1) {
+        // The unit and the end of the tutorial that pointed here are one action: one commit.
+        config_store::OneCommit action("power-up");
         board->SetUndo();
         Config::UsePowerUp(H::UNDO);
         SetUpdate_CountItem();
@@ -100,6 +103,7 @@ void GamePlayManager::TouchUndo() {
 void GamePlayManager::TouchSuggest() {
     if (!PowerUpsUsable(*this)) return;
     if (Config::GetCount_ItemHelp(H::SUGGEST) >= 1) {
+        config_store::OneCommit action("power-up");
         // The unit is spent in SetSuggestSuccess, only when the search finds tiles.
         if (GameLevelManager::instance) GameLevelManager::instance->SetSuggest();
         if (Config::CheckTutorial_3() && Config::isShowTut3) HideTut3();
@@ -114,6 +118,7 @@ void GamePlayManager::TouchShuffle() {
     if (!PowerUpsUsable(*this)) return;
     const int n = Config::GetCount_ItemHelp(H::SHUFFLE);
     if (n >= 1) {
+        config_store::OneCommit action("power-up");
         if (GameLevelManager::instance) GameLevelManager::instance->SetShuffle();
         Config::UsePowerUp(H::SHUFFLE);
         SetUpdate_CountItem();

@@ -4,7 +4,6 @@
 
 #include "engine/game_object.h"
 #include "engine/lang.h"
-#include "engine/time.h"
 #include "engine/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,15 +23,11 @@ std::string CountText(int c) {
 void StarChestButton::Start() {
     if (btnChest)
         listener_ = btnChest->OnPointerClickCallBack_Completed.AddListener(this, [this] { TouchChest(); });
+    // Also when the count changes under the menu (a reset of progress, a save taken over).
+    Config::OnChangeChestCount.AddListener(this, [this] {
+        if (Config::GetChestCountStar() != shownCount_) Init_Button();
+    });
     Init_Button();
-}
-
-void StarChestButton::Update() {
-    // The store has no event for the chest count: look a few times a second.
-    refreshIn_ -= eng::Time::unscaledDeltaTime();
-    if (refreshIn_ > 0) return;
-    refreshIn_ = 0.25f;
-    if (Config::GetChestCountStar() != shownCount_) Init_Button();
 }
 
 void StarChestButton::OnDestroy() {

@@ -19,9 +19,6 @@ public:
     eng::Image* imgChest = nullptr; // fill amount = count / CHEST_STAR_MAX
 
     void Start() override;
-    // Redraws when the stored count changes under the menu (a reset of progress).
-    void Update() override;
-    double SecondsUntilDue() const override { return refreshIn_ > 0 ? refreshIn_ : 0; }
     void OnDestroy() override;
     void Init_Button();
     void SetAnimation();
@@ -33,5 +30,4 @@ private:
     void StopBreathing();
     int listener_ = 0;
     int shownCount_ = -1;
-    float refreshIn_ = 0;
 };

@@ -28,6 +28,7 @@ thread_local Config::THEME_TYPE Config::currTheme = Config::THEME_TYPE::fruits;
 thread_local std::vector<Config::START_MOVE_TYPE> Config::listStartMoveType;
 thread_local Config::GAME_STATE Config::gameState = Config::GAME_STATE::START;
 thread_local eng::Event<int> Config::OnChangeCoin;
+thread_local eng::Event<> Config::OnChangeChestCount;
 thread_local eng::Event<> Config::OnChangeCount_ItemHelp;
 thread_local int Config::currCoin = 0;
 thread_local bool Config::isSound = true;
@@ -60,6 +61,7 @@ void Config::ResetForTests() {
     languageForRun.clear();
     OnChangeCoin.RemoveAllListeners();
     OnChangeCount_ItemHelp.RemoveAllListeners();
+    OnChangeChestCount.RemoveAllListeners();
     currCoin = 0;
     isSound = true;
     isMusic = true;
@@ -144,6 +146,7 @@ void Config::GetMusic() {
 
 void Config::SetChestCountStar(int _countStar) {
     WriteInt("chest_countStar", _countStar < CHEST_STAR_MAX ? _countStar : CHEST_STAR_MAX);
+    AfterCommit([] { OnChangeChestCount.Invoke(); });
 }
 
 int Config::GetChestCountStar() {

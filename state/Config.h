@@ -90,6 +90,8 @@ public:
     static thread_local eng::Event<int> OnChangeCoin; // the new balance
     // A power-up count changed (after its commit): screens showing counts read them again.
     static thread_local eng::Event<> OnChangeCount_ItemHelp;
+    // The chest's star count changed (after its commit), or the save was read again.
+    static thread_local eng::Event<> OnChangeChestCount;
     static thread_local int currCoin;
     static thread_local bool isSound;
     static thread_local bool isMusic;

@@ -94,15 +94,16 @@ void World::EndConstruction() {
 
 void World::RunStart() {
     if (pendingStart_.empty()) return;
-    // Swapped with a kept list, not moved out: disabled components wait here frame after frame, and
-    // a fresh list each frame cost an allocation per frame.
+    // Swapped with a kept list, not moved out: a fresh list each frame cost an allocation per frame.
     std::vector<Component*>& pending = startWalk_;
     pending.swap(pendingStart_);
     pendingStart_.clear();
     for (Component* c : pending) {
         if (c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) {
-            pendingStart_.push_back(c); // starts once it is enabled again
+            // Hidden before its first frame (a popup built and closed): its next OnEnable queues it
+            // again (Activate), so it does not wait here to be looked at every frame.
+            c->startQueued_ = false;
             continue;
         }
         c->startQueued_ = false;

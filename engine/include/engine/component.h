@@ -38,6 +38,19 @@ public:
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_; }
 
+    // The kinds the UI asks every object for, every frame (layout, the draw walk, groups, canvases): a
+    // bit each, so GameObject::GetComponent finds them without a dynamic_cast, which walks the class
+    // tree and compares type names at each miss. A tagged class says so with kKind and KindOwner.
+    enum Kind : std::uint8_t {
+        kRectTransform = 1,
+        kGraphic = 2,
+        kCanvasGroup = 4,
+        kRectMask = 8,
+        kCanvas = 16,
+        kCanvasScaler = 32
+    };
+    bool IsKind(std::uint8_t kind) const { return (kinds_ & kind) != 0; }
+
     // Lifecycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -102,6 +115,7 @@ public:
     }
 
 protected:
+    void MarkKind(std::uint8_t kind) { kinds_ |= kind; }
     // Opt in to OnTransformChanged (engine components such as colliders use it).
     void WatchTransform();
     // For an Update that only reacts to fingers: from the next frame on, Update is not called until a
@@ -125,6 +139,7 @@ private:
     bool noLateUpdate_ = false; // the same for LateUpdate
     bool noTriggerEnter_ = false, noTriggerExit_ = false;
     bool sleepsUntilPointer_ = false;
+    std::uint8_t kinds_ = 0;
     std::uint64_t serial_ = 0; // attach order, which is the order of the update lists
 };
 

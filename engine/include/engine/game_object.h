@@ -16,6 +16,13 @@
 
 namespace eng {
 
+// A class tagged with a Component::Kind of its own (its subclasses share the bit, not the tag).
+template <class T>
+concept KindTagged = requires {
+    typename T::KindOwner;
+}
+&&std::is_same_v<typename T::KindOwner, T>;
+
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
     // Creates an object in the active scene, under `parent` when given (same scene as the parent).
@@ -61,11 +68,16 @@ public:
             if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         return out;
     }
-    // A final component class is matched by its exact type: far cheaper than a dynamic_cast walking
-    // the class tree of every component it passes (board code lists hundreds of tiles per look).
+    // A tagged engine kind is a bit test; a final component class is matched by its exact type: far
+    // cheaper than a dynamic_cast walking the class tree of every component it passes (board code lists
+    // hundreds of tiles per look). The program is one module, so a class has one type_info and its
+    // address says which (operator== also compares the names, a strcmp at every miss, for the sake of
+    // libraries loaded apart, which hold no components).
     template <class T> static T* As(Component* c) {
-        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        if constexpr (KindTagged<T>)
+            return c->IsKind(T::kKind) ? static_cast<T*>(c) : nullptr;
+        else if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+            return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
         else
             return dynamic_cast<T*>(c);
     }

@@ -16,14 +16,15 @@ void ScanParts(GameObject* go, UINode& node, CanvasGroup*& group) {
     for (const auto& c : go->components()) {
         Component* comp = c.get();
         if (comp->IsDestroyed()) continue;
-        if (auto* rt = dynamic_cast<RectTransform*>(comp)) {
-            node.rectTransform = rt;
-        } else if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (g->enabled() && node.graphicCount < 4) node.graphics[node.graphicCount++] = g;
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
-            if (cg->enabled()) group = cg;
-        } else if (auto* m = dynamic_cast<RectMask2D*>(comp)) {
-            if (m->enabled()) node.masks = true;
+        if (comp->IsKind(Component::kRectTransform)) {
+            node.rectTransform = static_cast<RectTransform*>(comp);
+        } else if (comp->IsKind(Component::kGraphic)) {
+            if (comp->enabled() && node.graphicCount < 4)
+                node.graphics[node.graphicCount++] = static_cast<Graphic*>(comp);
+        } else if (comp->IsKind(Component::kCanvasGroup)) {
+            if (comp->enabled()) group = static_cast<CanvasGroup*>(comp);
+        } else if (comp->IsKind(Component::kRectMask)) {
+            if (comp->enabled()) node.masks = true;
         }
     }
 }

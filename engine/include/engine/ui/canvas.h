@@ -13,6 +13,9 @@ class RectTransform;
 
 class Canvas : public Component {
 public:
+    using KindOwner = Canvas;
+    static constexpr std::uint8_t kKind = kCanvas;
+    Canvas() { MarkKind(kKind); }
     static constexpr int kBasePassOrder = 100;
 
     int sortingOrder() const { return sortingOrder_; }
@@ -46,6 +49,9 @@ private:
 // blended (in log space) between width-fit (match 0) and height-fit (match 1).
 class CanvasScaler : public Component {
 public:
+    using KindOwner = CanvasScaler;
+    static constexpr std::uint8_t kKind = kCanvasScaler;
+    CanvasScaler() { MarkKind(kKind); }
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0; // 0 = match width, 1 = match height
 

@@ -6,10 +6,13 @@
 
 namespace eng {
 
-// Final: every control looks for one on each of its parents every frame, and a final class is matched
-// by its type alone (GameObject::As).
+// Every control looks for one on each of its parents every frame: it is found by its kind bit
+// (GameObject::As).
 class CanvasGroup final : public Component {
 public:
+    using KindOwner = CanvasGroup;
+    static constexpr std::uint8_t kKind = kCanvasGroup;
+    CanvasGroup() { MarkKind(kKind); }
     float alpha = 1; // 0..1
     bool interactable = true;
     bool blocksRaycasts = true;

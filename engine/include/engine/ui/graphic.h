@@ -11,6 +11,9 @@ class RectTransform;
 
 class Graphic : public Component {
 public:
+    using KindOwner = Graphic;
+    static constexpr std::uint8_t kKind = kGraphic;
+    Graphic() { MarkKind(kKind); }
     Color color = Color::White();
     bool raycastTarget = true;
     // Multiplied into `color` when drawing; owned by a Button's colour transition.

@@ -4,6 +4,11 @@
 
 namespace eng {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+public:
+    using KindOwner = RectMask2D;
+    static constexpr std::uint8_t kKind = kRectMask;
+    RectMask2D() { MarkKind(kKind); }
+};
 
 } // namespace eng

@@ -13,6 +13,9 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    using KindOwner = RectTransform;
+    static constexpr std::uint8_t kKind = kRectTransform;
+    RectTransform() { MarkKind(kKind); }
     // Plain values: set them directly (tweens drive them through lambdas).
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
