@@ -1,5 +1,6 @@
 #include "menu/MenuManager.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/game_object.h"
@@ -7,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -100,13 +102,17 @@ void MenuManager::StartIdleAnimations() {
     if (!logo) return;
     auto* rect = logo->GetComponent<eng::RectTransform>();
     if (!rect) return;
+    // Its pixels change as often as it moves a pixel: a step per pixel is all a window draws of it.
+    const eng::Canvas* canvas = rect->canvas();
+    const float pixelsPerSecond =
+        std::abs(LOGO_BOB) / LOGO_BOB_SECONDS * (canvas ? canvas->scaleFactor() : 1);
     eng::Tweens::To([rect] { return rect->anchoredPosition.y; },
                     [rect](float y) { rect->anchoredPosition.y = y; }, LOGO_BOB, LOGO_BOB_SECONDS, logo)
         .SetRelative(true)
         .SetEase(eng::Ease::Linear)
         .SetLoops(-1, eng::LoopType::Yoyo)
         .SetTarget(logo)
-        .SetDecorative();
+        .SetDecorative(true, pixelsPerSecond);
 }
 
 void MenuManager::OpenPopupLevel() {

@@ -123,10 +123,11 @@ def run_timed(cmd, env=None):
     return wall, usage.ru_maxrss / 1024, usage.ru_utime + usage.ru_stime, out
 
 
-def cpu_seconds(pid):
-    """CPU seconds all threads of a process have run so far (nanosecond counters, not clock ticks)."""
+def cpu_seconds(pid, main_only=False):
+    """CPU seconds all threads of a process (or only its main thread) have run so far (nanosecond
+    counters, not clock ticks)."""
     total = 0
-    for task in os.listdir("/proc/%d/task" % pid):
+    for task in [str(pid)] if main_only else os.listdir("/proc/%d/task" % pid):
         try:
             with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
                 total += int(f.read().split()[0])
@@ -135,20 +136,33 @@ def cpu_seconds(pid):
     return total / 1e9
 
 
-def run_sampled(cmd, windows, env=None):
-    """Per cent of a core over each (from, to) span of wall seconds after the start, and the peak MB."""
+def run_sampled(cmd, windows, env=None, main_shares=None):
+    """Per cent of a core over each (from, to) span of wall seconds after the start, and the peak MB.
+    main_shares, a list: gets the main thread's own share of each span (the frames; the others are the
+    sound device's and the advert SDK's threads)."""
     start = time.monotonic()
     p = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     shares = []
     for a, b in windows:
         time.sleep(max(0.0, start + a - time.monotonic()))
-        c0, t0 = cpu_seconds(p.pid), time.monotonic()
+        c0, m0, t0 = cpu_seconds(p.pid), cpu_seconds(p.pid, True), time.monotonic()
         time.sleep(max(0.0, start + b - time.monotonic()))
-        shares.append(100 * (cpu_seconds(p.pid) - c0) / (time.monotonic() - t0))
+        span = time.monotonic() - t0
+        shares.append(100 * (cpu_seconds(p.pid) - c0) / span)
+        if main_shares is not None:
+            main_shares.append(100 * (cpu_seconds(p.pid, True) - m0) / span)
     _, status, usage = os.wait4(p.pid, 0)
     if os.waitstatus_to_exitcode(status) != 0:
         raise RuntimeError("failed: " + " ".join(cmd))
     return shares, usage.ru_maxrss / 1024
+
+
+def memory_folder(fallback):
+    """A folder on a memory file system for saves whose disk is not what a row measures."""
+    shm = "/dev/shm"
+    if os.path.isdir(shm) and os.access(shm, os.W_OK):
+        return tempfile.mkdtemp(prefix="tt_table_", dir=shm)
+    return fallback
 
 
 def main():
@@ -214,6 +228,20 @@ def main():
     run_bench(os.path.join(bench, "engine_bench"), "BM_RenderBoardFrame/iterations:%d" % FRAMES_PER_BURST["BM_RenderBoardFrame"],
               env=dict(os.environ, TT_DUMP_DRAW_LIST=dump, TILETRIO_DUMP_FRAME=board))
 
+    # The autoplay rows: the same 100 games each time; their commits counted once, from the journal.
+    fast_folder = memory_folder(dump)
+    autoplay = [game, "--headless", "--fast", "--autoplay-levels", str(AUTOPLAY_GAMES), "--consent", "accept",
+                "--seed", "1"]
+    journal = os.path.join(fast_folder, "journal.txt")
+    run_timed(autoplay + ["--store", os.path.join(fast_folder, "counted.db"), "--store-journal", journal])
+    with open(journal) as f:
+        commit_lines = [json.loads(line) for line in f if line.startswith('{"commit"')]
+    autoplay_commits = max(1, len(commit_lines))
+    actions = {}
+    for c in commit_lines:
+        name = c.get("intent", "tutorial or setting")
+        actions[name] = actions.get(name, 0) + 1
+
     try:
         for r in range(rounds):
             # Interleaved: each Tiletrio figure, then its anchor, round after round.
@@ -239,16 +267,18 @@ def main():
                                      "--quit-after", str(IDLE_FROM + IDLE_SECONDS + 0.5), "--store", idle],
                                     [(IDLE_FROM, IDLE_FROM + IDLE_SECONDS)])
             add("idle_headless", shares[0])
-            # The demo from level 1 on a fresh save in the table's folder (its commits included).
-            played = store_db + ".a%d" % r
-            wall, _, cpu, out = run_timed([game, "--headless", "--fast", "--autoplay-levels", str(AUTOPLAY_GAMES),
-                                           "--consent", "accept", "--seed", "1", "--store", played])
-            # The summary ends "..., S s of game time" (older builds did not say: no figure).
-            game_s = float(out.split(" s of game time")[0].rsplit(", ", 1)[1]) if " s of game time" in out else 0
-            add("autoplay_x", game_s / (wall / 1000))
-            add("autoplay_cpu_x", game_s / cpu)
-            add("autoplay_s", wall / 1000)
-            add("autoplay_game_s", game_s)
+            # The demo from level 1 on a fresh save: on a memory file system (the game's own work: each
+            # commit still syncs, at the speed of memory), then the same games with the save in the
+            # table's folder, whose difference is what this disk's syncs add.
+            for key, folder in (("autoplay", fast_folder), ("autoplay_disk", dump)):
+                wall, _, cpu, out = run_timed(autoplay + ["--store", os.path.join(folder, "autoplay%d.db" % r)])
+                # The summary ends "..., S s of game time" (older builds did not say: no figure).
+                game_s = float(out.split(" s of game time")[0].rsplit(", ", 1)[1]) if " s of game time" in out else 0
+                add(key + "_x", game_s / (wall / 1000))
+                add(key + "_cpu_x", game_s / cpu)
+                add(key + "_s", wall / 1000)
+                add("autoplay_game_s", game_s)
+            add("autoplay_sync_ms", 1000 * (rows["autoplay_disk_s"][-1] - rows["autoplay_s"][-1]) / autoplay_commits)
             bot = bench_record(os.path.join(bench, "board_bench"), "BM_BotGameOnLargestLevel", "1.0")
             add("bot", bot["ms"])
             add("bot_x", bot["x_real_time"])  # game seconds played per wall second
@@ -281,10 +311,13 @@ def main():
                 # The menu at rest (consent given): its share of a core and its peak memory beside the
                 # bare replay of its frame in a window.
                 menu = store_db + ".wmenu%d" % r
+                frames_share = []
                 shares, menu_mb = run_sampled([game, "--scene", "Menu", "--consent", "accept", "--quit-after",
                                                str(IDLE_FROM + IDLE_SECONDS + 0.5), "--store", menu],
-                                              [(IDLE_FROM, IDLE_FROM + IDLE_SECONDS)])
+                                              [(IDLE_FROM, IDLE_FROM + IDLE_SECONDS)], main_shares=frames_share)
                 add("menu_idle", shares[0])
+                add("menu_idle_frames", frames_share[0])
+                add("menu_idle_sound", shares[0] - frames_share[0])
                 add("menu_mem", menu_mb)
                 bare_menu = run_sampled([os.path.join(bench, "bare_scene"), scene_menu, "30", "--window"], [])[1]
                 add("menu_mem_bare", bare_menu)
@@ -362,8 +395,9 @@ def main():
               % (med["wsmall"], med["wsmall_whole"], ratio("wsmall", "wsmall_whole")))
         print("| window start-up to the first frame on screen and exit (median of %d alternating runs a round) | %.0f ms | %.0f ms (bare SDL2 window, same size, flags and renderer choice, the game's first frame) | %s | <= 1.5 |"
               % (START_RUNS, med["wstart"], med["wstart_bare"], paired("wstart")))
-        print("| menu at rest in a window (consent given; %d s sampled a round) | %s %% of a core | %.2f %% (bare redraw-on-change loop) | | <= 0.5 %% |"
-              % (IDLE_SECONDS, spread("menu_idle", "%.2f"), med["idle_bare"]))
+        print("| menu at rest in a window (consent given, music playing; %d s sampled a round): all threads / the frames (main thread) / the sound device's and SDK's threads | %s / %s / %s %% of a core | %.2f %% (bare redraw-on-change loop, no sound) | | <= 0.5 %% |"
+              % (IDLE_SECONDS, spread("menu_idle", "%.2f"), spread("menu_idle_frames", "%.2f"),
+                 spread("menu_idle_sound", "%.2f"), med["idle_bare"]))
         print("| peak memory, menu at rest, window (the renderer the game picks) | %.0f MB | %.0f MB (bare replay of its frame, same renderer) | %s | <= 1.3 |"
               % (med["menu_mem"], med["menu_mem_bare"], paired("menu_mem")))
         print("| idle window, level 5 (board at rest, the wheel button breathing; %d launches of 2.5 s a round) | %s %% of a core | %.2f %% (bare redraw-on-change loop) | — | <= 2 %% |"
@@ -383,12 +417,18 @@ def main():
           % (med["mem"], med["mem_bare"], paired("mem")))
     print("| bot-played game, largest level (%.0f s of game time) | %.1f ms: %s× real time | — | | >= 5000× |"
           % (med["bot_s"], med["bot"], spread("bot_x", "%.0f")))
-    print("| the game's own autoplay: --headless --fast --autoplay-levels %d from level 1, fresh save in this folder (%.0f s of game time in %.2f s) | %s× real time (by CPU time %s×) | — | | >= 5000× |"
-          % (AUTOPLAY_GAMES, med["autoplay_game_s"], med["autoplay_s"], spread("autoplay_x", "%.0f"),
+    where = "a memory file system (%s)" % fast_folder if fast_folder != dump else "this folder (no memory file system)"
+    print("| the game's own autoplay: --headless --fast --autoplay-levels %d from level 1, fresh save on %s (%.0f s of game time in %.2f s) | %s× real time (by CPU time %s×) | — | | >= 5000× |"
+          % (AUTOPLAY_GAMES, where, med["autoplay_game_s"], med["autoplay_s"], spread("autoplay_x", "%.0f"),
              spread("autoplay_cpu_x", "%.0f")))
+    print("| the same autoplay with its save on this disk (%s): %d commits, one per player's action (%s), each synced (synchronous=FULL) | %.2f s: %s× real time; the disk adds %s ms a commit | — | | |"
+          % (dump, autoplay_commits, ", ".join("%s %d" % kv for kv in sorted(actions.items(), key=lambda kv: -kv[1])),
+             med["autoplay_disk_s"], spread("autoplay_disk_x", "%.0f"), spread("autoplay_sync_ms", "%.2f")))
     print("| stored setting written and committed through the game's store (WAL; median commit of %d a round) | %.0f us | %.0f us (bare SQLite WAL commit, same count and folder) | %s | about 1 |"
           % (STORE_BURSTS * COMMITS_PER_BURST, med["store"], med["store_bare"], paired("store")))
     shutil.rmtree(dump, ignore_errors=True)
+    if fast_folder != dump:
+        shutil.rmtree(fast_folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -2,10 +2,10 @@
 // game drew, from the dump its headless backend writes (TILETRIO_DUMP_FRAME=DIR): the same PNG files
 // decoded with SDL2_image, each picture scaled once to every size it is drawn at and the decoded pixels
 // freed, pictures made in code and panels from their pixels, texts rendered with SDL2_ttf from the
-// same font files. Opaque pictures are copied without blending and nothing under an opaque picture
-// covering the screen is drawn, as any careful program would.
-// Usage: bare_scene DUMP_DIR FRAMES [--window] (the window's renderer chosen as the game's is). Prints the
-// median milliseconds of one frame (and on stderr the fastest, "fastest MS", and the window's renderer,
+// same font files (one open font per file and outline, as the game keeps them). Opaque pictures are copied
+// without blending and nothing under an opaque picture covering the screen is drawn, as any careful program
+// would. Usage: bare_scene DUMP_DIR FRAMES [--window] (the window's renderer chosen as the game's is). Prints
+// the median milliseconds of one frame (and on stderr the fastest, "fastest MS", and the window's renderer,
 // "renderer software|accelerated", as bare_frame does);
 // BARE_SCENE_SHOT=FILE.png saves the headless frame, to hold it beside the game's screenshot.
 #include <SDL.h>
@@ -104,13 +104,15 @@ Texture Scaled(SDL_Renderer* r, SDL_Surface* src, int w, int h) {
     return t;
 }
 
-// A text as the game renders it: the glyphs, over a dark outline when it has one.
-Texture RenderText(SDL_Renderer* r, std::map<std::tuple<std::string, int, int>, TTF_Font*>& fonts,
+// A text as the game renders it: the glyphs, over a dark outline when it has one. One font per file
+// and outline, set to each size (TTF_SetFontSize), as the game keeps them.
+Texture RenderText(SDL_Renderer* r, std::map<std::pair<std::string, int>, TTF_Font*>& fonts,
                    const std::string& file, int size, int outline, int wrap, int alignH,
                    const std::string& text, SDL_Color fg) {
     auto font = [&](int o) {
-        TTF_Font*& f = fonts[std::make_tuple(file, size, o)];
+        TTF_Font*& f = fonts[std::make_pair(file, o)];
         if (!f && (f = TTF_OpenFont(file.c_str(), size)) && o > 0) TTF_SetFontOutline(f, o);
+        if (f && TTF_SetFontSize(f, size) != 0) return static_cast<TTF_Font*>(nullptr);
         if (f)
             TTF_SetFontWrappedAlign(f, alignH == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                        : alignH == 1 ? TTF_WRAPPED_ALIGN_CENTER
@@ -356,7 +358,7 @@ int main(int argc, char** argv) {
     }
     for (Command& c : commands)
         if (c.picture >= 0) c.texture = sizes[c.picture][{c.pw, c.ph}];
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     for (const TextAsk& t : texts) {
         Command& c = commands[t.command];
         Texture made = RenderText(r, fonts, t.font, t.size, t.outline, t.wrap, t.alignH, t.text, c.color);

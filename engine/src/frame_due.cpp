@@ -47,16 +47,18 @@ double RoutineScheduler::SecondsUntilDue() const {
 }
 
 double TweenSystemImpl::SecondsUntilDue() const {
-    bool decorations = false;
+    long long ticks = 0; // decorative ticks until the first decoration steps (0: none plays)
     const bool stillDecorations = Motion::Reduced();
     for (const Entry& e : active_) {
         const TweenData& d = slots_[e.index];
         if (d.generation != e.generation || d.nested || d.paused) continue;
         if (d.decorative && stillDecorations) continue;
         if (!d.decorative || decorativeRate <= 0) return 0;
-        decorations = true;
+        const long long every = TicksPerStep(d);
+        const long long next = (decorativeTick_ / every + 1) * every - decorativeTick_;
+        ticks = ticks == 0 ? next : std::min(ticks, next);
     }
-    return decorations ? std::max(0.0, 1.0 / decorativeRate - decorativeClock_) : kNever;
+    return ticks > 0 ? std::max(0.0, ticks / static_cast<double>(decorativeRate) - decorativeClock_) : kNever;
 }
 
 double World::SecondsUntilDue() const {

@@ -79,9 +79,10 @@ Tween& Tween::SetUpdate(bool independentOfTimeScale) {
     d->independent = independentOfTimeScale;
     return *this;
 }
-Tween& Tween::SetDecorative(bool decorative) {
+Tween& Tween::SetDecorative(bool decorative, float stepsPerSecond) {
     TWEEN_DATA_OR_RETURN(*this);
     d->decorative = decorative;
+    d->decorativeSteps = stepsPerSecond > 0 ? stepsPerSecond : 0;
     return *this;
 }
 Tween& Tween::Set(const TweenSettings& s) {

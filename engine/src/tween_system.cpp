@@ -137,7 +137,11 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
     if (decorativeRate > 0) {
         decorativeClock_ += unscaledDeltaTime;
         decorationsDue = decorativeClock_ >= 0.75 / decorativeRate;
-        if (decorationsDue) decorativeClock_ = 0;
+        if (decorationsDue) {
+            // A window that slept through several periods (nothing due) counts them all.
+            decorativeTick_ += std::max(1LL, std::llround(decorativeClock_ * decorativeRate));
+            decorativeClock_ = 0;
+        }
     }
     for (std::size_t i = 0; i < n; ++i) {
         const Entry e = active_[i];
@@ -167,6 +171,10 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
             // Played at the lower rate: what the frames in between would show is held back.
             d->heldBack += step;
             if (!decorationsDue) continue;
+            // A slow one steps on every k-th tick only, still on the shared frames.
+            const long long slot = decorativeTick_ / TicksPerStep(*d);
+            if (slot == d->decorativeSlot) continue;
+            d->decorativeSlot = slot;
             step = d->heldBack;
             d->heldBack = 0;
         }
@@ -179,6 +187,11 @@ void TweenSystemImpl::Step(float deltaTime, float unscaledDeltaTime) {
     }
     active_.resize(kept);
     if (--depth_ == 0) ReleasePending();
+}
+
+long long TweenSystemImpl::TicksPerStep(const TweenData& d) const {
+    if (d.decorativeSteps <= 0 || d.decorativeSteps >= decorativeRate) return 1;
+    return std::max(1LL, std::llround(decorativeRate / d.decorativeSteps));
 }
 
 void TweenSystemImpl::Advance(std::uint32_t index, double seconds) {

@@ -71,7 +71,9 @@ struct TweenData {
     int vibrato = 10;
     float elasticity = 1;
     float delay = 0;
-    double heldBack = 0; // decorative: seconds not yet played, waiting for the decorative rate
+    double heldBack = 0;           // decorative: seconds not yet played, waiting for the decorative rate
+    float decorativeSteps = 0;     // decorative: at most this many steps a second (0: every decorative tick)
+    long long decorativeSlot = -1; // the decorative tick / its ticks per step when it last stepped
     std::uint32_t parent = 0;
     TweenValue endInput;
     const void* target = nullptr;
@@ -157,7 +159,10 @@ private:
     int liveTopLevel_ = 0;
     std::vector<std::uint32_t> pending_; // freed while stepping, released when the step ends
     int depth_ = 0;                      // inside Step or a Complete
-    double decorativeClock_ = 0;         // unscaled seconds since decorations last moved
+    // Ticks of the shared decorative clock a decoration waits between steps (1: every tick).
+    long long TicksPerStep(const TweenData& d) const;
+    double decorativeClock_ = 0;   // unscaled seconds since decorations last moved
+    long long decorativeTick_ = 0; // decorative periods gone by while decorations played
     std::uint64_t linkChanges_ = 0;
 };
 

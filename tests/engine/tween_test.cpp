@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -463,6 +464,38 @@ TEST_F(TweenFixture, DecorationsMoveTogetherAtTheDecorativeRate) {
     engine.StepFrames(1);
     EXPECT_NEAR(value, 6.0f * static_cast<float>(breathing.Elapsed()), 1e-3f);
     EXPECT_NEAR(breathing.Elapsed(), 14 * kStep, 1e-6);
+}
+
+// A slow decoration (10 steps a second under a rate of 30) steps on every third shared step, on the
+// same frames as the others; alone, it lets a window sleep until its own next step.
+TEST_F(TweenFixture, ASlowDecorationStepsOnEveryKthSharedStepAndSaysWhenItIsDue) {
+    float fast = 0;
+    Tween slow = FloatTo(6, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).SetDecorative(true, 10);
+    Tween quick =
+        Tweens::To([&] { return fast; }, [&](float v) { fast = v; }, 6, 1).SetLoops(-1).SetDecorative();
+    Tweens::SetDecorativeRate(30);
+    std::vector<int> slowMoved, fastMoved;
+    for (int frame = 0; frame < 24; ++frame) {
+        const float before = value, fastBefore = fast;
+        engine.StepFrames(1);
+        if (value != before) slowMoved.push_back(frame);
+        if (fast != fastBefore) fastMoved.push_back(frame);
+    }
+    ASSERT_EQ(fastMoved.size(), 12u);
+    ASSERT_GE(slowMoved.size(), 4u);
+    for (std::size_t i = 2; i < slowMoved.size(); ++i) // its first step comes at the first shared one
+        EXPECT_EQ(slowMoved[i] - slowMoved[i - 1], 6) << "every third step of the fast one";
+    for (int frame : slowMoved)
+        EXPECT_NE(std::find(fastMoved.begin(), fastMoved.end(), frame), fastMoved.end()) << frame;
+    quick.Kill();
+    // Just after its step the next one is a tenth of a second away, not a thirtieth.
+    const float before = value;
+    ASSERT_GT(FramesUntil([&] { return value != before; }, 12), 0);
+    EXPECT_NEAR(engine.SecondsUntilDue(), 0.1, 1e-6);
+    // Nothing is lost: what was held back is caught up.
+    Tweens::SetDecorativeRate(0);
+    engine.StepFrames(1);
+    EXPECT_NEAR(value, 6.0f * static_cast<float>(slow.Elapsed()), 1e-3f);
 }
 
 TEST_F(TweenFixture, OwnersAreLookedAtAgainWhenSomethingThatCanEndThemHappens) {

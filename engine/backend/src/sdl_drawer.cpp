@@ -88,7 +88,7 @@ SdlDrawer::~SdlDrawer() {
     for (auto& [k, s] : sources_)
         SDL_FreeSurface(s.surface);
     for (auto& [k, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 int SdlDrawer::textureCount() const {

@@ -158,8 +158,12 @@ private:
     std::map<std::string, unsigned long long> streamed_; // file -> the frame it was last streamed in
     std::map<std::string, Picture> panels_;              // rounded rectangles by style key
     std::map<std::string, Picture> texts_;               // rendered texts by (text, font, size, colour, wrap)
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
-    std::unordered_map<std::string, Vec2> measured_; // MeasureText's answers by TextPicture's key
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0; // the size it is set to now
+    };
+    std::map<std::pair<std::string, int>, OpenFont> fonts_; // by file and outline
+    std::unordered_map<std::string, Vec2> measured_;        // MeasureText's answers by TextPicture's key
     std::set<std::string> missingReported_;
     std::set<std::string> undecodable_; // files that failed to decode: not tried again this run
     std::vector<SDL_Rect> clips_;

@@ -51,17 +51,28 @@ std::string SdlDrawer::FontFile(const std::string& path) {
 TTF_Font* SdlDrawer::FontFor(const std::string& path, int size, int outline) {
     std::string file = FontFile(path);
     if (file.empty()) return nullptr;
-    auto key = std::make_tuple(file, size, outline);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
-    if (!font) {
-        Log::Error("render", "cannot open font " + file + ": " + TTF_GetError());
-    } else if (outline > 0) {
-        TTF_SetFontOutline(font, outline);
+    // One open font per file and outline, set to each size as it is asked for (the same glyphs as a
+    // font opened at that size): a font per size held a face, its glyph cache and its shaping tables
+    // each, fifty of them once the menu's buttons had grown in.
+    auto [it, fresh] = fonts_.try_emplace(std::make_pair(file, outline));
+    OpenFont& f = it->second;
+    if (fresh) {
+        f.font = TTF_OpenFont(file.c_str(), size);
+        f.size = size;
+        if (!f.font) {
+            Log::Error("render", "cannot open font " + file + ": " + TTF_GetError());
+        } else if (outline > 0) {
+            TTF_SetFontOutline(f.font, outline);
+        }
+    } else if (f.font && f.size != size) {
+        if (TTF_SetFontSize(f.font, size) != 0) {
+            Log::Error("render", "cannot set font " + file + " to size " + std::to_string(size) + ": " +
+                                     TTF_GetError());
+            return nullptr;
+        }
+        f.size = size;
     }
-    fonts_[key] = font;
-    return font;
+    return f.font;
 }
 
 void SdlDrawer::DrawText(const DrawCommand& c) {

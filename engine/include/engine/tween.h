@@ -110,8 +110,10 @@ public:
     Tween& SetUpdate(bool independentOfTimeScale);
     // A decoration nothing waits on (a breathing button, a bobbing hand, a turning glow): played at
     // Tweens::SetDecorativeRate when one is set, each step catching up what the frames between held
-    // back. Top-level tweens and sequences only.
-    Tween& SetDecorative(bool decorative = true);
+    // back. Top-level tweens and sequences only. stepsPerSecond > 0: a slow decoration (one whose
+    // pixels change less often than the rate) steps at most that often, on every k-th of the shared
+    // steps, so a window draws no frame in which it would not have moved a pixel.
+    Tween& SetDecorative(bool decorative = true, float stepsPerSecond = 0);
     Tween& Set(const TweenSettings& settings);
     // Runs after every step that moved the tween.
     Tween& OnUpdate(std::function<void()> callback);
