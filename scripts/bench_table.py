@@ -38,6 +38,11 @@ IDLE_FROM = 4
 LEVEL5_LAUNCHES = 4  # level 5 in a window: 2.5 s at rest and 4 s of the meter a launch
 START_RUNS = 5       # window start-up: alternating runs a round
 AUTOPLAY_GAMES = 100
+# The sounds the game's window plays on the screens of the memory rows (its music streams from its file,
+# the short ones are decoded whole), which their bare replays play too: the files an strace of the game's
+# run opens.
+MENU_SOUNDS = ["Music/bg_1.wav", "Sound/showView.wav"]
+LEVEL_SOUNDS = ["Sound/showBoard.wav", "Sound/showView.wav"]
 FRAMES_PER_BURST = {"BM_RenderBoardFrame": 50, "BM_RenderBoardFrameWindow": 40, "BM_PlayHeadlessRender/0": 50}  # the benchmarks' Iterations
 
 
@@ -188,6 +193,9 @@ def main():
             print("--window: no display and no Xvfb on this machine (apt-get install xvfb): window rows skipped")
             window = False
     rows = {}
+
+    def sounds(names):
+        return [os.path.join(build, "assets", n) for n in names]
     # Past the first visit of level 5 (consent given, the prize wheel's first showing done): the idle
     # rows start from copies of this store.
     run_timed([game, "--headless", "--fast", "--scene", "Play", "--level", "5", "--consent", "accept",
@@ -319,7 +327,8 @@ def main():
                 add("menu_idle_frames", frames_share[0])
                 add("menu_idle_sound", shares[0] - frames_share[0])
                 add("menu_mem", menu_mb)
-                bare_menu = run_sampled([os.path.join(bench, "bare_scene"), scene_menu, "30", "--window"], [])[1]
+                bare_menu = run_sampled([os.path.join(bench, "bare_scene"), scene_menu, "30", "--window", "--save", menu,
+                                         "--sound"] + sounds(MENU_SOUNDS), [])[1]
                 add("menu_mem_bare", bare_menu)
                 add("menu_mem_ratio", menu_mb / bare_menu)
                 add("wsmall", run_bench(os.path.join(bench, "engine_bench"), "BM_RenderSmallChangeWindow/1", "0.5"))
@@ -347,7 +356,8 @@ def main():
                 add("idle_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, str(60 * (IDLE_SECONDS + 2)),
                                               "--window", "--idle"], [(1.5, 1.5 + IDLE_SECONDS)])[0][0])
                 add("wmem", run_sampled([game] + level1000 + ["--store", store_db + ".wm%d" % r], [])[1])
-                add("wmem_bare", run_sampled([os.path.join(bench, "bare_scene"), scene1000, "30", "--window"], [])[1])
+                add("wmem_bare", run_sampled([os.path.join(bench, "bare_scene"), scene1000, "30", "--window", "--save",
+                                              store_db + ".wm%d" % r, "--sound"] + sounds(LEVEL_SOUNDS), [])[1])
                 add("wmem_ratio", rows["wmem"][-1] / rows["wmem_bare"][-1])
             print("round %d of %d done" % (r + 1, rounds), file=sys.stderr)
     finally:
@@ -398,13 +408,13 @@ def main():
         print("| menu at rest in a window (consent given, music playing; %d s sampled a round): all threads / the frames (main thread) / the sound device's and SDK's threads | %s / %s / %s %% of a core | %.2f %% (bare redraw-on-change loop, no sound) | | <= 0.5 %% |"
               % (IDLE_SECONDS, spread("menu_idle", "%.2f"), spread("menu_idle_frames", "%.2f"),
                  spread("menu_idle_sound", "%.2f"), med["idle_bare"]))
-        print("| peak memory, menu at rest, window (the renderer the game picks) | %.0f MB | %.0f MB (bare replay of its frame, same renderer) | %s | <= 1.3 |"
+        print("| peak memory, menu at rest, window (the renderer the game picks) | %.1f MB | %.1f MB (bare replay of its frame, same renderer, with the game's save open and its music and sound playing) | %s | <= 1.3 |"
               % (med["menu_mem"], med["menu_mem_bare"], paired("menu_mem")))
         print("| idle window, level 5 (board at rest, the wheel button breathing; %d launches of 2.5 s a round) | %s %% of a core | %.2f %% (bare redraw-on-change loop) | — | <= 2 %% |"
               % (LEVEL5_LAUNCHES, spread("idle_window", "%.2f"), med["idle_bare"]))
         print("| window while the star meter drains (%d launches of 4 s) / with the idle hand bobbing (%d s) | %s / %s %% of a core | — | | <= 5 %% / <= 15 %% |"
               % (LEVEL5_LAUNCHES, IDLE_SECONDS, spread("meter_window", "%.2f"), spread("hand_window", "%.2f")))
-        print("| peak memory, level 1000, window (same seed and time) | %.0f MB | %.0f MB (bare replay of its frame, the renderer the game picks) | %s | <= 1.1 |"
+        print("| peak memory, level 1000, window (same seed and time) | %.1f MB | %.1f MB (bare replay of its frame, the renderer the game picks, with the game's save open and its two sounds played) | %s | <= 1.1 |"
               % (med["wmem"], med["wmem_bare"], paired("wmem")))
     else:
         print("| window frame / idle window / window start-up / menu | skipped: run with --window | | | |")

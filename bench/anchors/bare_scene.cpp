@@ -4,13 +4,21 @@
 // freed, pictures made in code and panels from their pixels, texts rendered with SDL2_ttf from the
 // same font files (one open font per file and outline, as the game keeps them). Opaque pictures are copied
 // without blending and nothing under an opaque picture covering the screen is drawn, as any careful program
-// would. Usage: bare_scene DUMP_DIR FRAMES [--window] (the window's renderer chosen as the game's is). Prints
-// the median milliseconds of one frame (and on stderr the fastest, "fastest MS", and the window's renderer,
-// "renderer software|accelerated", as bare_frame does);
+// would. Usage: bare_scene DUMP_DIR FRAMES [--window] [--save DB] [--sound FILE...] (the window's renderer
+// chosen as the game's is). Prints the median milliseconds of one frame (and on stderr the fastest, "fastest
+// MS", and the window's renderer, "renderer software|accelerated", as bare_frame does);
 // BARE_SCENE_SHOT=FILE.png saves the headless frame, to hold it beside the game's screenshot.
+// What the game's screen does besides drawing, so a memory row compares the same work:
+// --save DB opens the game's save with SQLite as its store does (WAL, synchronous=FULL) and reads every
+// value; --sound FILE... plays the screen's sounds through SDL2_mixer opened as the game opens it
+// (44.1 kHz stereo, 1024-sample buffers, 32 channels, the dummy driver where there is no sound card or
+// server): a file of 10 s or more streamed and looped as music, a shorter one decoded whole and played.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "window_renderer.h"
 
@@ -18,6 +26,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -221,16 +230,116 @@ SDL_Color ReadColor(std::istream& in) {
     in >> cr >> cg >> cb >> ca;
     return {Byte(cr), Byte(cg), Byte(cb), Byte(ca)};
 }
+// Seconds of sound in a WAV file, from its header (0 when it is not one).
+double WavSeconds(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    char head[12];
+    if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return 0;
+    Uint32 byteRate = 0;
+    char id[4];
+    Uint32 size = 0;
+    while (in.read(id, 4) && in.read(reinterpret_cast<char*>(&size), 4)) {
+        if (std::memcmp(id, "fmt ", 4) == 0) {
+            char fmt[16];
+            if (!in.read(fmt, 16)) return 0;
+            std::memcpy(&byteRate, fmt + 8, 4);
+            in.seekg(size - 16, std::ios::cur);
+        } else if (std::memcmp(id, "data", 4) == 0) {
+            return byteRate ? double(size) / byteRate : 0;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return 0;
+}
+
+// The game's check: no sound card and no sound server means the dummy driver.
+bool NoSoundHardware() {
+    if (std::getenv("SDL_AUDIODRIVER")) return false;
+    if (::access("/dev/snd", F_OK) == 0) return false;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && (::access((std::string(runtime) + "/pulse/native").c_str(), F_OK) == 0 ||
+                    ::access((std::string(runtime) + "/pipewire-0").c_str(), F_OK) == 0))
+        return false;
+    return true;
+}
+
+struct Sounds {
+    Mix_Music* music = nullptr;
+    std::vector<Mix_Chunk*> chunks;
+    bool open = false;
+};
+
+Sounds PlaySounds(const std::vector<std::string>& files) {
+    Sounds s;
+    if (files.empty()) return s;
+    if (NoSoundHardware()) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        return s;
+    s.open = true;
+    Mix_Init(MIX_INIT_OGG);
+    Mix_AllocateChannels(32);
+    for (const std::string& file : files) {
+        if (WavSeconds(file) >= 10) {
+            if (!s.music && (s.music = Mix_LoadMUS(file.c_str()))) Mix_PlayMusic(s.music, -1);
+        } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+            s.chunks.push_back(chunk);
+            Mix_PlayChannel(-1, chunk, 0);
+        }
+    }
+    return s;
+}
+
+void StopSounds(Sounds& s) {
+    if (!s.open) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    if (s.music) Mix_FreeMusic(s.music);
+    for (Mix_Chunk* c : s.chunks)
+        Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// The save opened and read as the game's store keeps it: open for the run, every value read.
+sqlite3* OpenSave(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (path.empty() || sqlite3_open(path.c_str(), &db) != SQLITE_OK) return db;
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_stmt* all = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value, typeof(value) FROM kv ORDER BY key", -1, &all, nullptr) ==
+        SQLITE_OK)
+        while (sqlite3_step(all) == SQLITE_ROW) {
+        }
+    sqlite3_finalize(all);
+    return db;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bare_scene DUMP_DIR FRAMES [--window]\n");
+        std::fprintf(stderr, "usage: bare_scene DUMP_DIR FRAMES [--window] [--save DB] [--sound FILE...]\n");
         return 2;
     }
     const std::string dir = argv[1];
     const int frames = std::max(1, std::atoi(argv[2]));
-    const bool window = argc > 3 && std::string(argv[3]) == "--window";
+    bool window = false;
+    std::string save;
+    std::vector<std::string> sounds;
+    for (int i = 3; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--window") {
+            window = true;
+        } else if (arg == "--save" && i + 1 < argc) {
+            save = argv[++i];
+        } else if (arg == "--sound") {
+            while (i + 1 < argc && argv[i + 1][0] != '-')
+                sounds.push_back(argv[++i]);
+        }
+    }
     std::ifstream list(dir + "/scene.txt");
     std::string word;
     int width = 0, height = 0;
@@ -391,6 +500,8 @@ int main(int argc, char** argv) {
             covered = true;
         }
     }
+    sqlite3* db = OpenSave(save);
+    Sounds playing = PlaySounds(sounds);
     std::vector<double> times;
     const double freq = double(SDL_GetPerformanceFrequency());
     auto present = [&] {
@@ -421,6 +532,8 @@ int main(int argc, char** argv) {
     SDL_DestroyRenderer(r);
     if (surface) SDL_FreeSurface(surface);
     if (win) SDL_DestroyWindow(win);
+    StopSounds(playing);
+    if (db) sqlite3_close(db);
     TTF_Quit();
     SDL_Quit();
     return 0;
