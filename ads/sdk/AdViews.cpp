@@ -222,7 +222,13 @@ float BannerStrip::HeightPixels(int screenWidth, int screenHeight) {
     return std::round(std::min(screenWidth * 50.0f / 360.0f, screenHeight * 0.075f));
 }
 
+void BannerStrip::Update() {
+    // Its height follows the screen alone: nothing to do in a frame the screen did not change.
+    if (fittedScreen_ != eng::Screen::version()) Fit();
+}
+
 void BannerStrip::Fit() {
+    fittedScreen_ = eng::Screen::version();
     const float px = HeightPixels(eng::Screen::width(), eng::Screen::height());
     auto* rect = gameObject()->GetComponent<eng::RectTransform>();
     eng::Canvas* canvas = rect ? rect->canvas() : nullptr;

@@ -57,12 +57,13 @@ public:
     // the height on wide screens.
     static float HeightPixels(int screenWidth, int screenHeight);
 
-    void Update() override { Fit(); }
+    void Update() override;
     void OnEnable() override { Fit(); }
     double SecondsUntilDue() const override { return kNeverDue; } // follows the screen only
 
 private:
     void Fit();
+    unsigned fittedScreen_ = 0; // Screen::version() it was fitted to
 };
 
 namespace AdViews {
