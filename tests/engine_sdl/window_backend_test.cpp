@@ -6,7 +6,10 @@
 #include <SDL_image.h>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
+#include "engine/engine.h"
+#include "engine/key_input.h"
 #include "engine/main_loop.h"
 #include "engine/screen.h"
 #include "engine/window_backend.h"
@@ -92,4 +95,61 @@ TEST(WindowBackend, OpensWithoutTheMixerUntilTheFirstSound) {
     window.Close();
     ::unsetenv("SDL_AUDIODRIVER");
     ::unsetenv("SDL_VIDEODRIVER");
+}
+
+// Keys and a pad plugged in after the start reach the engine as actions; its buttons by their names.
+TEST(WindowBackend, KeysAndAPadPluggedInLaterBecomeActions) {
+    Engine engine;
+    // The dummy driver's window never has the keyboard's focus, without which SDL drops pad events.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    WindowBackend window;
+    if (!OpenSmall(window)) GTEST_SKIP() << "no video driver";
+    std::vector<ActionEvent> seen;
+    engine.keys().onAction.AddListener([&](const ActionEvent& e) { seen.push_back(e); });
+    auto key = [](SDL_Keycode code, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        e.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&e);
+    };
+    key(SDLK_ESCAPE, false);
+    key(SDLK_u, false);
+    key(SDLK_RETURN, true); // a held Enter: once only
+    key(SDLK_AC_BACK, false);
+    key(SDLK_F1, false); // nothing
+    window.PumpEvents();
+    engine.StepFrames(1);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].action, InputAction::Back);
+    EXPECT_EQ(seen[1].letter, 'u');
+    EXPECT_EQ(seen[2].action, InputAction::Back);
+
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (device < 0) GTEST_SKIP() << "no virtual pads: " << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr);
+    window.PumpEvents(); // plugged in: the window opens it
+    seen.clear();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, 1);
+    window.PumpEvents();
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_B, 0);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
+    window.PumpEvents();
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    window.PumpEvents();
+    engine.StepFrames(1);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].action, InputAction::Back);
+    EXPECT_EQ(seen[0].pad, PadButton::B);
+    EXPECT_EQ(seen[1].pad, PadButton::LeftShoulder);
+    EXPECT_EQ(seen[2].action, InputAction::Right);
+    // Unplugged while the stick is pushed: no repeat goes on.
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    window.PumpEvents();
+    engine.AdvanceSeconds(1);
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(engine.keys().quiet());
 }
