@@ -5,6 +5,8 @@
 #include "engine/game_object.h"
 #include "engine/lang.h"
 #include "engine/log.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "menu/DailyDayCell.h"
 #include "menu/MenuManager.h"
@@ -95,6 +97,10 @@ void DailyPopup::Refresh() {
     }
     // TRANSLATORS: the calendar's month and year: "January 2027".
     if (txtMonth) txtMonth->text = eng::Lang::Format("%1$s %2$d", {Civil::MonthName(now.month), now.year});
+    if (imgTrophy) {
+        imgTrophy->gameObject()->SetActive(calendar.MonthComplete(now.year, now.month));
+        imgTrophy->sprite = TrophyRoom::TrophySprite(now.month);
+    }
     const int streak = calendar.Streak();
     if (txtStreak) txtStreak->text = eng::Lang::Plural("Streak: %d day", "Streak: %d days", streak, {streak});
     if (txtCatchUps)
@@ -145,7 +151,17 @@ void DailyPopup::OpenCatchUp(int day) {
             eng::Lang::Format("Play a missed day and keep your streak. Catch-ups left this month: %d.",
                               {calendar.CatchUpsLeft()});
     // With adverts off, or no video to show, coins are the way.
-    if (btnCatchUpVideo) btnCatchUpVideo->gameObject()->SetActive(VideoOffered());
+    const bool video = VideoOffered();
+    if (btnCatchUpVideo) btnCatchUpVideo->gameObject()->SetActive(video);
+    // Without the video the coins take its place, so no hole opens in the card.
+    if (btnCatchUpCoins && btnCatchUpVideo) {
+        auto* coins = btnCatchUpCoins->gameObject()->GetComponent<eng::RectTransform>();
+        if (!coinsBuiltY_) coinsBuiltY_ = coins->anchoredPosition.y;
+        coins->anchoredPosition.y =
+            video ? *coinsBuiltY_
+                  : btnCatchUpVideo->gameObject()->GetComponent<eng::RectTransform>()->anchoredPosition.y;
+        if (auto* anim = btnCatchUpCoins->gameObject()->GetComponent<TalUIView>()) anim->UpdateStartValues();
+    }
     if (!catchUpCard) return;
     // The card's backdrop takes the close button's taps, so it must not look tappable.
     if (eng::GameObject* close = ObjectOf(btnClose)) close->SetActive(false);

@@ -3,6 +3,7 @@
 // day offers. Today plays the day's deal; a won day plays again for nothing; a missed day of this
 // month opens for a video or coins (three a month); days before the install and days to come do
 // not open. The trophy room opens from here.
+#include <optional>
 #include <vector>
 
 #include "engine/current.h"
@@ -10,6 +11,7 @@
 
 namespace eng {
 class GameObject;
+class Image;
 class Text;
 } // namespace eng
 class TalUIButton;
@@ -29,6 +31,7 @@ public:
     TalUIButton* btnPlayToday = nullptr;
     eng::Text* txtPlayToday = nullptr; // "Play today", or "Play again" once today is won
     eng::Text* txtMonth = nullptr;
+    eng::Image* imgTrophy = nullptr; // this month's trophy beside its name, once every day is won
     eng::Text* txtStreak = nullptr;
     eng::Text* txtCatchUps = nullptr;
     std::vector<DailyDayCell*> cells; // CELLS, week by week, Monday first
@@ -63,4 +66,5 @@ public:
 private:
     void CaughtUp(int day, const char* paidWith);
     bool leaving_ = false;
+    std::optional<float> coinsBuiltY_; // the coin button's place under the video, as built
 };

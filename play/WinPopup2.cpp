@@ -89,6 +89,7 @@ void WinPopup2::ShowWinPopup(int level_, int countStar_, int /*coinValue: the ta
 
 std::string WinPopup2::DailyNote(const DailyPay& pay) {
     if (!pay.firstWin) return N_("Day already done: no coins this time");
+    if (pay.trophy) return N_("Every day of the month: a new trophy!");
     if (pay.bonus > 0) return eng::Lang::Format("%d-day streak! +%d bonus", {pay.streak, pay.bonus});
     if (pay.streak > 1)
         return eng::Lang::Plural("Streak: %d day", "Streak: %d days", pay.streak, {pay.streak});

@@ -47,7 +47,7 @@ GameObject* BuildDayCell(Transform* grid, int index) {
     look->spriteStar_On = "Sprite/ui/star";
     look->spriteStar_Off = "Sprite/ui/star_empty";
     look->spriteLock = "Sprite/ui/lock";
-    look->spriteCatchUp = "Sprite/ui/video";
+    look->spriteCatchUp = "Sprite/ui/retry"; // back in time: a day that can still be played
     auto* bg = cell->AddComponent<eng::Image>();
     bg->sprite = look->spriteClosed;
     look->bg = bg;
@@ -70,7 +70,7 @@ GameObject* BuildDayCell(Transform* grid, int index) {
 
 // The catch-up card: a small card over the calendar with the video and the coins.
 GameObject* BuildCatchUpCard(DailyPopup* dp, Transform* root) {
-    GameObject* card = UIBuild::Element("catchUpCard", root, {0.5f, 0.5f}, {860, 700});
+    GameObject* card = UIBuild::Element("catchUpCard", root, {0.5f, 0.5f}, {860, 740});
     card->AddComponent<eng::CanvasGroup>();
     auto* v = card->AddComponent<TalUIView>();
     v->UseShowBehavior = true;
@@ -84,14 +84,14 @@ GameObject* BuildCatchUpCard(DailyPopup* dp, Transform* root) {
     panel->outlineWidth = 10;
     panel->outlineColor = Color::Hex(0x3f9be6);
     Transform* c = face->transform();
-    dp->txtCatchUpTitle = PopupLook::BodyText(c, "Title", N_("Catch up?"), {0, 250}, {780, 100}, 66);
-    dp->txtCatchUpText = PopupLook::BodyText(c, "Text", "", {0, 100}, {760, 180}, 44);
-    dp->btnCatchUpVideo = PopupLook::BigButton(c, "btnCatchUpVideo", {0, -60}, Tone::Green, "Sprite/ui/video",
+    dp->txtCatchUpTitle = PopupLook::BodyText(c, "Title", N_("Catch up?"), {0, 270}, {780, 100}, 66);
+    dp->txtCatchUpText = PopupLook::BodyText(c, "Text", "", {0, 130}, {760, 170}, 44);
+    dp->btnCatchUpVideo = PopupLook::BigButton(c, "btnCatchUpVideo", {0, -20}, Tone::Green, "Sprite/ui/video",
                                                N_("Watch a video"), {620, 140});
-    dp->btnCatchUpCoins = PopupLook::PriceButton(c, "btnCatchUpCoins", {0, -215}, Tone::Orange,
+    dp->btnCatchUpCoins = PopupLook::PriceButton(c, "btnCatchUpCoins", {0, -172}, Tone::Orange,
                                                  DailyRules::CATCH_UP_PRICE, {620, 130});
     dp->btnCatchUpCancel =
-        PopupLook::BigButton(c, "btnCatchUpCancel", {0, -340}, Tone::Blue, "", N_("Not now"), {420, 100});
+        PopupLook::BigButton(c, "btnCatchUpCancel", {0, -305}, Tone::Blue, "", N_("Not now"), {420, 100});
     card->transform()->SetAsLastSibling();
     card->SetActive(false);
     return card;
@@ -139,6 +139,7 @@ DailyPopup* BuildDailyPopup(Transform* parent) {
 
     GameObject* month = UIBuild::Element("txtMonth", body, {0.5f, 1}, {800, 90}, {0, -10});
     dp->txtMonth = UIBuild::Label(month->transform(), "Text", "", 66, kInk);
+    dp->imgTrophy = UIBuild::Picture("trophy", body, TrophyRoom::TrophySprite(1), {130, 130}, {-380, 600});
     // The streak in a pill under the month.
     GameObject* streak = UIBuild::Element("Streak", body, {0.5f, 1}, {520, 90}, {0, -110});
     UIBuild::Panel(streak, Color::Hex(0x5b3a22), 45, 6)->raycastTarget = false;

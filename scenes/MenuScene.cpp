@@ -105,17 +105,19 @@ void BuildPlayButton(MenuManager* menu, Transform* root) {
                                     Color::Hex(0xfffbe0), 3);
 }
 
-// The daily challenge's button under Play, with the running streak on a flame badge on its corner.
+// The daily challenge's tile in the bottom row, with the running streak on a flame badge on its corner.
 void BuildDailyButton(MenuManager* menu, Transform* root) {
-    menu->btnDaily = PopupLook::BigButton(root, "btnDaily", {0, -375}, Tone::Orange, "Sprite/ui/calendar",
-                                          N_("Daily"), {520, 120});
-    // On the button's top right corner, clear of its label.
-    GameObject* badge = PlayHud::Element("streak", menu->btnDaily->transform(), {1, 1}, {150, 90}, {40, 36});
-    auto* pill = PlayHud::Panel(badge, Color::Hex(0x5b3a22, 0.9f), 48, 6);
+    menu->btnDaily =
+        Tile("btnDaily", root, -125, Color::Hex(0x7fe0c8), Color::Hex(0x1f9e8a), "Sprite/ui/calendar");
+    Caption(menu->btnDaily->transform(), N_("Daily"), {0, -80});
+    GameObject* badge = PlayHud::Element("streak", menu->btnDaily->transform(), {1, 1}, {120, 76}, {10, 30});
+    auto* pill = PlayHud::Panel(badge, Color::Hex(0x5b3a22, 0.92f), 38, 6);
+    pill->outlineWidth = 4;
+    pill->outlineColor = Color::Hex(0xffe2a6);
     pill->raycastTarget = false;
-    PlayHud::Picture("flame", badge->transform(), "Sprite/ui/flame", {70, 70}, {-36, 4});
-    GameObject* count = PlayHud::Element("txtStreak", badge->transform(), {0.5f, 0.5f}, {70, 80}, {34, 0});
-    menu->txtDailyStreak = PlayHud::Label(count->transform(), "Text", "0", 52, Color::White(), 3);
+    PlayHud::Picture("flame", badge->transform(), "Sprite/ui/flame", {56, 56}, {-28, 3});
+    GameObject* count = PlayHud::Element("txtStreak", badge->transform(), {0.5f, 0.5f}, {60, 70}, {26, 0});
+    menu->txtDailyStreak = PlayHud::Label(count->transform(), "Text", "0", 44, Color::White(), 3);
 }
 
 void RegisterValues() {
@@ -146,14 +148,15 @@ void BuildMenu() {
     menu->logo = logo;
 
     BuildPlayButton(menu, root);
-    BuildDailyButton(menu, root);
 
     menu->btnLevel =
-        Tile("btnLevel", root, -320, Color::Hex(0xc39bff), Color::Hex(0x7b4fe0), "Sprite/ui/star");
+        Tile("btnLevel", root, -375, Color::Hex(0xc39bff), Color::Hex(0x7b4fe0), "Sprite/ui/star");
     Caption(menu->btnLevel->transform(), N_("Levels"), {0, -80});
-    menu->btnChest = Tile("btnChest", root, 0, Color::Hex(0xffc25c), Color::Hex(0xef7a1a), "Sprite/ui/chest");
+    BuildDailyButton(menu, root);
+    menu->btnChest =
+        Tile("btnChest", root, 125, Color::Hex(0xffc25c), Color::Hex(0xef7a1a), "Sprite/ui/chest");
     BuildChestButton(menu, menu->btnChest);
-    menu->btnShop = Tile("btnShop", root, 320, Color::Hex(0xff8a7a), Color::Hex(0xdc3d3d), "Sprite/ui/shop");
+    menu->btnShop = Tile("btnShop", root, 375, Color::Hex(0xff8a7a), Color::Hex(0xdc3d3d), "Sprite/ui/shop");
     Caption(menu->btnShop->transform(), N_("Shop"), {0, -80});
 
     // Popups over everything, then the toasts, then the touch blocker.

@@ -188,5 +188,10 @@ DailyPay DailyCalendar::PayFor(int day, int stars) const {
     pay.coins = DailyRules::CoinsForStars(stars);
     pay.streak = 1 + StreakEndingAt(day - 1);
     pay.bonus = DailyRules::StreakBonus(pay.streak);
+    const CivilDate date = Civil::DateOf(day);
+    const int first = Civil::DayNumber({date.year, date.month, 1});
+    pay.trophy = true;
+    for (int d = first; d < first + Civil::DaysInMonth(date.year, date.month); ++d)
+        pay.trophy = pay.trophy && (d == day || Won(d));
     return pay;
 }

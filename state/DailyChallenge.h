@@ -32,6 +32,7 @@ struct DailyPay {
     int coins = 0;         // by stars
     int bonus = 0;         // streak bonus
     int streak = 0;        // the streak ending at the day, the day included
+    bool trophy = false;   // the day was the last of its month still to win: the month's trophy
     int total() const { return coins + bonus; }
 };
 

@@ -265,6 +265,11 @@ TEST(DailyCalendar, AMonthWithEveryDayWonIsATrophyAndTheBonusComesOnDaysThreeSev
     // A month still running, or with a day short, is none.
     book.wonStars.erase(Day("2027-02-14"));
     EXPECT_TRUE(DailyCalendar(book, Day("2027-03-01")).Trophies().empty());
+    // The win that fills the month says so; one with a day still short does not.
+    book.wonStars.erase(Day("2027-02-28"));
+    EXPECT_FALSE(DailyCalendar(book, Day("2027-02-28")).PayFor(Day("2027-02-28"), 1).trophy);
+    book.wonStars[Day("2027-02-14")] = 1;
+    EXPECT_TRUE(DailyCalendar(book, Day("2027-02-28")).PayFor(Day("2027-02-28"), 1).trophy);
 
     std::vector<int> bonusDays;
     DailyBook run;
