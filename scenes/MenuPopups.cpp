@@ -46,7 +46,7 @@ struct SwitchCell {
     TalUIButton** button;
 };
 
-constexpr float kSwitchSide = 170, kSwitchColumn = 270, kSwitchRow = 300, kFirstSwitchRow = 560;
+constexpr float kSwitchSide = 170, kSwitchColumn = 270, kSwitchRow = 290, kFirstSwitchRow = 590;
 
 void SwitchGrid(Transform* parent, const std::vector<SwitchCell>& cells) {
     const int n = static_cast<int>(cells.size());
@@ -157,14 +157,14 @@ SettingPopup* BuildSettingPopup(Transform* parent) {
              &sp->switchFairDeals, &sp->btnFairDeals},
             {"btnAds", N_("Personalised ads"), Tone::Orange, "Sprite/ui/video", &sp->switchAds, &sp->btnAds},
         });
-    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -345}, Tone::Orange, "Sprite/ui/star",
-                                       N_("Rate us"), {640, 150});
+    sp->btnRate = PopupLook::BigButton(body, "btnRate", {0, -290}, Tone::Orange, "Sprite/ui/star",
+                                       N_("Rate us"), {640, 130});
     // Named in the language shown (LanguagePicker::ShowCurrent), with the globe for whoever cannot read it.
-    sp->btnLanguage = PopupLook::BigButton(body, "btnLanguage", {0, -485}, Tone::Purple, "Sprite/ui/globe",
+    sp->btnLanguage = PopupLook::BigButton(body, "btnLanguage", {0, -425}, Tone::Purple, "Sprite/ui/globe",
                                            "English", {640, 110});
     sp->btnPrivacy =
-        PopupLook::BigButton(body, "btnPrivacy", {0, -610}, Tone::Blue, "", N_("Privacy policy"), {640, 110});
-    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -735}, Tone::Red, "Sprite/ui/retry",
+        PopupLook::BigButton(body, "btnPrivacy", {0, -545}, Tone::Blue, "", N_("Privacy policy"), {640, 110});
+    sp->btnReset = PopupLook::BigButton(body, "btnReset", {0, -665}, Tone::Red, "Sprite/ui/retry",
                                         N_("Reset progress"), {640, 110});
     sp->resetConfirm = BuildResetConfirm(sp, f.root->transform());
     sp->languagePicker = BuildLanguagePicker(f.root->transform(), sp->btnClose, sp->btnLanguage);

@@ -331,3 +331,28 @@ TEST_F(Settings, ReduceMotionFollowsTheSystemUntilThePlayerChooses) {
     EXPECT_FALSE(Config::GetReduceMotion()) << "the player's choice wins";
     EXPECT_FALSE(eng::Motion::Reduced());
 }
+
+// Nine settings and four buttons on one panel: each lies on the panel, none on another.
+TEST_F(Settings, EveryRowLiesOnThePanelAndNoneOnAnother) {
+    Open();
+    Advance(1);
+    const eng::Rect panel = eng::UI::ScreenRectOf(settings->popup->gameObject());
+    std::vector<std::pair<std::string, eng::Rect>> parts;
+    for (eng::Transform* t : settings->popup->transform()->Find("Content")->children())
+        if (t->gameObject()->activeInHierarchy())
+            parts.emplace_back(t->gameObject()->name, eng::UI::ScreenRectOf(t->gameObject()));
+    ASSERT_GE(parts.size(), 18u);
+    auto inside = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+    };
+    auto apart = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x + a.w <= b.x + 0.5f || b.x + b.w <= a.x + 0.5f || a.y + a.h <= b.y + 0.5f ||
+               b.y + b.h <= a.y + 0.5f;
+    };
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(inside(parts[i].second, panel)) << parts[i].first << " leaves the panel";
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_TRUE(apart(parts[i].second, parts[j].second))
+                << parts[i].first << " lies on " << parts[j].first;
+    }
+}
