@@ -18,6 +18,7 @@
 #include "engine/engine.h"
 #include "engine/harness.h"
 #include "engine/lang.h"
+#include "engine/late_files.h"
 #include "engine/log.h"
 #include "engine/motion.h"
 #include "engine/named_values.h"
@@ -202,6 +203,7 @@ bool App::Start() {
                               [pointer](float d) { pointer->Wheel(d); }});
 
     eng::Motion::SetSystemPrefersReduced(eng::platform::PrefersReducedMotion());
+    eng::LateFiles::SetPending(eng::platform::LateFilesPending());
     ApplyAdOptions(o);
     ApplySettingOptions(o);
     // The language: the run's, the stored choice or the system's (applied with the saved state).

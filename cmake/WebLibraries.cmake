@@ -20,8 +20,10 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${TT_WEB_PREFIX}/include")
 
-# nlohmann-json reports bad input by throwing: the browser build catches exceptions as the desktop does.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# nlohmann-json reports bad input by throwing: the browser build catches exceptions as the desktop does,
+# with WebAssembly's own exception handling (every browser since 2022), not emscripten's JavaScript one,
+# whose JavaScript wrapper around each call that may throw costs code and time.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 # The library has only <experimental/coroutine> (engine/coro.h), which clang 14 calls deprecated.
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -2,6 +2,7 @@
 
 #include "board/LevelTemplate.h"
 #include "board/SortingLayerSetup.h"
+#include "engine/late_files.h"
 #include "engine/named_values.h"
 #include "engine/scene.h"
 #include "engine/store.h"
@@ -32,26 +33,31 @@ bool ResumeRunningGame() {
 struct GameScene {
     const char* name;
     void (*build)();
+    // Shows the fruit pictures, plays the game's sounds: waits for the files the browser page brings
+    // after the first frame (engine/late_files.h); the start and the menu need none of them.
+    bool needsLateFiles = false;
 };
 
 // The build order: a scene's place in this table is its build index. The splash must be scene 0
 // (a plain start) and the pre-load scene 1 (the splash loads it by number); the rest load by name.
 const GameScene kScenesInBuildOrder[] = {
-    {SPLASH_SCENE, BuildSplashScene},   // 0
-    {PRELOAD_SCENE, BuildPreLoadScene}, // 1
-    {LOAD_SCENE, BuildLoadingScene},    // 2
-    {"Menu", BuildMenuScene},           // 3
-    {"Play", BuildPlayScene},           // 4
-    {"Demo", BuildDemoScene},           // 5
-    {"UIGallery", BuildUIGalleryScene}, // 6
-    {"Ads", BuildAdsScene},             // 7
+    {SPLASH_SCENE, BuildSplashScene},         // 0
+    {PRELOAD_SCENE, BuildPreLoadScene},       // 1
+    {LOAD_SCENE, BuildLoadingScene},          // 2
+    {"Menu", BuildMenuScene},                 // 3
+    {"Play", BuildPlayScene, true},           // 4
+    {"Demo", BuildDemoScene, true},           // 5
+    {"UIGallery", BuildUIGalleryScene, true}, // 6
+    {"Ads", BuildAdsScene},                   // 7
 };
 } // namespace
 
 void RegisterScenes() {
     int index = 0;
-    for (const GameScene& scene : kScenesInBuildOrder)
+    for (const GameScene& scene : kScenesInBuildOrder) {
         eng::SceneManager::Register(scene.name, scene.build, index++);
+        if (scene.needsLateFiles) eng::LateFiles::NeededBy(scene.name);
+    }
 }
 
 void EnsureLongLivedManagers() {

@@ -21,6 +21,7 @@
 #include "scenes/PlayHud.h"
 #include "scenes/RewardPopups.h"
 #include "ui/KeyFocus.h"
+#include "ui/LateFilesWait.h"
 #include "ui/NotificationPopup.h"
 #include "ui/PopupLook.h"
 #include "ui/SaveWarning.h"
@@ -171,6 +172,7 @@ void BuildMenu() {
     SaveWarning::AddTo(toasts); // once per run: progress cannot be saved
     menu->lockGroup = MenuWidgets::LockGroup(root);
     BuildRewardPopups(nullptr);
+    LateFilesWait::Build(); // Play tapped before the page has brought its pictures
 }
 } // namespace
 

@@ -114,6 +114,14 @@ struct FocusState {
     Event<bool> onChange;
 };
 
+// engine/late_files.h
+struct LateFilesState {
+    bool pending = false;
+    float progress = 0;
+    std::set<std::string> neededBy; // scenes
+    Event<> onArrive;
+};
+
 // The player's comfort settings the toolkit applies (ui/text_fit.h, motion.h).
 struct ComfortState {
     float textSizeStep = 1;
@@ -158,6 +166,7 @@ struct EngineContext {
     std::shared_ptr<AudioDevice> audio; // nullptr: silent
     std::unique_ptr<KeyValueStore> store;
     FocusState focus;
+    LateFilesState lateFiles;
     ComfortState comfort;
     LangState lang;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/late_files.h"
 #include "engine/log.h"
 #include "world.h"
 
@@ -57,7 +58,7 @@ void SceneLoader::Request(const std::string& name) {
         Log::Error("scene", "no scene named \"" + name + "\" is registered");
         return;
     }
-    if (Engine::Get().inFrame())
+    if (Engine::Get().inFrame() || LateFiles::Holds(name))
         pending_ = name;
     else
         LoadNow(name);
@@ -76,12 +77,17 @@ std::shared_ptr<AsyncOperation> SceneLoader::RequestAsync(const std::string& nam
     return op;
 }
 
+std::string SceneLoader::held() const {
+    if (!pending_.empty()) return LateFiles::Holds(pending_) ? pending_ : "";
+    return async_ && LateFiles::Holds(asyncName_) ? asyncName_ : "";
+}
+
 bool SceneLoader::ApplyPending() {
     if (async_) {
         // A background load takes a couple of frames, then waits for permission to switch.
         ++asyncFrames_;
         async_->progress = asyncFrames_ >= 2 ? 0.9f : 0.45f;
-        if (asyncFrames_ >= 2 && async_->allowSceneActivation) {
+        if (asyncFrames_ >= 2 && async_->allowSceneActivation && !LateFiles::Holds(asyncName_)) {
             auto op = std::move(async_);
             async_.reset();
             LoadNow(asyncName_);
@@ -90,7 +96,8 @@ bool SceneLoader::ApplyPending() {
             return true;
         }
     }
-    if (pending_.empty()) return false;
+    // A scene that needs the files still on their way waits for them.
+    if (pending_.empty() || LateFiles::Holds(pending_)) return false;
     std::string name = std::move(pending_);
     pending_.clear();
     LoadNow(name);
@@ -146,6 +153,9 @@ const std::string& SceneManager::ActiveSceneName() {
 }
 int SceneManager::ActiveSceneId() {
     return Engine::Get().scenes().activeId();
+}
+std::string SceneManager::HeldSwitch() {
+    return Engine::Get().scenes().held();
 }
 std::vector<std::string> SceneManager::SceneNames() {
     return Engine::Get().scenes().names();

@@ -21,6 +21,8 @@ public:
     bool ApplyPending();
     // A switch (or a background load) is waiting for the end of a frame.
     bool hasPending() const { return !pending_.empty() || async_ != nullptr; }
+    // The scene whose switch waits for the late files (engine/late_files.h), "" when none does.
+    std::string held() const;
     void LoadNow(const std::string& name);
 
     const std::string& activeName() const { return activeName_; }

@@ -136,8 +136,49 @@ async function screens(dpr) {
     `six taps on level 2 with nothing read ${quietFps}`);
 }
 
+// The game started as from the home screen: a first visit leaves its files with the service worker,
+// then the same profile opens the page as an app window (--app, as an installed page opens) with the
+// network off, and the page is asked whether it is shown standalone. Headless chromium has no real
+// home screen: this shows the offline start from the cache in an app window, not an install.
+async function standalone() {
+  const { context, profile } = await P.openBrowser({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const page = context.pages()[0] || (await context.newPage());
+  await page.goto(url);
+  await P.waitFor(page, "the consent panel", (d) => P.activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept"), 60);
+  await P.tap(page, "accept", "ConsentCanvas/GDPR/popup/Content/Accept", true);
+  await P.waitFor(page, "the menu", (d) => d.scene === "Menu");
+  const end = Date.now() + 60000;
+  while (Date.now() < end && !(await page.evaluate(() => !!navigator.serviceWorker.controller && caches.keys().then((k) => k.length > 0)))) await page.waitForTimeout(500);
+  await context.close();
+  // A window of its own where there is a display (xvfb-run): headless chromium has no app windows.
+  const app = await P.openBrowser({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
+    args: [`--app=${url}`], headless: !process.env.DISPLAY }, profile);
+  await app.context.setOffline(true);
+  const win = app.context.pages()[0] || (await app.context.newPage());
+  const modeNow = () => win.evaluate(() => ["standalone", "minimal-ui", "fullscreen", "browser"].find((m) => matchMedia(`(display-mode: ${m})`).matches) || "none");
+  // Chromium gives an --app window of a page not installed "browser"; DevTools' emulation of the
+  // media feature then stands in for the installed app's standalone display.
+  let emulated = false;
+  const response = await win.goto(url);
+  if ((await modeNow()) !== "standalone") {
+    const cdp = await app.context.newCDPSession(win);
+    await cdp.send("Emulation.setEmulatedMedia", { features: [{ name: "display-mode", value: "standalone" }] }).catch(() => {});
+    emulated = true;
+  }
+  const menu = await P.waitFor(win, "the menu offline", (d) => d.scene === "Menu" && d, 60);
+  await win.waitForTimeout(1500);
+  const mode = (await modeNow()) + (emulated ? " (emulated through DevTools)" : " (the window's own)");
+  const online = await win.evaluate(() => navigator.onLine);
+  await win.screenshot({ path: path.join(outDir, "offline-app-window.png") });
+  await app.context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  console.log(`measure: app window offline (navigator.onLine ${online}): page from the service worker ${!!(response && response.fromServiceWorker())}, ` +
+    `the menu at level ${menu.values["config.currLevel"]}, display-mode ${mode}; screenshot ${path.join(outDir, "offline-app-window.png")}`);
+}
+
 async function main() {
   const which = process.env.TT_MEASURE || "screens,frame";
+  if (which.includes("standalone")) await standalone();
   if (which.includes("screens")) {
     await screens(3);
     await screens(1);

@@ -23,7 +23,7 @@ function fail(message) {
 async function openBrowser(options = {}, profile = null) {
   const dir = profile || fs.mkdtempSync(path.join(os.tmpdir(), "tiletrio-chromium-"));
   const context = await chromium.launchPersistentContext(dir, {
-    executablePath: CHROMIUM, headless: true, args: [...FLAGS, ...(options.args || [])],
+    executablePath: CHROMIUM, headless: options.headless !== false, args: [...FLAGS, ...(options.args || [])],
     viewport: options.viewport || { width: 390, height: 844 },
     deviceScaleFactor: options.deviceScaleFactor || 1, hasTouch: !!options.hasTouch, isMobile: !!options.isMobile,
   });

@@ -5,9 +5,9 @@
 # Usage: scripts/web/setup.sh [test]   (test: chromium too)
 set -euo pipefail
 
-# oggenc and optipng make the page's sounds and pictures smaller (scripts/web/stage-assets.sh).
+# oggenc, pngquant and optipng make the page's sounds and pictures smaller (scripts/web/stage-assets.sh).
 # gettext: the catalogues of the languages, compiled by msgfmt with the native assets.
-PACKAGES=(emscripten dpkg-dev tcl make python3 nlohmann-json3-dev vorbis-tools optipng gettext)
+PACKAGES=(emscripten dpkg-dev tcl make python3 nlohmann-json3-dev vorbis-tools pngquant optipng gettext)
 if [ "${1:-}" = "test" ]; then
   PACKAGES+=(chromium)
   # npm brings playwright-core; a node from elsewhere may carry its own npm.

@@ -302,8 +302,19 @@ async function phoneTouch() {
   await page.setViewportSize({ width: 844, height: 390 });
   const turned = await waitFor(page, "the turned screen", (d) => d.screen[1] < upright[1] && d, 10);
   await page.screenshot({ path: path.join(outDir, "web-phone-turned.png") });
+  const barAbove = (d) => {
+    const bar = d.objects.find((o) => o.active && o.name === "SlotBar" && o.screen);
+    const shelf = d.objects.find((o) => o.active && o.path === "Canvas/SafeArea/ItemGroup" && o.screenRect);
+    return bar && shelf && bar.screen[1] < shelf.screenRect[1] ? null : `bar ${bar && bar.screen}, shelf ${shelf && shelf.screenRect}`;
+  };
+  await page.waitForTimeout(500);
+  const turnedBar = barAbove(await dump(page));
   await page.setViewportSize({ width: 390, height: 844 });
   await waitFor(page, "the screen turned back", (d) => d.screen[1] === upright[1], 10);
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(outDir, "web-phone-turned-back.png") });
+  const backBar = barAbove(await dump(page));
+  if (turnedBar || backBar) fail(`the slot bar is not over the power-up shelf (turned: ${turnedBar}; back: ${backBar})`);
   const taps = 3 + (await P.playToWin(page, true));
   await note("win");
   await page.screenshot({ path: path.join(outDir, "web-phone-win.png") });
@@ -392,7 +403,40 @@ async function newBuild() {
   }
 }
 
-const CASES = { phoneTouch, desktopMouse, closeAfterWin, secondTab, hiddenPage, offline, newBuild, brokenPages };
+// The background package slow to come: the menu runs without it, Play tapped waits with its bar
+// (the menu under it takes no taps), then starts by itself once the package is in, with every picture
+// and sound found.
+async function lateFiles() {
+  const { context, profile } = await P.openBrowser(PHONE);
+  const page = await firstPage(context);
+  const missing = [];
+  page.on("console", (m) => { if (/missing (sprite|sound)|does not decode/.test(m.text())) missing.push(m.text()); });
+  let release;
+  const held = new Promise((r) => { release = r; });
+  await page.route("**/later.data*", async (r) => { await held; await r.continue(); });
+  await page.goto(url);
+  await acceptConsent(page, true);
+  await waitFor(page, "the menu", (d) => d.scene === "Menu");
+  await page.waitForTimeout(1500);
+  await tap(page, "the menu's Play button", "Canvas/SafeArea/btnPlay", true);
+  const waiting = await waitFor(page, "the wait for the package", (d) =>
+    d.objects.some((o) => o.active && o.path === "LateFilesCanvas/LateFilesWait/Panel") && d, 10);
+  await page.waitForTimeout(2000);
+  const still = await dump(page);
+  await page.screenshot({ path: path.join(outDir, "web-play-waits-for-package.png") });
+  release();
+  await waitFor(page, "level 1 once the package is in", (d) => d.scene === "Play" && d.values["play.gameState"] === "PLAYING", 30);
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(outDir, "web-play-after-package.png") });
+  const taps = await P.playToWin(page, true);
+  await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+  if (still.scene !== "Menu") fail(`Play started before its pictures came (scene ${still.scene})`);
+  if (missing.length) fail("pictures or sounds missing:\n" + missing.join("\n"));
+  return `Play waited on the menu (scene ${waiting.scene}) with its bar; once the package was in, level 1 started and was won in ${taps} taps, nothing missing`;
+}
+
+const CASES = { phoneTouch, lateFiles, desktopMouse, closeAfterWin, secondTab, hiddenPage, offline, newBuild, brokenPages };
 
 async function main() {
   let passed = 0, failed = 0;

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/app_focus.h"
+#include "engine/late_files.h"
+#include "engine/main_loop.h"
 #include "engine/platform.h"
 #include "engine/store.h"
 
@@ -204,6 +206,18 @@ EM_JS(void, tt_open_tab, (const char* url), { window.open(UTF8ToString(url), "_b
 EM_JS(int, tt_prefers_reduced_motion, (),
       { return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0; });
 
+// The page says whether it brings files after the first frame (scripts/web/shell.html).
+EM_JS(int, tt_late_files_expected, (), { return Module.ttLater && !Module.ttLater.arrived ? 1 : 0; });
+
+// The page's background package: the part of its bytes in, and once its files are in place, arrived.
+// Taken up between frames, as the game's own work.
+extern "C" EMSCRIPTEN_KEEPALIVE void tt_late_files(double part, int arrived) {
+    MainLoop::RunNextFrame([part, arrived] {
+        LateFiles::SetProgress(static_cast<float>(part));
+        if (arrived) LateFiles::Arrive();
+    });
+}
+
 // The saved files are in place (tt_mount_persistent).
 extern "C" EMSCRIPTEN_KEEPALIVE void tt_persistent_ready(int state) {
     KeyValueStore::SetFolderAccess(state == 2   ? KeyValueStore::FolderAccess::NotKept
@@ -243,6 +257,10 @@ bool IsBrowser() {
 
 bool PrefersReducedMotion() {
     return tt_prefers_reduced_motion() != 0;
+}
+
+bool LateFilesPending() {
+    return tt_late_files_expected() != 0;
 }
 
 void PreparePersistentFolder(const std::string& dir, std::function<void()> ready) {

@@ -18,6 +18,10 @@ bool PrefersReducedMotion() {
     return false; // no desktop setting is read: the player turns it on in the game
 }
 
+bool LateFilesPending() {
+    return false;
+}
+
 void PreparePersistentFolder(const std::string&, std::function<void()> ready) {
     ready();
 }

@@ -12,7 +12,8 @@ struct AudioClip {
 
 class AudioClips {
 public:
-    // The clip at an asset path (".wav", then ".ogg"); cached. nullptr and one log line when missing.
+    // The clip at an asset path (".wav", then ".ogg"); cached. nullptr and one log line when missing;
+    // while late files are pending (engine/late_files.h) a missing clip is not remembered as missing.
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
     static void Clear(); // tests
 };

@@ -34,6 +34,9 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static const std::string& ActiveSceneName();
     static int ActiveSceneId();
+    // The scene a switch has been asked for that waits for the files still on their way
+    // (engine/late_files.h); "" when no switch waits.
+    static std::string HeldSwitch();
     // Names by build index ("" for an index nothing holds).
     static std::vector<std::string> SceneNames();
     static void Clear(); // forget every registration (tests)

@@ -15,6 +15,10 @@ bool IsBrowser();
 // The system asks for less motion: the browser's prefers-reduced-motion: reduce; desktop: false.
 bool PrefersReducedMotion();
 
+// Whether some of the game's files come after the first frame (the browser page's background package;
+// the page reports their progress and arrival to eng::LateFiles); desktop: false, all on disk.
+bool LateFilesPending();
+
 // Makes dir keep its files across runs, then calls ready() once the files saved there are in place
 // (browser: later, from the page's event loop; desktop: at once).
 void PreparePersistentFolder(const std::string& dir, std::function<void()> ready);
