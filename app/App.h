@@ -36,6 +36,8 @@ public:
     // screenshot the script asked for. False once the run is over (quit, --quit-after, the script's
     // end headless, or a failed script).
     bool Tick();
+    // Saves a screenshot of the next frame Tick() draws, as a script's "screenshot" line does.
+    void ScreenshotNextFrame(const std::string& path) { pendingShots_.push_back(path); }
     // Closes the surface; returns the process exit code. Safe to call twice.
     int Finish();
 

@@ -84,10 +84,11 @@ GameObject* BuildResetConfirm(SettingPopup* sp, Transform* root) {
     cp->outlineColor = Color::Hex(0xd93a3a);
     PopupLook::BodyText(card->transform(), "Title", N_("Reset progress?"), {0, 210}, {740, 100}, 70)->color =
         Color::Hex(0xc23030);
-    PopupLook::BodyText(card->transform(), "Text",
-                        "Levels, stars, coins, power-ups and settings start again as on a new installation. "
-                        "Your old save is kept aside.",
-                        {0, 40}, {700, 220}, 44);
+    PopupLook::BodyText(
+        card->transform(), "Text",
+        N_("Levels, stars, coins, power-ups and settings start again as on a new installation. "
+           "Your old save is kept aside."),
+        {0, 40}, {700, 220}, 44);
     sp->btnResetNo = PopupLook::BigButton(card->transform(), "btnResetNo", {-190, -190}, Tone::Green, "",
                                           N_("Cancel"), {330, 130});
     sp->btnResetYes = PopupLook::BigButton(card->transform(), "btnResetYes", {190, -190}, Tone::Red, "",
@@ -188,8 +189,8 @@ RatePopup* BuildRatePopup(Transform* parent) {
                          {(i - 2) * 145.0f, i == 2 ? 14.0f : 0.0f});
     PopupLook::BodyText(body, "Text", N_("Give us five stars in the store. It helps us make more levels!"),
                         {0, -50}, {720, 160}, 44);
-    rp->btnLike =
-        PopupLook::BigButton(body, "btnLike", {0, -250}, Tone::Green, "Sprite/ui/heart", "Rate", {520, 160});
+    rp->btnLike = PopupLook::BigButton(body, "btnLike", {0, -250}, Tone::Green, "Sprite/ui/heart", N_("Rate"),
+                                       {520, 160});
     f.root->SetActive(true);
     return rp;
 }

@@ -93,8 +93,8 @@ void BuildChestButton(MenuManager* menu, TalUIButton* btnChest) {
 }
 
 void BuildPlayButton(MenuManager* menu, Transform* root) {
-    menu->btnPlay =
-        PopupLook::BigButton(root, "btnPlay", {0, -150}, Tone::Green, "Sprite/ui/play", "Play", {700, 270});
+    menu->btnPlay = PopupLook::BigButton(root, "btnPlay", {0, -150}, Tone::Green, "Sprite/ui/play",
+                                         N_("Play"), {700, 270});
     Transform* bt = menu->btnPlay->transform();
     if (auto* label = bt->Find("label")) {
         auto* rt = label->gameObject()->GetComponent<eng::RectTransform>();

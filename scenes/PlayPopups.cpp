@@ -264,8 +264,8 @@ void BuildPause(Transform* canvas, GamePlayManager* gpm) {
         caption(name, x, text);
         return look;
     };
-    pause->switchSound = toggle("btnSound", -240, Tone::Blue, "Sprite/ui/sound_on", "Sound");
-    pause->switchMusic = toggle("btnMusic", 0, Tone::Purple, "Sprite/ui/music_on", "Music");
+    pause->switchSound = toggle("btnSound", -240, Tone::Blue, "Sprite/ui/sound_on", N_("Sound"));
+    pause->switchMusic = toggle("btnMusic", 0, Tone::Purple, "Sprite/ui/music_on", N_("Music"));
     pause->btnSound = pause->switchSound->gameObject()->GetComponent<TalUIButton>();
     pause->btnMusic = pause->switchMusic->gameObject()->GetComponent<TalUIButton>();
     pause->btnRate =

@@ -4,9 +4,10 @@
 // does not fit, or a box off the screen, is a fault of the screen's layout.
 //
 // A text mode is how the program is started (large text, a language): add one to kModes and every
-// screen is checked in it at every size.
+// screen is checked in it at every size. TT_TEXT_FIT_SHOTS=DIR saves a picture of each case there.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -22,6 +23,7 @@
 #include "engine/store.h"
 #include "engine/ui/text_fit.h"
 #include "menu/DailyPopup.h"
+#include "menu/LanguagePicker.h"
 #include "menu/LevelPopup.h"
 #include "menu/MenuManager.h"
 #include "menu/SettingPopup.h"
@@ -44,6 +46,10 @@ public:
     explicit GameRun(Options o) : app_(std::move(o)) { started_ = app_.Start(); }
     ~GameRun() { app_.Finish(); }
     bool started() const { return started_; }
+    void Screenshot(const std::string& path) {
+        app_.ScreenshotNextFrame(path);
+        app_.Tick();
+    }
     void Seconds(double s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i)
             app_.Tick();
@@ -110,6 +116,15 @@ const std::vector<ScreenCase>& Screens() {
              return true;
          },
          "Canvas/SafeArea/SettingPopup/resetConfirm"},
+        {"language", [](Options& o) { o.scene = "Menu"; },
+         [](GameRun& r) {
+             if (!MenuUp(r)) return false;
+             MenuManager::instance->OpenSettingPopup();
+             r.Seconds(1.5);
+             SettingPopup::instance->languagePicker->Open();
+             return true;
+         },
+         "Canvas/SafeArea/SettingPopup/languagePicker"},
         {"rate", [](Options& o) { o.scene = "Menu"; },
          [](GameRun& r) {
              if (!MenuUp(r)) return false;
@@ -263,6 +278,10 @@ const std::vector<TextMode>& Modes() {
     static const std::vector<TextMode> modes = {
         {"plain", [](Options&) {}},
         {"large", [](Options& o) { o.largeText = 1; }},
+        // Accented English 40 % longer: the room a long translation needs. German is the longest real one.
+        {"pseudo", [](Options& o) { o.lang = "pseudo"; }},
+        {"german", [](Options& o) { o.lang = "de"; }},
+        {"vietnamese", [](Options& o) { o.lang = "vi"; }},
     };
     return modes;
 }
@@ -356,6 +375,10 @@ TEST_P(EveryTextFits, InItsBoxAndOnTheScreen) {
     EXPECT_GT(texts, 0) << "nothing written on " << screen.name;
     for (const std::string& fault : Overflows(list, size.width, size.height))
         ADD_FAILURE() << fault;
+    // TT_TEXT_FIT_SHOTS=DIR keeps a picture of every case, for people to look at.
+    if (const char* shots = std::getenv("TT_TEXT_FIT_SHOTS"); shots && *shots)
+        run.Screenshot(std::string(shots) + "/" + mode.name + "_" + std::to_string(size.width) + "x" +
+                       std::to_string(size.height) + "_" + screen.name + ".png");
 }
 
 std::vector<Case> AllCases() {

@@ -1,6 +1,6 @@
 #include "engine/ui/text.h"
-#include "engine/lang.h"
 
+#include "engine/lang.h"
 #include "engine/ui/text_fit.h"
 
 #include <nlohmann/json.hpp>
