@@ -164,13 +164,16 @@ DailyPopup* BuildDailyPopup(Transform* parent) {
 
     GameObject* catchUps = UIBuild::Element("txtCatchUps", body, {0.5f, 0}, {860, 60}, {0, 245});
     dp->txtCatchUps = UIBuild::Label(catchUps->transform(), "Text", "", 40, Color::Hex(0x8a6a4a));
-    dp->btnPlayToday = PopupLook::BigButton(body, "btnPlayToday", {-185, -600}, Tone::Green, "Sprite/ui/play",
-                                            N_("Play today"), {500, 150});
+    dp->btnPlayToday = PopupLook::BigButton(body, "btnPlayToday", {-210, -600}, Tone::Green, "Sprite/ui/play",
+                                            N_("Play today"), {460, 150});
     if (Transform* label = dp->btnPlayToday->transform()->Find("label"))
         if (Transform* text = label->Find("Text"))
             dp->txtPlayToday = text->gameObject()->GetComponent<eng::Text>();
-    dp->btnTrophies = PopupLook::BigButton(body, "btnTrophies", {295, -600}, Tone::Purple, "Sprite/ui/trophy",
-                                           N_("Trophies"), {360, 150});
+    dp->btnTrophies = PopupLook::BigButton(body, "btnTrophies", {250, -600}, Tone::Purple, "Sprite/ui/trophy",
+                                           N_("Trophies"), {420, 150});
+    // Beside its trophy the word has little room: a long language's word goes on two lines.
+    if (Transform* label = dp->btnTrophies->transform()->Find("label"))
+        if (Transform* text = label->Find("Text")) text->gameObject()->GetComponent<eng::Text>()->wrap = true;
     dp->catchUpCard = BuildCatchUpCard(dp, f.root->transform());
     f.lockGroup->transform()->SetAsLastSibling();
     // The trophy room opens over the calendar.
