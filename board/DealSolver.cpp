@@ -185,7 +185,7 @@ public:
         if (r == Result::Win) {
             s.taps = line_;
         } else {
-            s.proof.deadPositions = lost_.Size();
+            s.proof.deadPositions = lost_.Size() + boundCuts_;
             s.proof.boundCuts = boundCuts_;
             s.proof.mostCleared = mostCleared_;
             s.proof.farthest = farthest_;
@@ -356,8 +356,7 @@ private:
             farthest_ = line_;
         }
         if (!TripleWithinReach()) {
-            ++boundCuts_;
-            lost_.Insert(hash_, taken_.data());
+            ++boundCuts_; // cheaper to see again than to keep
             return Result::Lose;
         }
         std::vector<Move>& moves = movesAt_[depth]; // one list a depth, kept between nodes

@@ -13,6 +13,7 @@
 #include "board/LevelFile.h"
 #include "board/WinnableDeal.h"
 #include "engine/log.h"
+#include "play/LevelBotGame.h"
 
 namespace {
 constexpr int kDealsPerLevel = 20;
@@ -20,6 +21,7 @@ constexpr int kDealsPerLevel = 20;
 struct LevelDeals {
     LevelDefinition level;
     std::vector<BoardTile> tiles; // cells and floors, kinds filled per deal
+    int number = 0;
 };
 
 const std::vector<LevelDeals>& ShippedLevels() {
@@ -32,6 +34,7 @@ const std::vector<LevelDeals>& ShippedLevels() {
             LevelDeals d;
             d.tiles = DealFromLevel(file.level, {});
             d.level = std::move(file.level);
+            d.number = n;
             out.push_back(std::move(d));
         }
         eng::Log::SetEnabled(true);
@@ -122,3 +125,39 @@ BENCHMARK(BM_SolveShippedDeals)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 } // namespace
+
+// The level start's whole decision with "Always winnable deals" on (the solver on the first draw, the
+// redraws, a built deal when none is proved) on the largest shipped level, as the board makes it: 200
+// seeds, each timed by the board itself (FairDealReport::micros). Counters: p99 and worst milliseconds
+// (the goal: within a 16 ms frame), how often the level's own first draw was kept, how often a deal was
+// built.
+void BM_LevelStartDecisionOnLargestLevel(benchmark::State& state) {
+    const auto& levels = ShippedLevels();
+    std::size_t largest = 0;
+    for (std::size_t l = 0; l < levels.size(); ++l)
+        if (levels[l].tiles.size() > levels[largest].tiles.size()) largest = l;
+    const LevelDefinition& def = levels[largest].level;
+    const int number = levels[largest].number;
+    std::vector<double> ms;
+    int kept = 0, built = 0;
+    for (auto _ : state) {
+        ms.clear();
+        kept = built = 0;
+        eng::Log::SetEnabled(false);
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            const LevelDeal deal = DealLevel(def, number, seed, true);
+            ms.push_back(deal.fairDeal.micros / 1000);
+            kept += deal.fairDeal.draws == 1 && !deal.fairDeal.built;
+            built += deal.fairDeal.built;
+        }
+        eng::Log::SetEnabled(true);
+    }
+    state.counters["level"] = number;
+    state.counters["tiles"] = static_cast<double>(levels[largest].tiles.size());
+    state.counters["median_ms"] = Quantile(ms, 0.5);
+    state.counters["p99_ms"] = Quantile(ms, 0.99);
+    state.counters["max_ms"] = Quantile(ms, 1.0);
+    state.counters["first_draw_kept_share"] = kept / 200.0;
+    state.counters["built_share"] = built / 200.0;
+}
+BENCHMARK(BM_LevelStartDecisionOnLargestLevel)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -96,6 +96,8 @@ TEST(LevelSolve, PrintsTheWinningLineTapByTapOrThatNoneExists) {
     const Case cases[] = {
         {{1, 1, 1, 2, 2, 2}, "winnable: 6 taps"},
         {{1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7}, "unwinnable: every order of taps"},
+        {{1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7},
+         "unwinnable: every order of taps"},
     };
     for (const Case& c : cases) {
         LevelDeal deal;
@@ -114,6 +116,21 @@ TEST(LevelSolve, PrintsTheWinningLineTapByTapOrThatNoneExists) {
         text.resize(std::fread(text.data(), 1, text.size(), out));
         std::fclose(out);
         EXPECT_EQ(text.rfind(c.expected, 0), 0u) << text;
+        // The proof: no triple at all can be finished, or the farthest line and the bar it leaves.
+        if (height == 21) {
+            EXPECT_NE(text.find("\nno order of taps can finish a triple before the bar fills\n"),
+                      std::string::npos)
+                << text;
+        }
+        if (height == 24) {
+            EXPECT_NE(text.find("\nthe farthest any order gets: 3 of 24 tiles taken, by these taps:\n"
+                                "   1. tile 0: floor 23, cell (0, 0), kind 1\n"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("\nthen the bar is empty, and every way on from there fills it\n"),
+                      std::string::npos)
+                << text;
+        }
         if (height == 6) {
             EXPECT_NE(text.find("   1. tile 0: floor 5, cell (0, 0), kind 1\n"), std::string::npos) << text;
             EXPECT_NE(text.find("   6. tile 5: floor 0, cell (0, 0), kind 2\n"), std::string::npos) << text;

@@ -57,12 +57,16 @@ void PrintLevelSolution(std::FILE* out, const LevelDeal& deal, const DealSolutio
     case DealVerdict::Unwinnable: {
         std::fprintf(out,
                      "unwinnable: every order of taps fills the bar before the board is clear (all %lld "
-                     "taps tried; %lld positions proved lost, %lld of them because no triple could be "
+                     "taps tried; %lld positions found lost, %lld of them because no triple could be "
                      "finished before the bar filled)\n",
                      nodes, static_cast<long long>(proof.deadPositions),
                      static_cast<long long>(proof.boundCuts));
         if (proof.deadPositions == 0) {
             std::fprintf(out, "some kind's tiles are no multiple of three (or the bar is full already)\n");
+            return;
+        }
+        if (proof.mostCleared == 0) {
+            std::fprintf(out, "no order of taps can finish a triple before the bar fills\n");
             return;
         }
         std::fprintf(out, "the farthest any order gets: %d of %d tiles taken, by these taps:\n",
@@ -71,7 +75,7 @@ void PrintLevelSolution(std::FILE* out, const LevelDeal& deal, const DealSolutio
         BoardModel end = deal.board;
         for (int t : proof.farthest)
             end.Tap(t);
-        std::fprintf(out, "then the bar holds kinds");
+        std::fprintf(out, end.Bar().empty() ? "then the bar is empty" : "then the bar holds kinds");
         for (int t : end.Bar())
             std::fprintf(out, " %d", end.KindOf(t));
         std::fprintf(out, ", and every way on from there fills it\n");

@@ -20,10 +20,9 @@ namespace {
 using Args = std::vector<std::string>;
 
 const std::string kDefaultDir = std::string(TT_ASSET_DIR) + "/NewLevel";
-// Solver budget per deal of check --solve.
-constexpr std::int64_t kCheckSolveNodes = 200000;
-// Solver budget per deal of sweep and solve.
-constexpr std::int64_t kSweepNodes = 20000000;
+// Solver budget per deal offline (check --solve, sweep, solve): enough to decide every deal of the
+// shipped levels.
+constexpr std::int64_t kSweepNodes = 100000000;
 
 // Reads the value after an option; false (with a message) when it is missing or not a whole number.
 bool NumberAfter(const Args& args, std::size_t& i, long& out) {
@@ -91,10 +90,13 @@ int RunCheck(const Args& args) {
     bool solve = false;
     int deals = 20;
     double minWinnable = 0.5;
+    long from = 1, to = LEVEL_COUNT;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--solve") {
             solve = true;
+        } else if (a == "--from" || a == "--to") {
+            if (!NumberAfter(args, i, a == "--from" ? from : to)) return 2;
         } else if ((a == "--deals" || a == "--min-winnable") && i + 1 < args.size()) {
             char* end = nullptr;
             const double v = std::strtod(args[++i].c_str(), &end);
@@ -126,16 +128,20 @@ int RunCheck(const Args& args) {
     int unfair = 0, solved = 0, gaveUp = 0;
     if (solve)
         for (const LevelCheckReport::Loaded& l : report.loaded) {
-            const LevelSolveCount c = SolveLevelDeals(l.level, deals, LEVEL_DEFAULT_SEED, kCheckSolveNodes);
+            const int number = LevelNumberOf(l.path);
+            if (number != 0 && (number < from || number > to)) continue;
+            const LevelSolveCount c = SolveLevelDeals(l.level, deals, LEVEL_DEFAULT_SEED, kSweepNodes);
             const bool low = c.WinnableShare() < minWinnable;
             if (low) ++unfair;
             solved += c.deals;
             gaveUp += c.gaveUp;
-            if (low || report.loaded.size() == 1)
+            if (low || c.gaveUp > 0 || report.loaded.size() == 1)
                 std::printf(
                     "%s: winnable in %d of %d deals (%.0f%%; %d proved unwinnable, solver gave up on %d)%s\n",
                     l.path.c_str(), c.winnable, c.deals, 100 * c.WinnableShare(), c.unwinnable, c.gaveUp,
-                    low ? "; below the threshold" : "");
+                    c.gaveUp > 0 ? "; undecided deals"
+                    : low        ? "; below the threshold"
+                                 : "");
         }
     std::printf("check: %d level files, %d without problems, %zu problems", report.files, report.goodFiles,
                 report.problems.size());
@@ -143,7 +149,7 @@ int RunCheck(const Args& args) {
         std::printf(", %d below %.0f%% winnable deals; the solver gave up on %d of %d deals (%.1f%%)", unfair,
                     100 * minWinnable, gaveUp, solved, solved ? 100.0 * gaveUp / solved : 0.0);
     std::printf("\n");
-    return report.problems.empty() && unfair == 0 ? 0 : 1;
+    return report.problems.empty() && unfair == 0 && gaveUp == 0 ? 0 : 1;
 }
 
 int RunSolve(const Args& args) {
@@ -289,10 +295,11 @@ const Command kCommands[] = {
     {"generate", "generate [--seed S] [--out DIR] [--from A --to B]   write levels, keeping hand-edited ones",
      RunGenerate},
     {"check",
-     "check [DIR | FILE.tmj] [--solve [--deals N] [--min-winnable F]]\n"
+     "check [DIR | FILE.tmj] [--solve [--deals N] [--min-winnable F] [--from A --to B]]\n"
      "                                                          validate level files; --solve fails a level\n"
      "                                                          whose share of winnable deals is below F "
-     "(0.5)",
+     "(0.5)\n"
+     "                                                          or with a deal the solver left undecided",
      RunCheck},
     {"solve",
      "solve LEVEL [--seed S] [--fair-deals on|off] [--nodes N] [--dir DIR]\n"
@@ -310,9 +317,12 @@ const Command kCommands[] = {
      RunSweepCommand},
     {"rate",
      "rate [--deals N] [--seed S] [--from A --to B] [--jobs J] [--fair-deals on|off|both] [--csv FILE]\n"
-     "     [--plot FILE.png] [DIR]                              play each level N times with the bot: on the\n"
-     "                                                          deals players get and (both, the default) on\n"
-     "                                                          the level's own draw, with its winnable share",
+     "     [--plot FILE.png] [DIR]                              play each level N times with the bot: on "
+     "the\n"
+     "                                                          deals players get and (both, the default) "
+     "on\n"
+     "                                                          the level's own draw, with its winnable "
+     "share",
      RunRate},
     {"tune",
      "tune [--deals N] [--seed S] [--from A --to B] [--jobs J] [--attempts K] [--fair-deals on|off]\n"
