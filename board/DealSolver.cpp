@@ -19,7 +19,14 @@
 //   kind's uncovered tiles can finish the triple now.
 // - A position is lost at once when no kind can finish a triple before the bar fills: every kind needs
 //   more tiles taken (its missing ones and all that lie over them) than the bar has room for.
-// The search runs with a growing node limit, each run in another order of taps past the first: a run that
+// The triple search goes from triple to triple instead. Any winning line can be put in an order where
+// each stretch between two finished triples holds only what that triple needs: the missing tiles of its
+// kind and every tile that lies over them (a tap not needed yet can wait until after the triple: the bar
+// is smaller meanwhile, and it finds the same tiles uncovered then). So one step is a kind, the tiles of
+// it that finish its triple, and everything over them, taken top down; it is legal when the bar holds it
+// until the triple goes and no other kind finishes on the way. Searching those steps is exhaustive and
+// meets far fewer positions on a deal that cannot be won.
+// Each search runs with a growing node limit, each run in another order of taps past the first: a run that
 // went the wrong way early gives up soon instead of proving a huge lost corner, and what it proved lost
 // stays in the table for the next run.
 namespace {
@@ -104,6 +111,7 @@ public:
         tilesOfKind_.assign(static_cast<std::size_t>(kinds_), {});
         for (int t = 0; t < n_; ++t) {
             kind_[t] = dense[board.KindOf(t)];
+            floor_.push_back(board.Tile(t).floor);
             tilesOfKind_[kind_[t]].push_back(t);
         }
         below_.resize(static_cast<std::size_t>(n_));
@@ -161,6 +169,9 @@ public:
         }
         startFloor_ = onFloors_;
         movesAt_.resize(static_cast<std::size_t>(onFloors_) + 1);
+        stepsAt_.resize(static_cast<std::size_t>(onFloors_) + 2); // a step takes one tile at least
+        stepTilesAt_.resize(stepsAt_.size());
+        kindSeen_.assign(static_cast<std::size_t>(kinds_), 0);
     }
 
     DealSolution Run() {
@@ -172,11 +183,21 @@ public:
         // Runs with a growing node limit, each in another order of taps (past the first): a run that
         // went the wrong way early gives up soon instead of proving a huge lost corner, and what it did
         // prove lost stays in the table for the next run.
+        // The tap search first (it finds most lines soonest), then, for what is left, the triple
+        // search, which proves a deal lost with far fewer positions; both share the lost table.
         Result r = Result::Budget;
+        const std::int64_t tapNodes = options_.search == DealSearch::Taps      ? options_.maxNodes
+                                      : options_.search == DealSearch::Triples ? 0
+                                                                               : options_.maxNodes / 2;
+        for (int run = 0; r == Result::Budget && nodes_ < tapNodes; ++run) {
+            run_ = run;
+            runLimit_ = std::min(tapNodes, nodes_ + kRestartNodes * Luby(run + 1));
+            r = Dfs(0);
+        }
         for (int run = 0; r == Result::Budget && nodes_ < options_.maxNodes; ++run) {
             run_ = run;
             runLimit_ = nodes_ + kRestartNodes * Luby(run + 1);
-            r = Dfs(0);
+            r = TripleDfs(0);
         }
         s.nodes = nodes_;
         s.verdict = r == Result::Win    ? DealVerdict::Winnable
@@ -197,6 +218,12 @@ private:
     enum class Result { Win, Lose, Budget };
     struct Move {
         int tile;
+        int score;
+    };
+    // One step of the triple search: tiles [first, first + count) of its depth's list, in tapping order.
+    struct Step {
+        int first;
+        int count;
         int score;
     };
 
@@ -348,6 +375,122 @@ private:
         return f;
     }
 
+    // Adds the step that takes `tiles` for a triple of `kind`, when it is one: exactly the kind's missing
+    // tiles among them, and no other kind finished on the way.
+    void AddStep(int kind, const std::vector<int>& tiles, std::vector<Step>& steps, std::vector<int>& list) {
+        bool ok = true;
+        int ofKind = 0;
+        for (int t : tiles) {
+            const int j = kind_[t];
+            if (j == kind) {
+                ++ofKind;
+            } else if (barCount_[j] + ++kindSeen_[j] > 2) {
+                ok = false;
+            }
+        }
+        for (int t : tiles)
+            kindSeen_[kind_[t]] = 0;
+        if (!ok || ofKind != 3 - barCount_[kind]) return;
+        Step step{static_cast<int>(list.size()), static_cast<int>(tiles.size()), 0};
+        list.insert(list.end(), tiles.begin(), tiles.end());
+        // Top down, so each tile is uncovered when its turn comes; the lowest floor of the step holds only
+        // tiles of the kind (everything else lies over one of them), so the last tap finishes the triple.
+        std::sort(list.begin() + step.first, list.end(),
+                  [this](int a, int b) { return floor_[a] != floor_[b] ? floor_[a] > floor_[b] : a < b; });
+        // Fewest tiles first (the bar grows by the step's tiles less three), then the kinds already in the
+        // bar; later runs shuffle steps of one size.
+        step.score = -1000000 * step.count + 1000 * barCount_[kind];
+        if (run_ > 0)
+            step.score += static_cast<int>(Mix(key_[list[step.first + step.count - 1]] * 31 + tiles.size() +
+                                               static_cast<std::uint64_t>(run_) * 0x9e37ull) %
+                                           1000000);
+        steps.push_back(step);
+    }
+
+    // Every step from here; none when no triple can be finished before the bar fills.
+    void TripleSteps(std::vector<Step>& steps, std::vector<int>& list) {
+        steps.clear();
+        list.clear();
+        const int room = BOARD_BAR_SLOTS - barSize_; // taps until the bar is full, the finishing one counted
+        for (int k = 0; k < kinds_; ++k) {
+            const int need = 3 - barCount_[k];
+            if (floorCount_[k] == 0 || freeCount_[k] != floorCount_[k] || barSize_ + 2 - barCount_[k] >= 7)
+                continue;
+            picked_.clear();
+            for (int t : tilesOfKind_[k])
+                if (onFloor_[t] && static_cast<int>(picked_.size()) < need) picked_.push_back(t);
+            AddStep(k, picked_, steps, list);
+            return;
+        }
+        for (int k = 0; k < kinds_; ++k) {
+            const int need = 3 - barCount_[k];
+            if (floorCount_[k] == 0 || need > room) continue;
+            int found = 0;
+            for (int t : tilesOfKind_[k]) {
+                if (!onFloor_[t] || cover_[t] >= room) continue; // more than room over it
+                if (closures_.size() <= static_cast<std::size_t>(found)) closures_.emplace_back();
+                if (Closure(t, room, closures_[found])) ++found;
+            }
+            if (found < need) continue;
+            for (int a = 0; a < found; ++a) {
+                if (need == 1) {
+                    AddStep(k, closures_[a], steps, list);
+                    continue;
+                }
+                for (int b = a + 1; b < found; ++b) {
+                    pair_.clear();
+                    std::set_union(closures_[a].begin(), closures_[a].end(), closures_[b].begin(),
+                                   closures_[b].end(), std::back_inserter(pair_));
+                    if (static_cast<int>(pair_.size()) > room) continue;
+                    if (need == 2) {
+                        AddStep(k, pair_, steps, list);
+                        continue;
+                    }
+                    for (int c = b + 1; c < found; ++c) {
+                        triple_.clear();
+                        std::set_union(pair_.begin(), pair_.end(), closures_[c].begin(), closures_[c].end(),
+                                       std::back_inserter(triple_));
+                        if (static_cast<int>(triple_.size()) <= room) AddStep(k, triple_, steps, list);
+                    }
+                }
+            }
+        }
+        std::sort(steps.begin(), steps.end(), [&list](const Step& a, const Step& b) {
+            if (a.score != b.score) return a.score > b.score;
+            return std::lexicographical_compare(list.begin() + a.first, list.begin() + a.first + a.count,
+                                                list.begin() + b.first, list.begin() + b.first + b.count);
+        });
+    }
+
+    Result TripleDfs(std::size_t depth) {
+        if (onFloors_ == 0) return Result::Win;
+        if (lost_.Contains(hash_, taken_.data())) return Result::Lose;
+        if (startFloor_ - onFloors_ > mostCleared_) {
+            mostCleared_ = startFloor_ - onFloors_;
+            farthest_ = line_;
+        }
+        std::vector<Step>& steps = stepsAt_[depth];
+        std::vector<int>& list = stepTilesAt_[depth];
+        TripleSteps(steps, list);
+        if (steps.empty()) {
+            ++boundCuts_; // cheaper to see again than to keep
+            return Result::Lose;
+        }
+        for (const Step& step : steps) {
+            if (nodes_ >= options_.maxNodes || nodes_ >= runLimit_) return Result::Budget;
+            nodes_ += step.count;
+            for (int i = 0; i < step.count; ++i)
+                Take(list[static_cast<std::size_t>(step.first + i)]);
+            const Result r = TripleDfs(depth + 1);
+            if (r == Result::Win) return r;
+            for (int i = step.count - 1; i >= 0; --i)
+                Untake(list[static_cast<std::size_t>(step.first + i)]);
+            if (r == Result::Budget) return r;
+        }
+        lost_.Insert(hash_, taken_.data());
+        return Result::Lose;
+    }
+
     Result Dfs(std::size_t depth) {
         if (onFloors_ == 0) return Result::Win;
         if (lost_.Contains(hash_, taken_.data())) return Result::Lose;
@@ -403,7 +546,7 @@ private:
     int words_;
     int kinds_ = 0;
     // Layout.
-    std::vector<int> kind_;
+    std::vector<int> kind_, floor_;
     std::vector<std::vector<int>> tilesOfKind_, below_, above_;
     std::vector<std::uint64_t> key_;
     std::vector<std::vector<int>> dominators_; // per tile: the tiles of its kind that dominate it
@@ -430,6 +573,10 @@ private:
     std::vector<std::vector<Move>> movesAt_;
     std::vector<int> mark_;
     int stamp_ = 0;
+    std::vector<int> kindSeen_;
+    std::vector<std::vector<Step>> stepsAt_;
+    std::vector<std::vector<int>> stepTilesAt_;
+    std::vector<int> pair_, triple_, picked_;
     std::vector<std::vector<int>> closures_;
     std::vector<int> merged_;
 };

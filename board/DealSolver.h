@@ -12,10 +12,17 @@
 
 enum class DealVerdict { Winnable, Unwinnable, GaveUp };
 
+// How the solver searches: tap by tap (fastest a node: the game's small budgets), triple by triple (each
+// step takes one kind's missing tiles and all that lie over them), or tap by tap for half the budget and
+// then by triples (the tools' large budgets: the triple search proves lost deals with far fewer
+// positions). All are exact.
+enum class DealSearch { Taps, Triples, TapsThenTriples };
+
 struct DealSolverOptions {
     // Search nodes (taps tried) before giving up. Counting nodes, not time, keeps a seeded game's deal
     // the same on every machine.
     std::int64_t maxNodes = 200000;
+    DealSearch search = DealSearch::Taps;
 };
 
 // Why an unwinnable deal is unwinnable, in short: how much of the board any order of taps clears.

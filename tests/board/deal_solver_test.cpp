@@ -28,6 +28,13 @@ std::vector<int> Repeat(std::vector<int> kinds, int times) {
     return out;
 }
 
+const DealSearch kSearches[] = {DealSearch::TapsThenTriples, DealSearch::Taps, DealSearch::Triples};
+DealSolverOptions With(DealSearch search) {
+    DealSolverOptions options;
+    options.search = search;
+    return options;
+}
+
 // Every order of taps, memoised on the removed set: the answer the solver must agree with.
 bool WinnableByExhaustion(const std::vector<BoardTile>& tiles, unsigned removed,
                           std::map<unsigned, bool>& memo) {
@@ -83,13 +90,15 @@ TEST(DealSolverTest, VerdictsOnHandMadeBoards) {
          Columns({{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4}, {5, 6, 7, 5, 6, 7, 5, 6, 7}}), DealVerdict::Winnable},
         {"a count that is no multiple of three", Columns({{1, 1}}), DealVerdict::Unwinnable},
     };
-    for (const Case& c : cases) {
-        const DealSolution s = SolveDeal(c.tiles);
-        EXPECT_EQ(s.verdict, c.expected) << c.name;
-        if (s.verdict == DealVerdict::Winnable) {
-            EXPECT_TRUE(DealTapsWin(BoardModel(c.tiles), s.taps)) << c.name;
+    for (const Case& c : cases)
+        for (const DealSearch search : kSearches) {
+            SCOPED_TRACE(testing::Message() << c.name << ", search " << static_cast<int>(search));
+            const DealSolution s = SolveDeal(c.tiles, With(search));
+            EXPECT_EQ(s.verdict, c.expected);
+            if (s.verdict == DealVerdict::Winnable) {
+                EXPECT_TRUE(DealTapsWin(BoardModel(c.tiles), s.taps));
+            }
         }
-    }
 }
 
 TEST(DealSolverTest, FinishesAPairWithTilesOverNothingWhenTheBarNeedsIt) {
@@ -100,9 +109,11 @@ TEST(DealSolverTest, FinishesAPairWithTilesOverNothingWhenTheBarNeedsIt) {
     ASSERT_TRUE(board.Tap(0));
     std::map<unsigned, bool> memo;
     ASSERT_TRUE(WinnableByExhaustion(tiles, 1u, memo));
-    const DealSolution s = SolveDeal(board);
-    ASSERT_EQ(s.verdict, DealVerdict::Winnable);
-    EXPECT_TRUE(DealTapsWin(board, s.taps));
+    for (const DealSearch search : kSearches) {
+        const DealSolution s = SolveDeal(board, With(search));
+        ASSERT_EQ(s.verdict, DealVerdict::Winnable) << "search " << static_cast<int>(search);
+        EXPECT_TRUE(DealTapsWin(board, s.taps));
+    }
 }
 
 TEST(DealSolverTest, AgreesWithAnExhaustiveSearchOnRandomSmallBoards) {

@@ -232,12 +232,13 @@ int RunHardness(const std::vector<std::string>& args) {
         }
     }
     auto line = [](const DealHardness& h) {
-        std::printf("drawn and proved winnable %5.1f%% won (%d of %d)   built winnable %5.1f%% won (%d of %d, "
-                    "%.1f kinds traded, %.2f ms, at most %.1f ms a deal)\n",
-                    h.proved ? 100.0 * h.provedWins / h.proved : 0.0, h.provedWins, h.proved,
-                    h.built ? 100.0 * h.builtWins / h.built : 0.0, h.builtWins, h.built,
-                    h.built ? static_cast<double>(h.trades) / h.built : 0.0,
-                    h.built ? 1000 * h.buildSeconds / h.built : 0.0, 1000 * h.slowestBuild);
+        std::printf(
+            "drawn and proved winnable %5.1f%% won (%d of %d)   built winnable %5.1f%% won (%d of %d, "
+            "%.1f kinds traded, %.2f ms, at most %.1f ms a deal)\n",
+            h.proved ? 100.0 * h.provedWins / h.proved : 0.0, h.provedWins, h.proved,
+            h.built ? 100.0 * h.builtWins / h.built : 0.0, h.builtWins, h.built,
+            h.built ? static_cast<double>(h.trades) / h.built : 0.0,
+            h.built ? 1000 * h.buildSeconds / h.built : 0.0, 1000 * h.slowestBuild);
     };
     std::printf("hardness: every %d-th level of %d-%d, %d seeds each; built with join %d%%\n", step,
                 o.rate.from, o.rate.to, o.rate.deals, built.joinPercent);
@@ -247,6 +248,7 @@ int RunHardness(const std::vector<std::string>& args) {
     }
     std::printf("  all       ");
     line(all);
-    std::printf("wall time %.1f s with %d job%s\n", SecondsSince(start), o.rate.jobs, o.rate.jobs == 1 ? "" : "s");
+    std::printf("wall time %.1f s with %d job%s\n", SecondsSince(start), o.rate.jobs,
+                o.rate.jobs == 1 ? "" : "s");
     return ok ? 0 : 1;
 }

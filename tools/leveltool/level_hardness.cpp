@@ -12,8 +12,8 @@
 std::string HardnessToLine(const DealHardness& h) {
     if (!h.error.empty()) return "!" + h.error;
     std::ostringstream out;
-    out << h.deals << ' ' << h.proved << ' ' << h.provedWins << ' ' << h.built << ' ' << h.builtWins << ' ' << h.trades << ' ' << h.buildSeconds << ' '
-        << h.slowestBuild;
+    out << h.deals << ' ' << h.proved << ' ' << h.provedWins << ' ' << h.built << ' ' << h.builtWins << ' '
+        << h.trades << ' ' << h.buildSeconds << ' ' << h.slowestBuild;
     return out.str();
 }
 
@@ -26,7 +26,8 @@ DealHardness HardnessFromLine(int level, const std::string& line) {
     }
     std::istringstream in(line);
     if (!(in >> h.deals >> h.proved >> h.provedWins >> h.built >> h.builtWins >> h.trades >> h.buildSeconds >>
-          h.slowestBuild)) h.error = "unreadable: " + line;
+          h.slowestBuild))
+        h.error = "unreadable: " + line;
     return h;
 }
 
@@ -53,7 +54,8 @@ DealHardness RateLevel(const LevelDefinition& def, int level, const RateOptions&
         std::shuffle(triples.begin(), triples.end(), random);
         const auto start = std::chrono::steady_clock::now();
         const WinnableDeal deal = BuildWinnableDeal(empty, triples, draw, built);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         h.buildSeconds += seconds;
         h.slowestBuild = std::max(h.slowestBuild, seconds);
         if (deal.line.empty()) continue;

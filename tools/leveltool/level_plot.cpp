@@ -163,8 +163,8 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
         o.wins = r.drawnWins;
         ownDraw.push_back(o);
     }
-    const bool drawn = std::any_of(ratings.begin(), ratings.end(),
-                                   [](const LevelRating& r) { return r.drawnDeals > 0; });
+    const bool drawn =
+        std::any_of(ratings.begin(), ratings.end(), [](const LevelRating& r) { return r.drawnDeals > 0; });
     if (drawn) {
         const std::vector<double> own = MovingAverageWinRate(ownDraw, kAverageRadius);
         for (std::size_t i = 1; i < ratings.size(); ++i)
@@ -191,9 +191,10 @@ bool WriteRatingPlot(const std::string& path, const std::vector<LevelRating>& ra
     const int deals = ratings.front().deals;
     const bool fair = ratings.front().fairDeals;
     const std::string title = players ? "Players' win rate beside the bot's (" : "Bot win rate by level (";
-    canvas.Text(title + std::to_string(deals) + " deals a level, " +
-                    (fair ? "the deals players get: fair deals on)" : "the level's own draw: fair deals off)"),
-                kWidth / 2, 12, Canvas::Align::Centre, canvas.title(), kText);
+    canvas.Text(
+        title + std::to_string(deals) + " deals a level, " +
+            (fair ? "the deals players get: fair deals on)" : "the level's own draw: fair deals off)"),
+        kWidth / 2, 12, Canvas::Align::Centre, canvas.title(), kText);
     canvas.Text("level", kLeft + static_cast<int>(plotW) / 2, kHeight - 34, Canvas::Align::Centre,
                 canvas.font(), kText);
     canvas.Text("win rate", 12, kTop - 30, Canvas::Align::Left, canvas.font(), kText);

@@ -70,7 +70,8 @@ LevelRating RateLevelDefinition(const LevelDefinition& def, int level, const Rat
         moves += game.moves;
         if (playDrawn) {
             ++r.drawnDeals;
-            if (PlayLevelBotGame(def, level, dealSeed, drawn, options.solveNodes, &verdict).won) ++r.drawnWins;
+            if (PlayLevelBotGame(def, level, dealSeed, drawn, options.solveNodes, &verdict).won)
+                ++r.drawnWins;
         } else if (r.fairDeals && options.solveNodes > 0) {
             DealSolverOptions solver;
             solver.maxNodes = options.solveNodes;

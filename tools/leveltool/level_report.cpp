@@ -86,8 +86,8 @@ void PrintRatingSummary(std::FILE* out, const std::vector<LevelRating>& ratings,
         std::fprintf(out, "  %4d-%-4d %5.1f%%  (%ld of %ld games)", first, first + 99,
                      b.deals ? 100.0 * b.wins / b.deals : 0.0, b.wins, b.deals);
         if (b.drawnDeals > 0)
-            std::fprintf(out, "   own draw %5.1f%% (%ld of %ld)", 100.0 * b.drawnWins / b.drawnDeals, b.drawnWins,
-                         b.drawnDeals);
+            std::fprintf(out, "   own draw %5.1f%% (%ld of %ld)", 100.0 * b.drawnWins / b.drawnDeals,
+                         b.drawnWins, b.drawnDeals);
         std::fprintf(out, "\n");
     }
     std::fprintf(out, "overall: %.1f%% (%ld of %ld games, %zu levels", deals ? 100.0 * wins / deals : 0.0,
@@ -126,15 +126,16 @@ void PrintRatingSummary(std::FILE* out, const std::vector<LevelRating>& ratings,
 bool WriteRatingCsv(const std::string& path, const std::vector<LevelRating>& ratings) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;
-    std::fprintf(f, "level,tiles,floors,kinds,deals,wins,win_rate,mean_moves,seconds,error,winnable,"
-                    "winnable_share,solver_gave_up,fair_deals,own_draw_deals,own_draw_wins,own_draw_win_rate\n");
+    std::fprintf(f,
+                 "level,tiles,floors,kinds,deals,wins,win_rate,mean_moves,seconds,error,winnable,"
+                 "winnable_share,solver_gave_up,fair_deals,own_draw_deals,own_draw_wins,own_draw_win_rate\n");
     for (const LevelRating& r : ratings) {
         std::string error = r.error;
         std::replace(error.begin(), error.end(), ',', ';');
         std::fprintf(f, "%d,%d,%d,%d,%d,%d,%.4f,%.2f,%.3f,%s,%d,%.4f,%d,%s,%d,%d,%.4f\n", r.level, r.tiles,
-                     r.floors, r.kinds, r.deals, r.wins, r.WinRate(), r.meanMoves, r.cpuSeconds, error.c_str(),
-                     r.winnable, r.WinnableShare(), r.gaveUp, r.fairDeals ? "on" : "off", r.drawnDeals,
-                     r.drawnWins, r.DrawnWinRate());
+                     r.floors, r.kinds, r.deals, r.wins, r.WinRate(), r.meanMoves, r.cpuSeconds,
+                     error.c_str(), r.winnable, r.WinnableShare(), r.gaveUp, r.fairDeals ? "on" : "off",
+                     r.drawnDeals, r.drawnWins, r.DrawnWinRate());
     }
     return std::fclose(f) == 0;
 }

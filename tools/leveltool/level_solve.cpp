@@ -11,6 +11,7 @@ LevelSolveCount SolveLevelDeals(const LevelDefinition& def, int deals, std::uint
     std::vector<BoardTile> tiles = DealFromLevel(def, {});
     DealSolverOptions options;
     options.maxNodes = nodes;
+    options.search = DealSearch::TapsThenTriples; // an offline budget
     for (int d = 0; d < deals; ++d) {
         std::mt19937 random(seed + static_cast<std::uint32_t>(d) * 7919u);
         const std::vector<int> kinds = DrawLevelKinds(def, random);

@@ -27,6 +27,7 @@ std::string LevelLine(const SweepOptions& o, int level) {
     if (!file.ok()) return "!" + file.error;
     DealSolverOptions solver;
     solver.maxNodes = o.nodes;
+    solver.search = DealSearch::TapsThenTriples; // an offline budget
     std::string line;
     for (int seed = 1; seed <= o.seeds; ++seed) {
         const LevelDeal deal = DealLevel(file.level, level, static_cast<std::uint32_t>(seed), o.fairDeals);

@@ -193,6 +193,7 @@ int RunSolve(const Args& args) {
     }
     DealSolverOptions options;
     options.maxNodes = nodes;
+    options.search = DealSearch::TapsThenTriples; // an offline budget
     const DealSolution solution = SolveDeal(deal.board, options);
     std::printf("level %ld, seed %ld, fair deals %s, %d tiles: ", level, seed, fair ? "on" : "off",
                 deal.board.TileCount());
