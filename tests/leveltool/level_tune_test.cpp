@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/log.h"
 #include "level_generator.h"
 #include "level_report.h"
 #include "level_set.h"
@@ -109,4 +110,30 @@ TEST(LevelTune, TheCommittedSetIsWhatGenerateWritesFromTheSeedAndItsVariants) {
         ++compared;
     }
     EXPECT_GT(compared, 100);
+}
+
+TEST(LevelTune, ALevelSeldomWinnableOnItsOwnDrawIsRedrawnEvenInsideItsBand) {
+    // Level 89's first layout: eight floors over 84 tiles, won by the bot with power-ups on the deals
+    // players get, yet winnable on barely a third of its own draws.
+    const std::string dir = testing::TempDir() + "level_tune_winnable";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
+    const int level = 89;
+    ASSERT_LT(WinnableShareForCheck(GenerateLevel(level, LEVEL_DEFAULT_SEED)), 0.5);
+    TuneOptions o;
+    o.rate.dir = dir;
+    o.rate.from = o.rate.to = level;
+    o.rate.deals = 4;
+    o.rate.seed = LEVEL_DEFAULT_SEED;
+    o.attempts = 3;
+    o.rounds = 1;
+    eng::Log::SetEnabled(false);
+    const TuneSummary summary = TuneLevelSet(o);
+    eng::Log::SetEnabled(true);
+    EXPECT_TRUE(summary.errors.empty());
+    ASSERT_EQ(summary.redrawn, 1);
+    const std::map<int, int> variants = ReadLevelVariants(dir, LEVEL_DEFAULT_SEED);
+    ASSERT_EQ(variants.count(level), 1u);
+    const double share = WinnableShareForCheck(GenerateLevel(level, LEVEL_DEFAULT_SEED, variants.at(level)));
+    EXPECT_GE(share, o.minWinnable);
+    EXPECT_DOUBLE_EQ(summary.winnable.at(level), share);
 }

@@ -26,6 +26,7 @@ struct BotCommandOptions {
     std::string plot;
     std::string out;
     int attempts = 12;
+    int rounds = 2;
     bool quiet = false;
 };
 
@@ -82,6 +83,9 @@ bool ParseBotOptions(const char* command, const std::vector<std::string>& args, 
         } else if (a == "--attempts") {
             ok = ParseNumber(args, i, v) && v > 0;
             o.attempts = static_cast<int>(v);
+        } else if (a == "--rounds") {
+            ok = ParseNumber(args, i, v) && v > 0 && v <= 10;
+            o.rounds = static_cast<int>(v);
         } else if (a == "--solve-nodes") {
             ok = ParseNumber(args, i, v) && v >= 0;
             o.rate.solveNodes = v;
@@ -173,11 +177,23 @@ int RunTune(const std::vector<std::string>& args) {
     tune.rate = o.rate;
     tune.rate.dir = o.out;
     tune.attempts = o.attempts;
+    tune.rounds = o.rounds;
     tune.log = o.quiet ? nullptr : stderr;
     const TuneSummary summary = TuneLevelSet(tune);
     for (const std::string& e : summary.errors)
         std::fprintf(stderr, "%s\n", e.c_str());
     PrintRatingSummary(stdout, summary.ratings, SecondsSince(start), o.rate.jobs);
+    if (!summary.winnable.empty()) {
+        std::vector<int> low;
+        for (const auto& [level, share] : summary.winnable)
+            if (share < tune.minWinnable - 1e-9) low.push_back(level);
+        std::printf(
+            "tune: %zu levels winnable on fewer than %.0f%% of their own draws (check --solve's deals)",
+            low.size(), 100 * tune.minWinnable);
+        for (int level : low)
+            std::printf(" %d", level);
+        std::printf("\n");
+    }
     std::printf("tune: %d levels redrawn, %d kept their first layout, %zu hand-edited left alone; "
                 "variants in %s/%s\n",
                 summary.redrawn, summary.unchanged, summary.kept.size(), o.out.c_str(), LEVEL_VARIANTS_FILE);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
 #include "level_generator.h"
 #include "level_report.h"
+#include "level_solve.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ double Distance(const WinBand& band, const LevelRating& r) {
     return r.wins == 0 ? off + 1.0 : off;
 }
 
+// How far a share of winnable own draws lies below the least allowed: beyond any band distance, so a
+// layout players could seldom win on its own draw is never kept over one they can.
+double WinnableDistance(double share, double least) {
+    return share < least - 1e-9 ? 2.0 + (least - share) : 0.0;
+}
+
 LevelFileResult Generated(int level, std::uint32_t seed, int variant) {
     LevelFileResult r;
     r.level = GenerateLevel(level, seed, variant);
@@ -26,6 +34,10 @@ LevelFileResult Generated(int level, std::uint32_t seed, int variant) {
 }
 
 } // namespace
+
+double WinnableShareForCheck(const LevelDefinition& def) {
+    return SolveLevelDeals(def, TUNE_WINNABLE_DEALS, LEVEL_DEFAULT_SEED, TUNE_WINNABLE_NODES).WinnableShare();
+}
 
 std::vector<double> TargetCurve(const std::vector<LevelRating>& ratings) {
     std::vector<double> curve;
@@ -47,9 +59,15 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
             hand.insert(level);
             summary.kept.push_back(level);
         }
+    // Levels start from the layouts chosen before (the variants file), so a level that fits stays as
+    // it is.
+    std::map<int, int> chosen = ReadLevelVariants(dir, rate.seed); // level -> variant
+    for (auto it = chosen.begin(); it != chosen.end();)
+        it = it->first >= rate.from && it->first <= rate.to ? std::next(it) : chosen.erase(it);
+    auto variantOf = [&](int level) { return chosen.count(level) ? chosen.at(level) : 0; };
     auto source = [&](int level) {
         if (hand.count(level)) return LoadLevelFile(dir + "/" + LevelFileName(level));
-        return Generated(level, rate.seed, 0);
+        return Generated(level, rate.seed, variantOf(level));
     };
     auto say = [&](const char* text) {
         if (options.log) std::fprintf(options.log, "%s\n", text);
@@ -63,9 +81,28 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - phaseStart).count());
         };
 
-    say("tune: rating every level's first layout");
+    say("tune: rating every level's layout");
     summary.ratings = RateLevels(rate, source, progress);
-    std::map<int, int> chosen; // level -> variant, this run's levels only
+    // Each level's share of winnable own draws (1: not asked for).
+    std::map<int, double> share;
+    for (int level = rate.from; level <= rate.to; ++level)
+        share[level] = 1.0;
+    if (options.minWinnable > 0) {
+        say("tune: solving every level's own draws");
+        std::vector<int> levels;
+        for (int level = rate.from; level <= rate.to; ++level)
+            if (!hand.count(level)) levels.push_back(level);
+        phaseStart = std::chrono::steady_clock::now();
+        const std::vector<std::string> lines = RunInWorkers(
+            levels, rate.jobs,
+            [&](int level) {
+                const LevelFileResult file = source(level);
+                return file.ok() ? std::to_string(WinnableShareForCheck(file.level)) : std::string("1");
+            },
+            progress);
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            share[levels[k]] = std::atof(lines[k].c_str());
+    }
 
     // Each round checks the curve afresh; levels off it try the next block of variants in a worker
     // until one lies in its band, and the closest one seen (the current layout included) stays.
@@ -79,6 +116,9 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
             const WinBand band = BandForLevel(r.level, curve[i], rate.deals);
             if (r.WinRate() < band.low) direction[i] = 1;
             if (r.WinRate() > band.high) direction[i] = -1;
+            // Seldom winnable on its own draw: other layouts both ways (fewer kinds wins more draws,
+            // more kinds keeps the bot's rate down).
+            if (WinnableDistance(share[r.level], options.minWinnable) > 0) direction[i] = 2;
             if (direction[i] != 0) off.push_back(r.level);
         }
         if (options.log)
@@ -88,36 +128,57 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
         auto work = [&](int level) {
             const std::size_t i = static_cast<std::size_t>(level - rate.from);
             const WinBand band = BandForLevel(level, curve[i], rate.deals);
-            int bestVariant = chosen.count(level) ? chosen.at(level) : 0;
+            const int current = variantOf(level);
+            int bestVariant = current;
             LevelRating best = summary.ratings[i];
-            double bestDistance = Distance(band, best);
-            for (int a = round * options.attempts + 1;
-                 a <= (round + 1) * options.attempts && bestDistance > 0; ++a) {
-                const int variant = direction[i] * a;
-                const LevelRating r =
-                    RateLevelDefinition(GenerateLevel(level, rate.seed, variant), level, rate);
-                const double d = Distance(band, r);
+            double bestShare = share[level];
+            double bestDistance = Distance(band, best) + WinnableDistance(bestShare, options.minWinnable);
+            // Variants further the same way as the current one first: a level drawn harder and still too
+            // easy goes on from there.
+            const int dir = direction[i] == 2 ? 1 : direction[i];
+            const int from = current != 0 && (current > 0) == (dir > 0) ? std::abs(current) : 0;
+            std::vector<int> variants;
+            for (int a = from + round * options.attempts + 1; a <= from + (round + 1) * options.attempts;
+                 ++a) {
+                variants.push_back(dir * a);
+                if (direction[i] == 2) variants.push_back(-a);
+            }
+            for (int variant : variants) {
+                if (bestDistance <= 0) break;
+                if (variant == current) continue;
+                const LevelDefinition def = GenerateLevel(level, rate.seed, variant);
+                const LevelRating r = RateLevelDefinition(def, level, rate);
+                double d = Distance(band, r);
+                if (d >= bestDistance - 1e-9) continue; // no better even if always winnable
+                const double s = options.minWinnable > 0 ? WinnableShareForCheck(def) : 1.0;
+                d += WinnableDistance(s, options.minWinnable);
                 if (d < bestDistance - 1e-9) {
                     bestDistance = d;
                     best = r;
                     bestVariant = variant;
+                    bestShare = s;
                 }
             }
-            return std::to_string(bestVariant) + " " + RatingToLine(best);
+            return std::to_string(bestVariant) + " " + std::to_string(bestShare) + " " + RatingToLine(best);
         };
         const std::vector<std::string> lines = RunInWorkers(off, rate.jobs, work, progress);
         for (std::size_t k = 0; k < off.size(); ++k) {
             const int level = off[k];
             std::istringstream in(lines[k]);
             int variant = 0;
+            double s = 0;
             std::string rest;
-            if (!(in >> variant) || !std::getline(in, rest) || rest.size() < 2) {
+            if (!(in >> variant >> s) || !std::getline(in, rest) || rest.size() < 2) {
                 summary.errors.push_back("Level" + std::to_string(level) + ": tune lost its result (" +
                                          lines[k] + ")");
                 continue;
             }
-            if (variant == 0) continue;
-            chosen[level] = variant;
+            if (variant == variantOf(level)) continue;
+            if (variant == 0)
+                chosen.erase(level);
+            else
+                chosen[level] = variant;
+            share[level] = s;
             summary.ratings[static_cast<std::size_t>(level - rate.from)] =
                 RatingFromLine(level, rest.substr(1));
         }
@@ -127,6 +188,7 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
     for (int level = rate.from; level <= rate.to; ++level)
         variants.erase(level);
     variants.insert(chosen.begin(), chosen.end());
+    if (options.minWinnable > 0) summary.winnable = share;
     for (int level = rate.from; level <= rate.to; ++level)
         if (!hand.count(level)) (variants.count(level) ? summary.redrawn : summary.unchanged) += 1;
 

@@ -326,7 +326,8 @@ const Command kCommands[] = {
      "share",
      RunRate},
     {"tune",
-     "tune [--deals N] [--seed S] [--from A --to B] [--jobs J] [--attempts K] [--fair-deals on|off]\n"
+     "tune [--deals N] [--seed S] [--from A --to B] [--jobs J] [--attempts K] [--rounds R] [--fair-deals "
+     "on|off]\n"
      "     [--csv FILE] [--plot FILE.png] [--out DIR]           redraw levels off the bot's win-rate curve\n"
      "                                                          (on the deals players get unless off) or\n"
      "                                                          below half winnable on their own draw",
