@@ -34,6 +34,8 @@ std::unique_ptr<eng::Engine> StartLevelEngine(const LevelDefinition& def, int le
     Config::SetTut_2_Finished();
     Config::SetTut_3_Finished();
     Config::SetTut_4_Finished();
+    // Level 5 would open the prize wheel's guide over the board first.
+    Config::SetTut_Finished(Config::TUT::TUT_TOUCHSPIN_LEVEL5);
     Config::SetFairDeals(fairDeals);
     eng::Random::InitState(dealSeed);
     SetupSortingLayers();

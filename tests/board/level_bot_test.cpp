@@ -139,6 +139,19 @@ TEST_F(LevelBotTest, WhenEveryTapIsFatalItSpendsAHintOrElseLoses) {
     }
 }
 
+TEST(LevelBotGame, APlayerPastTheGuidesPlaysEveryOpeningLevel) {
+    // Level 5 opens the prize wheel's guide for a new player: the bot, a returning player, plays it.
+    eng::Log::SetEnabled(false);
+    for (int level = 1; level <= 5; ++level) {
+        const LevelFileResult file = LoadLevelFile(level);
+        ASSERT_TRUE(file.ok()) << file.error;
+        const LevelBotResult r = PlayLevelBotGame(file.level, level, 3);
+        EXPECT_TRUE(r.started) << "level " << level;
+        EXPECT_GT(r.moves, 0) << "level " << level;
+    }
+    eng::Log::SetEnabled(true);
+}
+
 TEST(LevelBotGame, TheSameDealSeedPlaysTheSameGame) {
     eng::Log::SetEnabled(false);
     LevelDefinition def = Level({Row(6, -3), Row(6, -3, 0, 0.6f, 0.6f), Row(6, -3, 1)}, {1, 2, 3, 4, 5, 6});
