@@ -127,6 +127,9 @@ public:
 
     // First-level hand guide.
     void ShowTut1_HandGuild();
+    // The pointing hand over `tile`, made under the board when `hand` holds none; as large against its
+    // tile as on an unscaled board, however the screen frames the board.
+    void PointHandAt(eng::Ref<eng::GameObject>& hand, const ItemTile& tile);
     void SetNextTut1(ItemTile* itemTile);
 
     // Every tile on the board (children of the floors), floors in order.

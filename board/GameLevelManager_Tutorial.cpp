@@ -14,18 +14,21 @@ void GameLevelManager::ShowTut1_HandGuild() {
                                                 [](const eng::Ref<ItemTile>& t) { return !t.get(); }),
                                  listItemTile_Tutorials.end());
     if (listItemTile_Tutorials.empty()) return;
-    if (!handGuild.get())
-        if (eng::GameObject* hand = eng::Assets::Instantiate("HandGuide", transform()))
-            handGuild = hand->ref();
-    if (eng::GameObject* hand = handGuild.get()) {
-        eng::Transform* tile = listItemTile_Tutorials.front()->transform();
-        eng::Vec3 p = tile->position();
-        hand->transform()->SetPosition({p.x, p.y, 0});
-        // As large against its tile as on an unscaled board, however the screen frames the board.
-        const float own = transform()->lossyScale().x;
-        const float s = own != 0 ? tile->lossyScale().x / own : 1;
-        hand->transform()->SetLocalScale({s, s, 1});
-    }
+    PointHandAt(handGuild, *listItemTile_Tutorials.front());
+}
+
+void GameLevelManager::PointHandAt(eng::Ref<eng::GameObject>& hand, const ItemTile& tile) {
+    if (!hand.get())
+        if (eng::GameObject* made = eng::Assets::Instantiate("HandGuide", transform())) hand = made->ref();
+    eng::GameObject* h = hand.get();
+    if (!h) return;
+    h->SetActive(true);
+    const eng::Transform* at = tile.transform();
+    const eng::Vec3 p = at->position();
+    h->transform()->SetPosition({p.x, p.y, 0});
+    const float own = transform()->lossyScale().x;
+    const float s = own != 0 ? at->lossyScale().x / own : 1;
+    h->transform()->SetLocalScale({s, s, 1});
 }
 
 void GameLevelManager::SetNextTut1(ItemTile* itemTile) {

@@ -49,17 +49,35 @@ void WayReplay::Begin(std::vector<int> line) {
 
 void WayReplay::Skip() {
     skipping_ = true;
+    HideHand();
 }
 
 void WayReplay::Stop() {
     if (!running_) return;
     running_ = false;
+    HideHand();
     if (bar) bar->SetActive(false);
     if (GamePlayManager::instance) GamePlayManager::instance->StopWatchingWay();
 }
 
+void WayReplay::PointAtNext() {
+    GameLevelManager* board = GameLevelManager::instance;
+    ItemTile* tile = board && next_ < line_.size() ? TileOf(*board, line_[next_]) : nullptr;
+    if (!tile || skipping_) {
+        HideHand();
+        return;
+    }
+    board->PointHandAt(hand_, *tile);
+}
+
+void WayReplay::HideHand() {
+    if (eng::GameObject* h = hand_.get()) h->SetActive(false);
+}
+
 eng::Routine WayReplay::Run() {
     while (running_ && next_ < line_.size()) {
+        // The tile tapped next is shown for the whole wait, so the eye is there before the tile flies.
+        PointAtNext();
         co_await eng::WaitForSeconds(skipping_ ? SKIP_TAP_SECONDS : TAP_SECONDS);
         bool taken = false;
         for (int tries = 0; running_ && !taken; ++tries) {
@@ -78,6 +96,7 @@ eng::Routine WayReplay::Run() {
         if (taken) ++next_;
     }
     // The last tap made: the board reports the win, which the play controller turns into the way's end.
+    HideHand();
     if (running_ && bar) bar->SetActive(false);
     running_ = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Show me the way": after a loss the same deal is dealt again and its winning line is tapped on the
-// real board, one tile at a pace a player can follow (Skip taps the rest quickly, Stop ends it). A
+// real board, one tile at a pace a player can follow, a hand pointing at each tile before its tap (Skip
+// taps the rest quickly, Stop ends it). A
 // watched win gives nothing. The deal goes to the next play scene as a request held in memory, never
 // in the save.
 #include <cstddef>
@@ -9,6 +10,7 @@
 
 #include "board/DealRecord.h"
 #include "engine/component.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace eng {
@@ -29,7 +31,7 @@ std::optional<WayRequest> Take(int level);
 
 class WayReplay : public eng::Component {
 public:
-    static constexpr float TAP_SECONDS = 0.6f;       // between two taps a player can follow
+    static constexpr float TAP_SECONDS = 0.8f;       // between two taps a player can follow
     static constexpr float SKIP_TAP_SECONDS = 0.12f; // after Skip: the rest as fast as the bar takes them
     static constexpr float RETRY_SECONDS = 0.05f;    // the tile was not ready (still covered, bar busy)
 
@@ -45,10 +47,15 @@ public:
     void Stop();
     bool Playing() const { return running_; }
     std::size_t TapsDone() const { return next_; }
+    // The hand that points at the tile tapped next (none once Skip hurries the line or it ends).
+    eng::GameObject* Hand() const { return hand_.get(); }
 
 private:
     eng::Routine Run();
+    void PointAtNext();
+    void HideHand();
     std::vector<int> line_;
+    eng::Ref<eng::GameObject> hand_;
     std::size_t next_ = 0;
     bool running_ = false;
     bool skipping_ = false;

@@ -1,6 +1,7 @@
 // "Show me the way" in the real play scene: after a loss the lose popup offers the deal's winning
 // line, which the next scene taps on the same deal, from its start, at a pace a player can follow;
 // Skip and Stop; the watched win stores nothing; then the same deal to try.
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -136,10 +137,24 @@ TEST_F(ShowTheWayTest, TheWayTapsAtAPaceToFollowStopOffersTheRetryAndSkipFinishe
     TakeNewScene();
     ASSERT_EQ(Config::gameState, Config::GAME_STATE::PLAYING);
     WayReplay* way = gpm->wayReplay;
+    // A hand points at each tile for the whole wait before its tap.
+    auto handOnTapNext = [&] {
+        const eng::GameObject* hand = way->Hand();
+        if (!hand || !hand->activeInHierarchy()) return false;
+        for (ItemTile* tile : board->BoardTiles())
+            if (board->ModelTile(tile) == dealt.line[way->TapsDone()]) {
+                const eng::Vec3 a = hand->transform()->position(), b = tile->transform()->position();
+                return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+            }
+        return false;
+    };
+    EXPECT_TRUE(handOnTapNext());
     Advance(WayReplay::TAP_SECONDS - 0.05);
     EXPECT_EQ(way->TapsDone(), 0u);
+    EXPECT_TRUE(handOnTapNext());
     Advance(0.1);
     EXPECT_EQ(way->TapsDone(), 1u);
+    EXPECT_TRUE(handOnTapNext()) << "on to the next tile at once";
     Advance(2 * WayReplay::TAP_SECONDS);
     EXPECT_EQ(way->TapsDone(), 3u);
 
@@ -159,6 +174,8 @@ TEST_F(ShowTheWayTest, TheWayTapsAtAPaceToFollowStopOffersTheRetryAndSkipFinishe
     EXPECT_EQ(way->TapsDone(), 0u) << "from the deal's start again";
     Advance(WayReplay::TAP_SECONDS + 0.05);
     Press(way->btnSkip);
+    Advance(0.6); // the press animation
+    EXPECT_FALSE(way->Hand() && way->Hand()->activeInHierarchy()) << "no hand while the line hurries";
     const double paced = (dealt.line.size() - way->TapsDone()) * WayReplay::TAP_SECONDS;
     ASSERT_TRUE(WaitForTheEnd(paced / 2)) << "Skip did not hurry the line";
     EXPECT_TRUE(board->boardModel.Won());
