@@ -133,19 +133,22 @@ TuneSummary TuneLevelSet(const TuneOptions& options) {
             LevelRating best = summary.ratings[i];
             double bestShare = share[level];
             double bestDistance = Distance(band, best) + WinnableDistance(bestShare, options.minWinnable);
-            // Variants further the same way as the current one first: a level drawn harder and still too
-            // easy goes on from there.
+            // Variants further the same way as the current one (a level drawn harder and still too easy
+            // goes on from there), and the ones nearest the plan, which the current one may have skipped.
             const int dir = direction[i] == 2 ? 1 : direction[i];
             const int from = current != 0 && (current > 0) == (dir > 0) ? std::abs(current) : 0;
             std::vector<int> variants;
-            for (int a = from + round * options.attempts + 1; a <= from + (round + 1) * options.attempts;
-                 ++a) {
-                variants.push_back(dir * a);
-                if (direction[i] == 2) variants.push_back(-a);
+            auto add = [&](int v) {
+                if (v != current && std::find(variants.begin(), variants.end(), v) == variants.end())
+                    variants.push_back(v);
+            };
+            for (int a = round * options.attempts + 1; a <= (round + 1) * options.attempts; ++a) {
+                add(dir * (from + a));
+                if (from > 0) add(dir * a);
+                if (direction[i] == 2) add(-a);
             }
             for (int variant : variants) {
                 if (bestDistance <= 0) break;
-                if (variant == current) continue;
                 const LevelDefinition def = GenerateLevel(level, rate.seed, variant);
                 const LevelRating r = RateLevelDefinition(def, level, rate);
                 double d = Distance(band, r);
