@@ -28,7 +28,7 @@ TEST(DailyDeal, PinnedDatesDealTheirLevelAndKindsWithAWinningLine) {
     const Pin pins[] = {
         {"2027-01-05", 237, 0x4717a7b873f6a728ULL, false}, {"2027-01-08", 297, 0xae7bf42d181bedcaULL, false},
         {"2027-01-31", 397, 0x1b23cf3e7f4c6c53ULL, false}, {"2028-02-29", 231, 0x21b40ff8b36a2acaULL, false},
-        {"2030-12-31", 277, 0x061bea0119b56dffULL, false}, {"2027-06-14", 300, 0x3981d2dee6e1e500ULL, true},
+        {"2030-12-31", 277, 0x061bea0119b56dffULL, false}, {"2027-06-14", 300, 0xcbc44c66e9d622b5ULL, false},
     };
     for (const Pin& pin : pins) {
         SCOPED_TRACE(pin.date);

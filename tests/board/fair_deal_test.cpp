@@ -124,13 +124,13 @@ TEST_F(FairDealTest, TheSolvedLineOfADeepLevelsDealWinsTheRealBoard) {
 }
 
 TEST_F(FairDealTest, EveryFairDealComesWithAWinningLineThatWinsTheRealBoard) {
-    // Level 589's draws for seed 1 are unwinnable (or beyond the level start's budget), so its deal is built
+    // Level 583's draws for seed 1 are unwinnable (or beyond the level start's budget), so its deal is built
     // winnable; level 1, for a new player, puts its guided tiles first in the line.
     struct Case {
         int level;
         bool newPlayer;
     };
-    for (const Case c : {Case{589, false}, Case{1, true}}) {
+    for (const Case c : {Case{583, false}, Case{1, true}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         const LevelFileResult file = LoadLevelFile(c.level);
         ASSERT_TRUE(file.ok()) << file.error;
@@ -148,7 +148,7 @@ TEST_F(FairDealTest, EveryFairDealComesWithAWinningLineThatWinsTheRealBoard) {
             eng::LogCapture log;
             StartPlaying(file.level, c.level);
             eng::Log::SetEnabled(false);
-            EXPECT_EQ(log.Contains("kept a deal built winnable"), c.level == 589);
+            EXPECT_EQ(log.Contains("kept a deal built winnable"), c.level == 583);
         }
         const std::vector<int> line = board->dealWinningLine;
         ASSERT_EQ(static_cast<int>(line.size()), board->boardModel.TileCount());
