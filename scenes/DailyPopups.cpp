@@ -13,6 +13,7 @@
 #include "menu/TrophyRoom.h"
 #include "state/DailyChallenge.h"
 #include "ui/GradientSprite.h"
+#include "ui/KeyShortcut.h"
 #include "ui/PopupLook.h"
 #include "ui/TalUIButton.h"
 #include "ui/TalUIView.h"
@@ -92,6 +93,8 @@ GameObject* BuildCatchUpCard(DailyPopup* dp, Transform* root) {
                                                  DailyRules::CATCH_UP_PRICE, {620, 130});
     dp->btnCatchUpCancel =
         PopupLook::BigButton(c, "btnCatchUpCancel", {0, -305}, Tone::Blue, "", N_("Not now"), {420, 100});
+    // Back closes the card as "Not now" does (the popup's close is hidden behind it).
+    KeyShortcut::Back(dp->btnCatchUpCancel->gameObject());
     card->transform()->SetAsLastSibling();
     card->SetActive(false);
     return card;
@@ -174,6 +177,7 @@ DailyPopup* BuildDailyPopup(Transform* parent) {
     // Beside its trophy the word has little room: a long language's word goes on two lines.
     if (Transform* label = dp->btnTrophies->transform()->Find("label"))
         if (Transform* text = label->Find("Text")) text->gameObject()->GetComponent<eng::Text>()->wrap = true;
+    KeyShortcut::On(dp->btnPlayToday->gameObject())->preferred = true; // where the keys start
     dp->catchUpCard = BuildCatchUpCard(dp, f.root->transform());
     f.lockGroup->transform()->SetAsLastSibling();
     // The trophy room opens over the calendar.
