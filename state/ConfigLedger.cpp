@@ -154,7 +154,7 @@ void Config::RevealPrize() {
 DailyPay Config::WinDaily(int day, int stars) {
     stars = std::clamp(stars, 0, 3);
     const DailyCalendar calendar = GetDailyCalendar();
-    if (!calendar.Playable(day)) return {};
+    if (!calendar.TakesWin(day)) return {};
     const DailyPay pay = calendar.PayFor(day, stars);
     OneCommit one("daily win");
     EnsureInstallDay();

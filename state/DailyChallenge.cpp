@@ -133,6 +133,10 @@ bool DailyCalendar::Playable(int day) const {
     return s == DailyDayState::Today || s == DailyDayState::Won || s == DailyDayState::CaughtUp;
 }
 
+bool DailyCalendar::TakesWin(int day) const {
+    return Playable(day) || (day == today_ - 1 && StateOf(day) == DailyDayState::Missed);
+}
+
 int DailyCalendar::StreakEndingAt(int day) const {
     int streak = 0;
     while (Won(day - streak))
@@ -183,7 +187,7 @@ std::vector<CivilDate> DailyCalendar::Trophies() const {
 
 DailyPay DailyCalendar::PayFor(int day, int stars) const {
     DailyPay pay;
-    if (Won(day) || !Playable(day)) return pay;
+    if (Won(day) || !TakesWin(day)) return pay;
     pay.firstWin = true;
     pay.coins = DailyRules::CoinsForStars(stars);
     pay.streak = 1 + StreakEndingAt(day - 1);

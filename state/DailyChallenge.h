@@ -69,6 +69,8 @@ public:
     DailyDayState StateOf(int day) const;
     // Today, a won day (again, for nothing) or a caught-up day.
     bool Playable(int day) const;
+    // A win of `day` counts: a playable day, or yesterday (a game begun before midnight, won after).
+    bool TakesWin(int day) const;
     bool Won(int day) const;
     int StarsOf(int day) const; // 0 when not won
     // Consecutive won days ending at `day` (0 when it is not won).
@@ -83,7 +85,7 @@ public:
     bool MonthComplete(int year, int month) const;
     // The first day of each complete month, oldest first.
     std::vector<CivilDate> Trophies() const;
-    // What a win of `day` with `stars` pays now: nothing for a day won before or not playable.
+    // What a win of `day` with `stars` pays now: nothing for a day won before or one that takes no win.
     DailyPay PayFor(int day, int stars) const;
     const std::vector<int>& IgnoredFutureDays() const { return ignored_; }
 
