@@ -2,8 +2,9 @@
 # Builds the libraries of the browser build from Debian's source packages with emscripten, into
 # $TT_WEB_DIR/prefix: SDL2 (no threads), SDL2_image (its own PNG reader), FreeType, SDL2_ttf,
 # SDL2_mixer (OGG and WAV), SQLite (the amalgamation, single-threaded) and nlohmann-json's headers.
-# Only what the game uses goes in (PNG pictures, TrueType fonts, Ogg and WAV sounds), made for size:
-# every byte of code is downloaded before the first frame.
+# Only what the game uses goes in (PNG pictures, TrueType fonts, Ogg and WAV sounds): every byte of
+# code is downloaded before the first frame. The picture reader and SQLite are made for size (-Oz);
+# FreeType and the mixer work in every frame that draws new text or plays sound, and keep -O3.
 # Each library is built once: a stamp in $TT_WEB_DIR/stamps holds the step's recipe, and a step whose
 # recipe changed is built again. Usage: scripts/web/libs.sh
 set -euo pipefail
@@ -85,13 +86,12 @@ once sdl2-image cmake_lib libsdl2-image "${SDL_FROM_PREFIX[@]}" -DSDL2IMAGE_BACK
   -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF "${NO_IMAGE_FORMATS[@]}" \
   -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG"
 once freetype freetype_lib -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG"
+  -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 once sdl2-ttf cmake_lib libsdl2-ttf "${SDL_FROM_PREFIX[@]}" -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
 once sdl2-mixer cmake_lib libsdl2-mixer "${SDL_FROM_PREFIX[@]}" -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_MP3=OFF \
-  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF \
-  -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG"
+  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_CMD=OFF
 # Single-threaded, and without what the store never asks (extensions, JSON, shared cache, memory
 # statistics, deprecated calls).
 once sqlite sqlite_amalgamation -Oz -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON \

@@ -1,6 +1,8 @@
 // Figures of the browser build: the first frame and the consent panel on a slow phone line (1.6 Mbit/s,
 // 150 ms latency, Chromium's network emulation), WebAssembly memory on each screen at three device
 // pixels per CSS pixel, and the frame rate while playing at one and three.
+// Then the game started offline from its home-screen install (standalone). TT_MEASURE picks some of
+// screens, frame, standalone.
 // Usage: node scripts/web/measure.cjs URL OUTDIR   (NODE_PATH finds playwright-core; scripts/web.sh measure)
 "use strict";
 const fs = require("fs");
@@ -136,48 +138,72 @@ async function screens(dpr) {
     `six taps on level 2 with nothing read ${quietFps}`);
 }
 
-// The game started as from the home screen: a first visit leaves its files with the service worker,
-// then the same profile opens the page as an app window (--app, as an installed page opens) with the
-// network off, and the page is asked whether it is shown standalone. Headless chromium has no real
-// home screen: this shows the offline start from the cache in an app window, not an install.
+// The game started from its home-screen install, offline: chromium (headless) installs the page from
+// its manifest (DevTools' PWA.install, as "Install app" does), the first visit leaving the files with
+// the service worker; then the page's own server is stopped and the installed app launched (PWA.launch),
+// and the page is asked for its display mode. What it shows: the installed app's window starts from the
+// cache with no server at all and is told it is standalone. Not shown: a phone's home screen, its
+// splash or its window chrome (headless has none).
 async function standalone() {
-  const { context, profile } = await P.openBrowser({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  const page = context.pages()[0] || (await context.newPage());
-  await page.goto(url);
-  await P.waitFor(page, "the consent panel", (d) => P.activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept"), 60);
-  await P.tap(page, "accept", "ConsentCanvas/GDPR/popup/Content/Accept", true);
-  await P.waitFor(page, "the menu", (d) => d.scene === "Menu");
-  const end = Date.now() + 60000;
-  while (Date.now() < end && !(await page.evaluate(() => !!navigator.serviceWorker.controller && caches.keys().then((k) => k.length > 0)))) await page.waitForTimeout(500);
-  await context.close();
-  // A window of its own where there is a display (xvfb-run): headless chromium has no app windows.
-  const app = await P.openBrowser({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true,
-    args: [`--app=${url}`], headless: !process.env.DISPLAY }, profile);
-  await app.context.setOffline(true);
-  const win = app.context.pages()[0] || (await app.context.newPage());
-  const modeNow = () => win.evaluate(() => ["standalone", "minimal-ui", "fullscreen", "browser"].find((m) => matchMedia(`(display-mode: ${m})`).matches) || "none");
-  // Chromium gives an --app window of a page not installed "browser"; DevTools' emulation of the
-  // media feature then stands in for the installed app's standalone display.
-  let emulated = false;
-  const response = await win.goto(url);
-  if ((await modeNow()) !== "standalone") {
-    const cdp = await app.context.newCDPSession(win);
-    await cdp.send("Emulation.setEmulatedMedia", { features: [{ name: "display-mode", value: "standalone" }] }).catch(() => {});
-    emulated = true;
+  const { chromium } = require("playwright-core");
+  const { spawn } = require("child_process");
+  // A server of its own (the test's one stays up), stopped before the app starts.
+  const port = 9300 + Math.floor(Math.random() * 500);
+  const appUrl = `http://127.0.0.1:${port + 500}/index.html`;
+  const server = spawn("python3", [path.join(__dirname, "serve.py"), process.env.TT_WEB_PAGE_DIR, String(port + 500)], { stdio: "ignore" });
+  await new Promise((r) => setTimeout(r, 1000));
+  // One browser, two clients: Playwright's own (DevTools' PWA calls) and one over the debugging port,
+  // which also sees the app's window.
+  const own = await chromium.launch({ executablePath: P.CHROMIUM, headless: !process.env.DISPLAY, args: [...P.FLAGS, `--remote-debugging-port=${port}`] });
+  try {
+    let browser = null;
+    for (let i = 0; i < 50 && !browser; ++i) {
+      browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`).catch(() => null);
+      if (!browser) await new Promise((r) => setTimeout(r, 200));
+    }
+    if (!browser) throw new Error("chromium did not start");
+    const context = browser.contexts()[0];
+    const first = await context.newPage();
+    await first.goto(appUrl);
+    await P.waitFor(first, "the consent panel", (d) => P.activeObject(d, "ConsentCanvas/GDPR/popup/Content/Accept"), 60);
+    await P.tap(first, "accept", "ConsentCanvas/GDPR/popup/Content/Accept");
+    await P.waitFor(first, "the menu", (d) => d.scene === "Menu");
+    const end = Date.now() + 60000;
+    while (Date.now() < end && !(await first.evaluate(async () => !!navigator.serviceWorker.controller && (await caches.keys()).length > 0)))
+      await first.waitForTimeout(500);
+    const cdp = await own.newBrowserCDPSession();
+    const manifestId = appUrl;
+    await cdp.send("PWA.install", { manifestId, installUrlOrBundleUrl: appUrl });
+    // Opened in a window of its own, as the manifest asks (an app installed this way may open as a tab).
+    await cdp.send("PWA.changeAppUserSettings", { manifestId, displayMode: "standalone" }).catch((e) => console.log("measure: " + e.message));
+    await first.close();
+    server.kill();
+    await new Promise((r) => setTimeout(r, 500));
+    const opened = context.waitForEvent("page", { timeout: 30000 });
+    await cdp.send("PWA.launch", { manifestId });
+    const win = await opened;
+    await win.setViewportSize({ width: 390, height: 844 });
+    const menu = await P.waitFor(win, "the installed app's menu", (d) => d.scene === "Menu" && d, 60);
+    await win.waitForTimeout(1500);
+    const mode = await win.evaluate(() => ["standalone", "minimal-ui", "fullscreen", "browser"].find((m) => matchMedia(`(display-mode: ${m})`).matches) || "none");
+    const reachable = await win.evaluate(() => fetch("sw.js?" + Date.now(), { cache: "no-store" }).then(() => true, () => false));
+    await win.screenshot({ path: path.join(outDir, "offline-installed-app.png") });
+    await P.tap(win, "the menu's Play button", "Canvas/SafeArea/btnPlay");
+    await P.waitFor(win, "level 1 in the app", (d) => d.scene === "Play" && d.values["play.gameState"] === "PLAYING", 60);
+    await win.waitForTimeout(1000);
+    await win.screenshot({ path: path.join(outDir, "offline-installed-app-level1.png") });
+    await browser.close().catch(() => {});
+    console.log(`measure: the installed app launched with its server stopped (a fresh request ${reachable ? "reached a server" : "failed"}): ` +
+      `the menu at level ${menu.values["config.currLevel"]} and level 1 played, display-mode ${mode} ` +
+      `(${process.env.DISPLAY ? "a window on a display" : "headless"}); ${path.join(outDir, "offline-installed-app*.png")}`);
+  } finally {
+    server.kill();
+    await own.close();
   }
-  const menu = await P.waitFor(win, "the menu offline", (d) => d.scene === "Menu" && d, 60);
-  await win.waitForTimeout(1500);
-  const mode = (await modeNow()) + (emulated ? " (emulated through DevTools)" : " (the window's own)");
-  const online = await win.evaluate(() => navigator.onLine);
-  await win.screenshot({ path: path.join(outDir, "offline-app-window.png") });
-  await app.context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
-  console.log(`measure: app window offline (navigator.onLine ${online}): page from the service worker ${!!(response && response.fromServiceWorker())}, ` +
-    `the menu at level ${menu.values["config.currLevel"]}, display-mode ${mode}; screenshot ${path.join(outDir, "offline-app-window.png")}`);
 }
 
 async function main() {
-  const which = process.env.TT_MEASURE || "screens,frame";
+  const which = process.env.TT_MEASURE || "screens,frame,standalone";
   if (which.includes("standalone")) await standalone();
   if (which.includes("screens")) {
     await screens(3);

@@ -9,7 +9,8 @@ set -euo pipefail
 # gettext: the catalogues of the languages, compiled by msgfmt with the native assets.
 PACKAGES=(emscripten dpkg-dev tcl make python3 nlohmann-json3-dev vorbis-tools pngquant optipng gettext)
 if [ "${1:-}" = "test" ]; then
-  PACKAGES+=(chromium)
+  # xvfb: the measured home-screen start opens the installed app's window on a virtual display.
+  PACKAGES+=(chromium xvfb)
   # npm brings playwright-core; a node from elsewhere may carry its own npm.
   command -v npm >/dev/null || PACKAGES+=(npm)
 fi

@@ -2,7 +2,7 @@
 # The generated assets as the page downloads them, from the native build's (assetgen):
 #   OUT/first  in the page's first download: what the start, the consent panel and the menu with its
 #              popups need (their pictures, the font, the language catalogues, the sounds of buttons and
-#              popups)
+#              popups, the fruits its adverts show)
 #   OUT/later  loaded in the background after the first frame (part_of below): the fruit pictures, the
 #              play screen's background, the music and the sounds of play; the smaller copies assetgen
 #              bakes beside the big pictures (the drawer falls back to the picture itself until they are
@@ -29,6 +29,10 @@ part_of() {
   local f="$1" base
   case "$f" in
   ./contact_*.png | ./AppIcon/*) echo none ;; # the icons go beside the page
+  # The fruits the simulated adverts show: the menu's banner and a video watched from the menu.
+  ./Sprite/fruits/1.png | ./Sprite/fruits/2.png | ./Sprite/fruits/3.png | ./Sprite/fruits/5.png | \
+    ./Sprite/fruits/7.png | ./Sprite/fruits/9.png | ./Sprite/fruits/11.png | ./Sprite/fruits/12.png | \
+    ./Sprite/fruits/16.png) echo first ;;
   *~*.png | ./Sprite/test/* | ./Sprite/fruits/* | ./Sprite/bg/play_bg* | ./Music/*) echo later ;;
   ./Sound/*)
     base="${f##*/}"

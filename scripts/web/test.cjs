@@ -423,6 +423,8 @@ async function lateFiles() {
     d.objects.some((o) => o.active && o.path === "LateFilesCanvas/LateFilesWait/Panel") && d, 10);
   await page.waitForTimeout(2000);
   const still = await dump(page);
+  // The menu's own pictures are all there meanwhile (the banner's fruit among them).
+  const blank = still.objects.filter((o) => o.active && o.name === "fruit" && !o.sprite).map((o) => o.path);
   await page.screenshot({ path: path.join(outDir, "web-play-waits-for-package.png") });
   release();
   await waitFor(page, "level 1 once the package is in", (d) => d.scene === "Play" && d.values["play.gameState"] === "PLAYING", 30);
@@ -432,6 +434,7 @@ async function lateFiles() {
   await context.close();
   fs.rmSync(profile, { recursive: true, force: true });
   if (still.scene !== "Menu") fail(`Play started before its pictures came (scene ${still.scene})`);
+  if (blank.length) fail("pictures missing while the package was on its way: " + blank.join(", "));
   if (missing.length) fail("pictures or sounds missing:\n" + missing.join("\n"));
   return `Play waited on the menu (scene ${waiting.scene}) with its bar; once the package was in, level 1 started and was won in ${taps} taps, nothing missing`;
 }

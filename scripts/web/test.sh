@@ -25,5 +25,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 script=scripts/web/test.cjs
-[ "${1:-}" = measure ] && script=scripts/web/measure.cjs
-TT_WEB_PAGE_DIR="$PAGE" NODE_PATH="$W/node_modules" node "$script" "http://127.0.0.1:$port/index.html" "$W/test"
+run=()
+if [ "${1:-}" = measure ]; then
+  script=scripts/web/measure.cjs
+  # The installed app opens a window of its own only on a display: a virtual one when there is none.
+  [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null && run=(xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
+TT_WEB_PAGE_DIR="$PAGE" NODE_PATH="$W/node_modules" "${run[@]}" node "$script" "http://127.0.0.1:$port/index.html" "$W/test"
