@@ -46,9 +46,10 @@ TalUIButton* Tile(const std::string& name, Transform* root, float x, Color top, 
 
 // A caption under a round button.
 void Caption(Transform* parent, const std::string& text, Vec2 position) {
-    // Room above and below the line, so a larger text has somewhere to grow.
+    // Room above and below the line, so a larger text has somewhere to grow; no wider than the row's
+    // step (250), so a long caption shrinks before it meets its neighbour's.
     GameObject* cap =
-        PlayHud::Element("Caption", parent, {0.5f, 0}, {300, 96}, {position.x, position.y - 13});
+        PlayHud::Element("Caption", parent, {0.5f, 0}, {240, 96}, {position.x, position.y - 13});
     PlayHud::Label(cap->transform(), "Text", text, 50, Color::White(), 5);
 }
 
