@@ -336,13 +336,19 @@ void KeyFocus::LateUpdate() {
         targets = Targets();
         current = Revalidate(targets);
     }
+    const bool wasShown = ringShown_;
     ringShown_ = current >= 0;
     if (ring_->activeSelf() != ringShown_) ring_->SetActive(ringShown_);
-    if (ringShown_) PlaceRing(targets[current].rect);
+    const Rect placed = ringShown_ ? targets[current].rect : Rect{};
+    ringSettled_ = wasShown == ringShown_ && placed == ringRect_;
+    ringRect_ = placed;
+    if (ringShown_) PlaceRing(placed);
 }
 
+// A ring that stood still last frame stands still until something else moves (input, a tween, a
+// layout), which makes that frame run anyway: a keyboard player's idle screen costs no frames.
 bool KeyFocus::FrameIsIdle() const {
-    return releaseCountdown_ == 0 && !ringShown_ && !eng::Engine::Get().keys().focusShown();
+    return releaseCountdown_ == 0 && (!ringShown_ || ringSettled_);
 }
 
 // The ring ----------------------------------------------------------------------------------------------

@@ -79,6 +79,8 @@ private:
     eng::Rect focusRect_;
     bool hasRect_ = false;
     bool ringShown_ = false;
+    bool ringSettled_ = false; // the last frame left the ring as it was
+    eng::Rect ringRect_;
     bool focusIsTile_ = false;
     bool keysActive_ = false;  // the focus was shown before this frame's actions
     int releaseCountdown_ = 0; // frames until a key's tap lifts its finger

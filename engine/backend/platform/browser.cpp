@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/app_focus.h"
+#include "engine/engine.h"
+#include "engine/key_input.h"
 #include "engine/late_files.h"
 #include "engine/main_loop.h"
 #include "engine/platform.h"
@@ -200,6 +202,28 @@ EM_JS(void, tt_watch_visibility, (), {
         });
 });
 
+// The browser's back button as the game's back: a history entry of our own sits on top, and back pops
+// it (popstate) instead of leaving the page. It is put back only at the player's next tap or key (a
+// browser skips entries pushed without one), so two backs in a row with nothing between still leave
+// the page, as the player meant: the game never traps them.
+EM_JS(void, tt_watch_history, (), {
+    if (!window.history || !history.pushState) return;
+    var armed = false;
+    function arm() {
+        if (armed) return;
+        armed = true;
+        history.pushState({tiletrio : 1}, "");
+    }
+    window.addEventListener("pointerdown", arm, true);
+    window.addEventListener("keydown", arm, true);
+    window.addEventListener(
+        "popstate", function() {
+            if (!armed) return;
+            armed = false;
+            _tt_page_back();
+        });
+});
+
 // With "noopener" the page learns nothing of the tab (nor of a popup blocker).
 EM_JS(void, tt_open_tab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
@@ -232,6 +256,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tt_persistent_ready(int state) {
 extern "C" EMSCRIPTEN_KEEPALIVE void tt_save_freed() {
     KeyValueStore::SetFolderAccess(KeyValueStore::FolderAccess::Kept);
     if (Freed()) Freed()();
+}
+
+// The browser's back button (tt_watch_history): the same back as Escape or Android's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void tt_page_back() {
+    if (Engine::Exists()) Engine::Get().keys().KeyDown(Key::Back);
 }
 
 // Put away or back (tt_watch_visibility). A hidden page draws nothing, so its loop stops too.
@@ -282,6 +311,7 @@ void RunFrames(std::function<bool()> frame, std::function<void()> done) {
     // 0: the page's animation frames; false: return now (this may run inside a callback).
     emscripten_set_main_loop(OneFrame, 0, false);
     tt_watch_visibility();
+    tt_watch_history();
 }
 
 bool FramesPacedByHost() {
