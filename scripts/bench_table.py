@@ -40,7 +40,7 @@ START_RUNS = 5       # window start-up: alternating runs a round
 AUTOPLAY_GAMES = 100
 # The sounds the game's window plays on the screens of the memory rows (its music streams from its file,
 # the short ones are decoded whole), which their bare replays play too: the files an strace of the game's
-# run opens.
+# run opens. The menu's music is a random pick of bg_1 and bg_2, both streamed alike: bg_1 stands for it.
 MENU_SOUNDS = ["Music/bg_1.wav", "Sound/showView.wav"]
 LEVEL_SOUNDS = ["Sound/showBoard.wav", "Sound/showView.wav"]
 FRAMES_PER_BURST = {"BM_RenderBoardFrame": 50, "BM_RenderBoardFrameWindow": 40, "BM_PlayHeadlessRender/0": 50}  # the benchmarks' Iterations
@@ -207,6 +207,13 @@ def main():
     run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s0"],
               env=dict(os.environ, TILETRIO_DUMP_FRAME=scene_start))
     first_frame, first_frame_others = first_frame_args(scene_start)
+    # Every start-up round is a returning player's launch: each starts from a copy of this save, made
+    # by one launch before the rounds (a first launch would make the save; later ones only open it).
+    run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".returning"])
+
+    def returning(path):
+        shutil.copy(store_db + ".returning", path)
+        return path
 
     def add(key, value):
         rows.setdefault(key, []).append(value)
@@ -225,7 +232,7 @@ def main():
     run_bench(os.path.join(bench, "play_bench"), "BM_PlayHeadlessRender/0/iterations:50",
               env=dict(os.environ, TILETRIO_DUMP_FRAME=scene975))
     # The bench board: as the drawer drew it for bare_scene (panels and texts as the game makes them),
-    # and as a plain list for bare_frame (the idle and memory rows).
+    # and as a plain list for bare_frame (the idle row; the memory rows replay with bare_scene).
     # The menu at rest as the headless backend drew it (its last frame), for the menu memory row.
     scene_menu = os.path.join(dump, "menu")
     os.makedirs(scene_menu)
@@ -262,12 +269,15 @@ def main():
             add("play_frame", ours)
             add("play_frame_bare", bare)
             add("play_frame_ratio", ours / bare)
-            wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store", store_db + ".s"])
+            wall, _, _, _ = run_timed([game, "--headless", "--quit-after", "0.001", "--store",
+                                       returning(store_db + ".s%d" % r)])
             add("start", wall)
             add("start_bare", run_timed([os.path.join(bench, "bare_start")] + first_frame)[0])
             add("start_ratio", wall / rows["start_bare"][-1])
             add("mem", run_timed([game, "--headless"] + level1000 + ["--store", store_db + ".m%d" % r])[1])
-            add("mem_bare", run_timed([os.path.join(bench, "bare_scene"), scene1000, "30"])[1])
+            # The headless game opens its save and plays no sound (it loads the mixer on its first sound).
+            add("mem_bare", run_timed([os.path.join(bench, "bare_scene"), scene1000, "30", "--save",
+                                       store_db + ".m%d" % r])[1])
             add("mem_ratio", rows["mem"][-1] / rows["mem_bare"][-1])
             idle = store_db + ".i%d" % r
             shutil.copy(store_db + ".level5", idle)
@@ -311,7 +321,7 @@ def main():
                 ours_start, bare_start = [], []
                 for k in range(START_RUNS):
                     ours_start.append(run_timed([game, "--quit-after", "0.001", "--store",
-                                                 store_db + ".ws%d_%d" % (r, k)])[0])
+                                                 returning(store_db + ".ws%d_%d" % (r, k))])[0])
                     bare_start.append(run_timed([os.path.join(bench, "bare_start"), "--window"] + first_frame)[0])
                 add("wstart", statistics.median(ours_start))
                 add("wstart_bare", statistics.median(bare_start))
@@ -353,7 +363,8 @@ def main():
                 shares, _ = run_sampled([game, "--scene", "Play", "--level", "5", "--quit-after",
                                          str(11 + IDLE_SECONDS + 0.5), "--store", level5], [(11, 11 + IDLE_SECONDS)])
                 add("hand_window", shares[0])
-                add("idle_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, str(60 * (IDLE_SECONDS + 2)),
+                # The bare idle loop runs on 2 s past the span sampled, so its end is never in it.
+                add("idle_bare", run_sampled([os.path.join(bench, "bare_frame"), dump, str(int(60 * (1.5 + IDLE_SECONDS + 2))),
                                               "--window", "--idle"], [(1.5, 1.5 + IDLE_SECONDS)])[0][0])
                 add("wmem", run_sampled([game] + level1000 + ["--store", store_db + ".wm%d" % r], [])[1])
                 add("wmem_bare", run_sampled([os.path.join(bench, "bare_scene"), scene1000, "30", "--window", "--save",
@@ -423,7 +434,7 @@ def main():
     unreplayed = "; not replayed: " + ", ".join(first_frame_others) if first_frame_others else ""
     print("| start-up to the first frame and exit, headless | %.0f ms | %.0f ms (bare SDL2 + SDL2_image, SDL2_ttf started: the game's first frame, %d pictures%s) | %s | <= 3 |"
           % (med["start"], med["start_bare"], len(first_frame[3:]) // 6, unreplayed, paired("start")))
-    print("| peak memory, level 1000, headless (--seed 1000, fresh store, board landed: 2.5 s) | %.1f MB | %.1f MB (bare replay of its frame) | %s | <= 1.5 |"
+    print("| peak memory, level 1000, headless (--seed 1000, fresh store, board landed: 2.5 s) | %.1f MB | %.1f MB (bare replay of its frame, with the game's save open; no sound, as the headless game plays none) | %s | <= 1.5 |"
           % (med["mem"], med["mem_bare"], paired("mem")))
     print("| bot-played game, largest level (%.0f s of game time) | %.1f ms: %s× real time | — | | >= 5000× |"
           % (med["bot_s"], med["bot"], spread("bot_x", "%.0f")))

@@ -6,8 +6,8 @@
 // blending, and a covered screen is not cleared, as any careful program would. A window draws with the
 // renderer the game's window would pick in the same run: TILETRIO_RENDERER=software|accelerated, else
 // software on the window surface where there is no graphics card for OpenGL (Xvfb on a server). --idle: a
-// redraw-on-change loop with nothing changing (draws once, then waits on events with a frame's timeout) for
-// FRAMES frames' time.
+// redraw-on-change loop with nothing changing (draws once, then blocks on events until the run's end, a
+// redraw only on an expose) for FRAMES frames' time at 60 a second.
 #include <SDL.h>
 
 #include "window_renderer.h"
@@ -193,9 +193,9 @@ int main(int argc, char** argv) {
         if (window) pump();
         frame();
     }
-    for (int f = 0; f < frames; ++f) {
-        Uint64 start = SDL_GetPerformanceCounter();
-        if (idle) {
+    if (idle) { // nothing is ever due but the run's end: one blocking wait at a time, as a floor
+        const Uint64 end = SDL_GetTicks64() + Uint64(frames) * 1000 / 60;
+        for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) dirty = true;
@@ -203,9 +203,11 @@ int main(int argc, char** argv) {
                 frame();
                 dirty = false;
             }
-            SDL_WaitEventTimeout(nullptr, 16);
-            continue;
+            SDL_WaitEventTimeout(nullptr, int(end - now));
         }
+    }
+    for (int f = 0; !idle && f < frames; ++f) {
+        Uint64 start = SDL_GetPerformanceCounter();
         if (window) pump();
         frame();
         times.push_back((SDL_GetPerformanceCounter() - start) * 1000.0 / freq);

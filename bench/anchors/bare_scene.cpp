@@ -13,6 +13,7 @@
 // value; --sound FILE... plays the screen's sounds through SDL2_mixer opened as the game opens it
 // (44.1 kHz stereo, 1024-sample buffers, 32 channels, the dummy driver where there is no sound card or
 // server): a file of 10 s or more streamed and looped as music, a shorter one decoded whole and played.
+// A save or sound that cannot be opened is an error (exit 1), never skipped.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -265,55 +266,114 @@ bool NoSoundHardware() {
     return true;
 }
 
+// SDL2_mixer loaded only when there are sounds to play, as the game loads it on its first sound: a run
+// without sounds carries no more of it than the game's silent runs do.
+struct Mixer {
+    int (*Init)(int);
+    void (*Quit)();
+    int (*OpenAudio)(int, Uint16, int, int);
+    void (*CloseAudio)();
+    int (*AllocateChannels)(int);
+    Mix_Music* (*LoadMUS)(const char*);
+    int (*PlayMusic)(Mix_Music*, int);
+    int (*HaltMusic)();
+    void (*FreeMusic)(Mix_Music*);
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int);
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int);
+    int (*HaltChannel)(int);
+    void (*FreeChunk)(Mix_Chunk*);
+};
+
+template <class F> bool Find(void* library, const char* name, F& out) {
+    out = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+    return out != nullptr;
+}
+
+bool LoadMixer(Mixer& m) {
+    void* library = SDL_LoadObject("libSDL2_mixer-2.0.so.0");
+    return library && Find(library, "Mix_Init", m.Init) && Find(library, "Mix_Quit", m.Quit) &&
+           Find(library, "Mix_OpenAudio", m.OpenAudio) && Find(library, "Mix_CloseAudio", m.CloseAudio) &&
+           Find(library, "Mix_AllocateChannels", m.AllocateChannels) &&
+           Find(library, "Mix_LoadMUS", m.LoadMUS) && Find(library, "Mix_PlayMusic", m.PlayMusic) &&
+           Find(library, "Mix_HaltMusic", m.HaltMusic) && Find(library, "Mix_FreeMusic", m.FreeMusic) &&
+           Find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) &&
+           Find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) &&
+           Find(library, "Mix_HaltChannel", m.HaltChannel) && Find(library, "Mix_FreeChunk", m.FreeChunk);
+}
+
 struct Sounds {
+    Mixer mix{};
     Mix_Music* music = nullptr;
     std::vector<Mix_Chunk*> chunks;
     bool open = false;
 };
 
-Sounds PlaySounds(const std::vector<std::string>& files) {
-    Sounds s;
-    if (files.empty()) return s;
+// False (with a message) when a sound cannot be played: a renamed asset must not quietly change a row.
+bool PlaySounds(const std::vector<std::string>& files, Sounds& s) {
+    if (files.empty()) return true;
+    if (!LoadMixer(s.mix)) {
+        std::fprintf(stderr, "bare_scene: no SDL2_mixer (%s)\n", SDL_GetError());
+        return false;
+    }
     if (NoSoundHardware()) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
-        return s;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || s.mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::fprintf(stderr, "bare_scene: no audio (%s)\n", SDL_GetError());
+        return false;
+    }
     s.open = true;
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(32);
+    s.mix.Init(MIX_INIT_OGG);
+    s.mix.AllocateChannels(32);
     for (const std::string& file : files) {
         if (WavSeconds(file) >= 10) {
-            if (!s.music && (s.music = Mix_LoadMUS(file.c_str()))) Mix_PlayMusic(s.music, -1);
-        } else if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+            if (s.music) continue;
+            if (!(s.music = s.mix.LoadMUS(file.c_str()))) {
+                std::fprintf(stderr, "bare_scene: cannot load music %s (%s)\n", file.c_str(), SDL_GetError());
+                return false;
+            }
+            s.mix.PlayMusic(s.music, -1);
+        } else if (Mix_Chunk* chunk = s.mix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1)) {
             s.chunks.push_back(chunk);
-            Mix_PlayChannel(-1, chunk, 0);
+            s.mix.PlayChannelTimed(-1, chunk, 0, -1);
+        } else {
+            std::fprintf(stderr, "bare_scene: cannot load sound %s (%s)\n", file.c_str(), SDL_GetError());
+            return false;
         }
     }
-    return s;
+    return true;
 }
 
 void StopSounds(Sounds& s) {
     if (!s.open) return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-    if (s.music) Mix_FreeMusic(s.music);
+    s.mix.HaltMusic();
+    s.mix.HaltChannel(-1);
+    if (s.music) s.mix.FreeMusic(s.music);
     for (Mix_Chunk* c : s.chunks)
-        Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
+        s.mix.FreeChunk(c);
+    s.mix.CloseAudio();
+    s.mix.Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// The save opened and read as the game's store keeps it: open for the run, every value read.
+// The save opened and read as the game's store keeps it: open for the run, every value read. Null
+// (with a message) when it cannot be: a missing save must not quietly change a row.
 sqlite3* OpenSave(const std::string& path) {
     sqlite3* db = nullptr;
-    if (path.empty() || sqlite3_open(path.c_str(), &db) != SQLITE_OK) return db;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare_scene: cannot open the save %s (%s)\n", path.c_str(), sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value, typeof(value) FROM kv ORDER BY key", -1, &all, nullptr) ==
-        SQLITE_OK)
-        while (sqlite3_step(all) == SQLITE_ROW) {
-        }
+    if (sqlite3_prepare_v2(db, "SELECT key, value, typeof(value) FROM kv ORDER BY key", -1, &all, nullptr) !=
+        SQLITE_OK) {
+        std::fprintf(stderr, "bare_scene: cannot read the save %s (%s)\n", path.c_str(), sqlite3_errmsg(db));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    while (sqlite3_step(all) == SQLITE_ROW) {
+    }
     sqlite3_finalize(all);
     return db;
 }
@@ -500,8 +560,10 @@ int main(int argc, char** argv) {
             covered = true;
         }
     }
-    sqlite3* db = OpenSave(save);
-    Sounds playing = PlaySounds(sounds);
+    sqlite3* db = save.empty() ? nullptr : OpenSave(save);
+    if (!save.empty() && !db) return 1;
+    Sounds playing;
+    if (!PlaySounds(sounds, playing)) return 1;
     std::vector<double> times;
     const double freq = double(SDL_GetPerformanceFrequency());
     auto present = [&] {
