@@ -83,12 +83,20 @@ DailyCalendar Config::GetDailyCalendar() {
     DailyCalendar calendar(std::move(book), today);
     for (int day : calendar.IgnoredFutureDays())
         ReportOnce(kWon, "holds " + Iso(day) + ", after today (" + Iso(today) + "); left out until then");
+    for (int day : calendar.IgnoredFutureCatchUps())
+        ReportOnce(kCatchUps,
+                   "holds " + Iso(day) + ", after today (" + Iso(today) + "); left out until then");
     return calendar;
 }
 
 void Config::EnsureInstallDay() {
-    if (DayOf(ReadString(kInstall, ""))) return;
-    WriteString(kInstall, Iso(GetToday()));
+    const int today = GetToday();
+    const std::optional<int> stored = DayOf(ReadString(kInstall, ""));
+    if (stored && *stored <= today) return;
+    // One after today is a clock set back: the game was here already, so today is the truest day.
+    if (stored)
+        ReportOnce(kInstall, "holds " + Iso(*stored) + ", after today (" + Iso(today) + "); set to today");
+    WriteString(kInstall, Iso(today));
 }
 
 namespace config_store {

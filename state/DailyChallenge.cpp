@@ -104,8 +104,14 @@ DailyCalendar::DailyCalendar(DailyBook book, int today) : book_(std::move(book))
         } else {
             ++it;
         }
+    // Catch-ups after today are left out of the days too, but still use their month's allowance.
     for (auto it = book_.catchUps.begin(); it != book_.catchUps.end();)
-        it = *it > today_ ? book_.catchUps.erase(it) : std::next(it);
+        if (*it > today_) {
+            futureCatchUps_.push_back(*it);
+            it = book_.catchUps.erase(it);
+        } else {
+            ++it;
+        }
     // An install day after today is a clock set back too: the game was here already.
     if (book_.installDay > today_) book_.installDay = today_;
 }
@@ -151,8 +157,9 @@ int DailyCalendar::Streak() const {
 int DailyCalendar::CatchUpsUsed(int year, int month) const {
     const int first = Civil::DayNumber({year, month, 1});
     const int last = first + Civil::DaysInMonth(year, month) - 1;
-    return static_cast<int>(std::count_if(book_.catchUps.begin(), book_.catchUps.end(),
-                                          [&](int d) { return d >= first && d <= last; }));
+    const auto inMonth = [&](int d) { return d >= first && d <= last; };
+    return static_cast<int>(std::count_if(book_.catchUps.begin(), book_.catchUps.end(), inMonth) +
+                            std::count_if(futureCatchUps_.begin(), futureCatchUps_.end(), inMonth));
 }
 
 int DailyCalendar::CatchUpsLeft() const {
@@ -191,7 +198,16 @@ DailyPay DailyCalendar::PayFor(int day, int stars) const {
     pay.firstWin = true;
     pay.coins = DailyRules::CoinsForStars(stars);
     pay.streak = 1 + StreakEndingAt(day - 1);
-    pay.bonus = DailyRules::StreakBonus(pay.streak);
+    // A bonus is paid when the win makes its run reach a length for the first time: the run through
+    // the day (days before and after it) reaches it and neither part it joins had. So filling a gap
+    // pays no second bonus for a length either side had already paid.
+    const int before = pay.streak - 1;
+    int after = 0;
+    while (Won(day + 1 + after))
+        ++after;
+    const int run = before + 1 + after;
+    for (int length : {3, 7, 14})
+        if (run >= length && before < length && after < length) pay.bonus += DailyRules::StreakBonus(length);
     const CivilDate date = Civil::DateOf(day);
     const int first = Civil::DayNumber({date.year, date.month, 1});
     pay.trophy = true;

@@ -54,7 +54,7 @@ std::uint64_t DealSeed(int day);
 std::uint64_t Mix(std::uint64_t value);
 
 int CoinsForStars(int stars);
-// Paid when a win makes the streak reach 3, 7 or 14 days; 0 otherwise.
+// The bonus for a streak of exactly 3, 7 or 14 days; 0 otherwise (PayFor says when a win earns it).
 int StreakBonus(int streak);
 } // namespace DailyRules
 
@@ -88,9 +88,12 @@ public:
     // What a win of `day` with `stars` pays now: nothing for a day won before or one that takes no win.
     DailyPay PayFor(int day, int stars) const;
     const std::vector<int>& IgnoredFutureDays() const { return ignored_; }
+    // Catch-ups after today: left out like won days, yet counted in their month's allowance.
+    const std::vector<int>& IgnoredFutureCatchUps() const { return futureCatchUps_; }
 
 private:
     DailyBook book_;
     int today_;
     std::vector<int> ignored_;
+    std::vector<int> futureCatchUps_;
 };

@@ -103,6 +103,12 @@ TEST(DailyCalendar, TableOfCalendars) {
          "2027-01-04", {}, {}, "2027-01-05", "2027-01-03", S::BeforeInstall, 0, false, 0},
         {"three catch-ups a month, no fourth",
          "2027-01-01", {}, {"2027-01-01", "2027-01-02", "2027-01-04"}, "2027-01-05", "2027-01-03", S::Missed, 0, false, 0},
+        {"a clock set back: catch-ups dated after today still use this month's allowance",
+         "2027-01-01", {}, {"2027-01-06", "2027-01-07", "2027-01-08"}, "2027-01-05", "2027-01-03", S::Missed, 0, false, 0},
+        {"filling a gap pays no second bonus for a run that had reached three already",
+         "2027-01-01", {"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05", "2027-01-06"}, {"2027-01-03"}, "2027-01-07", "2027-01-03", S::CaughtUp, 3, false, 50},
+        {"filling a gap that joins two short runs into seven pays the seven-day bonus",
+         "2027-01-01", {"2027-01-01", "2027-01-02", "2027-01-04", "2027-01-05", "2027-01-06", "2027-01-07"}, {"2027-01-03"}, "2027-01-08", "2027-01-03", S::CaughtUp, 4, false, 50 + 100},
         {"last month's allowance is not this month's",
          "2026-12-01", {}, {"2026-12-29", "2026-12-30", "2026-12-31"}, "2027-01-05", "2027-01-03", S::Missed, 0, true, 0},
         {"a missed day of last month cannot be caught up",
@@ -233,9 +239,18 @@ TEST_F(DailyLedgerTest, AClockSetBackLeavesLaterDaysStoredAndUnpaidAndSaysSo) {
     EXPECT_TRUE(
         log.Contains("\"daily_won\" holds 2027-01-05, after today (2027-01-02); left out until then"));
     EXPECT_TRUE(log.Contains("\"install_day\" holds 2027-01-05, after today (2027-01-02); read as today"));
+    // A catch-up dated after today stays stored and is said so.
+    store().SetString("daily_catchups", R"(["2027-01-04"])");
+    EXPECT_EQ(Config::GetDailyCalendar().CatchUpsLeft(), 2);
+    EXPECT_TRUE(
+        log.Contains("\"daily_catchups\" holds 2027-01-04, after today (2027-01-02); left out until then"));
     EXPECT_EQ(Config::WinDaily(today - 3, 1).total(), 20); // the 2nd is today now
-    StandAt(kJan5Noon);                                    // and forward again: the 5th is kept, paid once
+    // The install day after today is put back to today (the game was here already).
+    EXPECT_EQ(store().GetString("install_day"), "2027-01-02");
+    EXPECT_TRUE(log.Contains("\"install_day\" holds 2027-01-05, after today (2027-01-02); set to today"));
+    StandAt(kJan5Noon); // and forward again: the 5th is kept, paid once
     EXPECT_EQ(Config::GetDailyCalendar().StarsOf(today), 3);
+    EXPECT_EQ(store().GetString("daily_catchups"), R"(["2027-01-04"])");
     EXPECT_EQ(Config::WinDaily(today, 3).total(), 0);
 }
 
