@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "engine/draw_list.h"
 #include "engine/game_object.h"
@@ -332,9 +334,11 @@ using Case = std::tuple<ScreenCase, ScreenSize, TextMode>;
 class EveryTextFits : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("tt-text-fit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        // ctest runs each case in its own process at once; the pid keeps their folders apart (the
+        // fixture's address alone repeats across processes under ASan).
+        dir =
+            std::filesystem::temp_directory_path() / ("tt-text-fit-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
